@@ -1,0 +1,60 @@
+// Clock: the wall clock and calendar.
+//
+// A DateTime is a civil date and time of the player's own time zone, held as seconds
+// since 1970-01-01T00:00:00 of that calendar (no zone arithmetic after reading the
+// clock: the daily resets follow the player's midnight). Its text form is ISO 8601,
+// "2026-12-26T10:10:50", and parse() reads that form back (also with a trailing
+// fraction or zone, which it ignores).
+//
+// The real clock reads the system time; tests and the headless driver use a manual
+// clock that only moves when told to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace numeria {
+
+struct DateTime {
+    std::int64_t seconds = 0;  // civil seconds since 1970-01-01T00:00:00
+    auto operator<=>(const DateTime&) const = default;
+};
+
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+    virtual DateTime now() const = 0;
+};
+
+class SystemClock final : public WallClock {
+public:
+    DateTime now() const override;
+};
+
+class ManualClock final : public WallClock {
+public:
+    explicit ManualClock(DateTime start) : seconds_(static_cast<double>(start.seconds)) {}
+    DateTime now() const override;
+    void set(DateTime t) { seconds_ = static_cast<double>(t.seconds); }
+    void advance(double seconds) { seconds_ += seconds; }
+
+private:
+    double seconds_;  // fractional, so that many small frame steps add up exactly
+};
+
+// Facade over the bound platform's clock, plus calendar arithmetic.
+class Clock {
+public:
+    static DateTime now();
+    static int dayOfMonth(DateTime t);
+    static DateTime addSeconds(DateTime t, double seconds);
+    static DateTime addDays(DateTime t, int days);
+    static double secondsBetween(DateTime from, DateTime to);  // to - from
+    static std::string toText(DateTime t);
+    static std::optional<DateTime> parse(std::string_view text);
+    static DateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+};
+
+}  // namespace numeria

@@ -1,0 +1,27 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/Platform.h"
+
+namespace numeria {
+
+StandardLog::StandardLog(bool echoToStderr) : echo_(echoToStderr) {}
+
+void StandardLog::setFile(const std::string& path) { filePath_ = path; }
+
+void StandardLog::write(std::string_view line) {
+    lines_.emplace_back(line);
+    if (echo_) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
+    if (!filePath_.empty()) {
+        std::ofstream out(filePath_, std::ios::app);
+        if (out) out << line << '\n';
+    }
+}
+
+void Log::line(std::string_view text) { Platform::current().log().write(text); }
+
+}  // namespace numeria

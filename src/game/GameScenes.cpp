@@ -1,0 +1,5 @@
+#include "game/GameScenes.h"
+
+namespace numeria {
+void registerGameScenes(Engine&) {}
+}  // namespace numeria

@@ -1,0 +1,25 @@
+#include "engine/Clock.h"
+
+#include <gtest/gtest.h>
+
+namespace numeria {
+
+TEST(Clock, TextRoundTripsAndRejectsImpossibleDates) {
+    const DateTime t = Clock::fromCivil(2026, 2, 28, 23, 59, 30);
+    EXPECT_EQ(Clock::toText(t), "2026-02-28T23:59:30");
+    EXPECT_EQ(Clock::parse("2026-02-28T23:59:30"), t);
+    EXPECT_EQ(Clock::parse("2026-02-28 23:59:30.1234567+01:00"), t);
+    for (const char* bad : {"", "2026-02-30T00:00:00", "2026-13-01T00:00:00", "yesterday", "2026-02-28"}) {
+        EXPECT_FALSE(Clock::parse(bad).has_value()) << bad;
+    }
+}
+
+TEST(Clock, CalendarArithmetic) {
+    const DateTime t = Clock::fromCivil(2024, 2, 28, 12, 0, 0);
+    EXPECT_EQ(Clock::dayOfMonth(Clock::addDays(t, 1)), 29);  // leap year
+    EXPECT_EQ(Clock::dayOfMonth(Clock::addDays(t, 2)), 1);
+    EXPECT_EQ(Clock::secondsBetween(t, Clock::addSeconds(t, 90)), 90);
+    EXPECT_EQ(Clock::toText(Clock::fromCivil(1969, 12, 31, 23, 0, 0)), "1969-12-31T23:00:00");
+}
+
+}  // namespace numeria
