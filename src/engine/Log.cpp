@@ -22,6 +22,13 @@ void StandardLog::write(std::string_view line) {
     }
 }
 
-void Log::line(std::string_view text) { Platform::current().log().write(text); }
+void Log::line(std::string_view text) {
+    // Before a platform exists (while one is being made) lines still reach stderr.
+    if (!Platform::hasCurrent()) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+        return;
+    }
+    Platform::current().log().write(text);
+}
 
 }  // namespace numeria
