@@ -66,8 +66,8 @@ DataFolder::DataFolder(fs::path folder) : folder_(std::move(folder)) {
 
 void DataFolder::fallBackToMemory(std::string_view why) {
     memoryOnly_ = true;
-    Log::line("FILES: data folder " + folder_.string() + " cannot be written (" + std::string(why) +
-              "); settings and saves live in memory only for this run");
+    startupProblem_ = "FILES: data folder " + folder_.string() + " cannot be written (" + std::string(why) +
+                      "); settings and saves live in memory only for this run";
 }
 
 bool DataFolder::exists(std::string_view name) const {

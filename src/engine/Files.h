@@ -28,6 +28,8 @@ public:
     explicit DataFolder(std::filesystem::path folder);
 
     const std::filesystem::path& path() const { return folder_; }
+    // Why the folder could not be used, if it could not (logged once the platform is up).
+    const std::string& startupProblem() const { return startupProblem_; }
     bool inMemoryOnly() const { return memoryOnly_; }
 
     bool exists(std::string_view name) const;
@@ -45,6 +47,7 @@ private:
 
     std::filesystem::path folder_;
     bool memoryOnly_ = false;
+    std::string startupProblem_;
     std::map<std::string, Bytes, std::less<>> memory_;
 };
 

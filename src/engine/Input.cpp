@@ -19,13 +19,19 @@ void InputState::beginFrame() {
     } else {
         current_ = {Touch{lastPosition_, TouchPhase::Stationary}};
     }
+    // One touch edge per frame, so that even a quick tap is seen as Began, Moved and
+    // Ended on frames of their own. Moves within one frame merge; keys never wait.
     std::size_t used = 0;
+    bool edge = false, moved = false;
     while (used < pending_.size()) {
-        const Event& e = pending_[used++];
+        const Event& e = pending_[used];
+        const bool isEdge = e.kind == Event::Down || e.kind == Event::Up;
+        if ((isEdge || e.kind == Event::Move) && edge) break;
+        if (isEdge && moved) break;
         apply(e);
-        // One touch edge per frame, so that a quick tap still shows Began, then Ended on
-        // the next frame: the rest waits.
-        if (e.kind == Event::Down || e.kind == Event::Up) break;
+        edge = edge || isEdge;
+        moved = moved || e.kind == Event::Move;
+        ++used;
     }
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
 }

@@ -1,0 +1,73 @@
+// Scene: one screen's element tree, its components and its routines.
+//
+// The engine builds a scene from its registered builder, runs the lifecycle (see
+// Component.h), and destroys it whole when another scene loads: components get
+// OnDestroy(), routines are destroyed without being resumed, then the tree goes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Element.h"
+#include "engine/RoutineRunner.h"
+
+namespace numeria {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(std::string name, Engine& engine, const FrameTime& time);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Element& root() { return *root_; }
+    Engine& engine() { return engine_; }
+    RoutineRunner& routines() { return routines_; }
+
+    Element* find(std::string_view name) { return root_->find(name); }
+
+    template <class T>
+    T* findObjectOfType();
+    template <class T>
+    std::vector<T*> findObjectsOfType();
+
+    // Lifecycle, driven by the engine.
+    void awakeAndStart();  // the whole new scene
+    void update();         // starts late components, then Update() in tree order
+    void advanceSounds(float seconds);
+    void deliver(const AdEvent& event);
+    void destroy();
+
+private:
+    std::string name_;
+    Engine& engine_;
+    std::unique_ptr<Element> root_;
+    RoutineRunner routines_;
+    bool destroyed_ = false;
+};
+
+template <class T>
+T* Scene::findObjectOfType() {
+    T* found = nullptr;
+    root_->visit([&](Element& e) {
+        if (!found) found = e.getComponent<T>();
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> Scene::findObjectsOfType() {
+    std::vector<T*> found;
+    root_->visit([&](Element& e) {
+        for (const auto& c : e.components())
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    });
+    return found;
+}
+
+}  // namespace numeria
