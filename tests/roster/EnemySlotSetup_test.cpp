@@ -167,7 +167,7 @@ std::array<Vec3, 3> placeAll(const SetMonsterPlan& plan, std::array<Vec3, 3> pos
     return positions;
 }
 
-TEST(EnemySlotSetup, PlacementExamplesOfThePart) {
+TEST(EnemySlotSetup, PlacementExamples) {
     const std::array<Vec3, 3> start = {Vec3{-200, 100, 0}, Vec3{0, 100, 0}, Vec3{200, 100, 0}};
     // Slot 3, small screen: "plusToad" 75 down, 25 up, 20 up; "legendBun" 20 up, 30 down, 20 up.
     EXPECT_EQ(slotSetup(3, "plusToad", 1, 1999)->enemyObjectMovesY, (std::vector<float>{-75, 25}));

@@ -233,7 +233,7 @@ TEST(MonsterCatalogue, TheTableIsTheFamiliesThenTheOtherRows) {
 
 // [SECTION] Rows given whole, and the slot differences.
 
-TEST(MonsterCatalogue, OtherRowsAsThePartGivesThem) {
+TEST(MonsterCatalogue, OtherRowsAsDesigned) {
     using std::nullopt;
     const MonsterEntry expected[] = {
         {"supremeCalcu", 8, "Supreme Calcu", "=", 5000, 1, 10, 200000, 2000, 9, 9, 4, "M", 1, -20, nullopt, "normal", 9},
@@ -376,7 +376,7 @@ TEST(MonsterCatalogue, RowsOutsideThePool) {
     }
 }
 
-// [SECTION] The Part's edge cases.
+// [SECTION] Edge cases.
 
 TEST(MonsterCatalogue, RandomInSlot2WithDraw57IsPlusMole) {
     const MonsterEntry* row = lookupMonster(2, "random", 57);
