@@ -101,6 +101,11 @@ int main(int argc, char** argv) {
         }
     }
     if (runHeadless) return headless(options);
+#ifdef NUMERIA_HAS_FRONTEND
     if (options.screenshot) return numeria::renderScreenshot(options);
     return numeria::runWindowed(options);
+#else
+    std::fprintf(stderr, "numeria: this build has no window (built without SDL2); run `numeria --headless`\n");
+    return 1;
+#endif
 }
