@@ -1,18 +1,39 @@
 #include "game/GameScenes.h"
 
+#include <array>
+#include <string_view>
+
 #include "engine/Engine.h"
+#include "game/StandInScene.h"
+#include "persistence/StartUpScenes.h"
 
 namespace numeria {
+namespace {
 
-// Until the real start-up scenes exist, a small stand-in greets the player.
-static void buildDemo(Scene& scene) {
-    Element& title = scene.root().addChild("Title");
-    title.position = {360, 800, 0};
-    title.size = {600, 120};
-    title.txt().value = "Numeria";
-    title.txt().fontSize = 72;
+struct SceneRow {
+    std::string_view name;
+    void (*build)(Scene&);
+};
+
+// Every scene the game loads, by name. A stand-in row is replaced by the real builder
+// when its screen is built.
+constexpr std::array<SceneRow, 10> kScenes = {{
+    {"LogoStoryScene", buildLogoStoryScene},
+    {"CoverScene",     buildCoverScene},
+    {"DialogScene",    buildStandInScene},
+    {"CityScene",      buildStandInCityScene},
+    {"HomeScene",      buildStandInScene},
+    {"AcademyScene",   buildStandInScene},
+    {"MapScene",       buildStandInScene},
+    {"ShopScene",      buildStandInScene},
+    {"SummonScene",    buildStandInScene},
+    {"BattleScene",    buildStandInScene},
+}};
+
+}  // namespace
+
+void registerGameScenes(Engine& engine) {
+    for (const SceneRow& row : kScenes) engine.registerScene(std::string(row.name), row.build);
 }
-
-void registerGameScenes(Engine& engine) { engine.registerScene("LogoStoryScene", buildDemo); }
 
 }  // namespace numeria

@@ -1,0 +1,44 @@
+#include "battle/TouchController.h"
+
+#include <string>
+
+#include "engine/Element.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/SceneChange.h"
+#include "persistence/Transition.h"
+
+namespace numeria {
+
+void TouchController::Start() { transition = scene().findObjectOfType<Transition>(); }
+
+void TouchController::clickFromCover() {
+    // Any tap on the cover clears a new-game story left unfinished, before it decides.
+    Settings::setInt("isBegining", 0);
+    int progress = SaveSystem::LoadGameProgress().progress;
+    if (progress < 0) {
+        // A negative step belongs to no way out and would leave the player on the cover
+        // for good; the opening has not been played, so it starts again.
+        Log::line("COVER: game progress " + std::to_string(progress) + " is below 0; starting the opening again");
+        progress = 0;
+    }
+    if (progress >= 3) {
+        toCity();
+    } else if (progress >= 1) {
+        toDialog();
+    } else {
+        Settings::setInt("isBegining", 1);
+        toLogoStory();
+    }
+    if (buttonClick) buttonClick->play();
+}
+
+void TouchController::toLogoStory() { changeScene(*this, transition, "LogoStoryScene"); }
+
+void TouchController::toCity() { changeScene(*this, transition, "CityScene", SceneWait::shortThenLong()); }
+
+void TouchController::toDialog() { changeScene(*this, transition, "DialogScene", SceneWait::halves()); }
+
+}  // namespace numeria

@@ -1,0 +1,83 @@
+#include "game/StandInScene.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "persistence/SceneChange.h"
+#include "persistence/Transition.h"
+#include "persistence/TransitionOverlay.h"
+
+namespace numeria {
+namespace {
+
+struct Way {
+    std::string_view button;     // element name
+    std::string_view operation;  // what it is bound to
+    std::string_view label;
+    std::string_view scene;      // where it leads
+};
+
+constexpr std::array<Way, 5> kCityWays = {{
+    {"ToHome",    "toHome",    "Home",    "HomeScene"},
+    {"ToMap",     "toMap",     "Map",     "MapScene"},
+    {"ToAcademy", "toAcademy", "Academy", "AcademyScene"},
+    {"ToShop",    "toShop",    "Shop",    "ShopScene"},
+    {"ToSummon",  "toSummon",  "Summon",  "SummonScene"},
+}};
+
+constexpr Way kBackToCity{"BackToCity", "toCity", "City", "CityScene"};
+
+// Backdrop, title and controller: the part every stand-in shares.
+StandInController& addFrame(Scene& scene) {
+    Element& root = scene.root();
+    Element& backdrop = root.addChild("Backdrop");
+    backdrop.position = {360, 640, 0};
+    backdrop.size = {720, 1280};
+    backdrop.img().sprite = "backdrop" + scene.name();
+
+    Element& title = root.addChild("SceneTitle");
+    title.position = {360, 1100, 0};
+    title.size = {672, 80};
+    title.txt().value = scene.name();
+    title.txt().fontSize = 36;
+    title.txt().bold = true;
+
+    root.addComponent<TransitionOpener>(kOpenDelay);
+    return root.addComponent<StandInController>();
+}
+
+void addWay(Scene& scene, StandInController& controller, const Way& way, Vec3 position, Vec2 size) {
+    Element& button = scene.root().addChild(std::string(way.button));
+    button.position = position;
+    button.size = size;
+    button.img().panel = true;
+    button.img().color = {255, 200, 90, 255};
+    button.txt().value = std::string(way.label);
+    button.txt().color = {40, 40, 55, 255};
+    button.bind(std::string(way.operation), [&controller, target = std::string(way.scene)] { controller.goTo(target); });
+}
+
+}  // namespace
+
+void buildStandInCityScene(Scene& scene) {
+    StandInController& controller = addFrame(scene);
+    float y = 860;
+    for (const Way& way : kCityWays) {
+        addWay(scene, controller, way, {360, y, 0}, {400, 100});
+        y -= 140;
+    }
+    addTransitionOverlay(scene);
+}
+
+void buildStandInScene(Scene& scene) {
+    StandInController& controller = addFrame(scene);
+    addWay(scene, controller, kBackToCity, {84, 84, 0}, {120, 120});
+    addTransitionOverlay(scene);
+}
+
+void StandInController::Start() { transition = scene().findObjectOfType<Transition>(); }
+
+void StandInController::goTo(const std::string& target) { changeScene(*this, transition, target); }
+
+}  // namespace numeria

@@ -1,0 +1,33 @@
+// StandInScene: placeholder scenes for screens that are not built yet.
+//
+// Each stand-in shows its scene's name ("SceneTitle"), opens its transition 1 s after
+// it starts, and offers the ways on that the finished screen will have, through the
+// same scene change as every real screen (persistence/SceneChange.h):
+//   the city:     "ToHome", "ToMap", "ToAcademy", "ToShop", "ToSummon";
+//   every other:  "BackToCity".
+// So a player can walk the whole game from the first day. A finished screen replaces
+// its stand-in with one line in GameScenes.cpp.
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace numeria {
+
+class Scene;
+class Transition;
+
+void buildStandInCityScene(Scene& scene);
+void buildStandInScene(Scene& scene);  // any other stand-in; titled by the scene's name
+
+// The stand-in's controller: its buttons change scene.
+class StandInController : public Component {
+public:
+    Transition* transition = nullptr;  // found at start
+
+    void Start() override;
+    void goTo(const std::string& scene);
+};
+
+}  // namespace numeria
