@@ -31,9 +31,10 @@ std::span<const std::string_view> storyPages() { return kPages; }
 
 std::size_t storyPageAt(double seconds, double storyLength, std::size_t pageCount) {
     if (pageCount == 0 || storyLength <= 0 || !(seconds > 0)) return 0;
-    const double perPage = storyLength / static_cast<double>(pageCount);
-    const double index = std::floor(seconds / perPage);
-    return std::min(pageCount - 1, static_cast<std::size_t>(std::min(index, static_cast<double>(pageCount))));
+    const double index = std::floor(seconds * static_cast<double>(pageCount) / storyLength);
+    // Compared as a double first: a huge time must not overflow the conversion.
+    if (index >= static_cast<double>(pageCount - 1)) return pageCount - 1;
+    return static_cast<std::size_t>(index);
 }
 
 void StoryPages::Start() {
@@ -50,7 +51,11 @@ void StoryPages::Update() {
         elapsed_ += static_cast<double>(Time::deltaTime());
     }
     const auto pages = storyPages();
-    if (page) page->txt().value = std::string(pages[storyPageAt(elapsed_, storyLength, pages.size())]);
+    const std::size_t now = storyPageAt(elapsed_, storyLength, pages.size());
+    if (page && now != shownPage_) {
+        page->txt().value = std::string(pages[now]);
+        shownPage_ = now;
+    }
 }
 
 }  // namespace numeria

@@ -38,6 +38,7 @@ public:
 private:
     bool heard_ = false;
     double elapsed_ = 0;  // seconds since the narration was first heard
+    std::size_t shownPage_ = static_cast<std::size_t>(-1);  // none yet
 };
 
 }  // namespace numeria

@@ -4,12 +4,14 @@
 // load the next scene by name. A controller does whatever its button needs first
 // (play a sound, set a stored setting, write a save file) and then calls
 //
-//     changeScene(*this, transition, "CityScene");                          // 2 s
-//     changeScene(*this, transition, "CityScene", SceneWait::shortThenLong()); // 0.2 s + 1.8 s
-//     changeScene(*this, transition, "DialogScene", SceneWait::halves());     // 1 s + 1 s
+//     changeScene(*this, transition, "CityScene");                              // 2 s
+//     changeScene(*this, transition, "CityScene", SceneWait::shortThenLong());  // 0.2 s + 1.8 s
+//     changeScene(*this, transition, "DialogScene", SceneWait::halves());       // 1 s + 1 s
 //
 // where `transition` is the scene's Transition, found by type in the controller's
-// Start() and kept. The routine that waits and loads belongs to the calling component,
+// Start() and kept. When the destination can only be settled once the wait is over
+// (the story's end and skip read "isBegining" then), changeSceneChosenAtLoad takes a
+// function that names the scene at the load. The routine that waits and loads belongs to the calling component,
 // so it ends with the scene like any other routine. The split of the wait changes
 // nothing the player sees (every split is 120 frames at 60 frames a second); the game
 // keeps its split per way out, so each change says which one it uses.
@@ -22,7 +24,7 @@
 // exactly one opener.
 //
 // Routines are never written by hand for either side: grep for changeScene and
-// openTransitionAfter to see every scene change of the game.
+// openTransitionAfter to see every scene change and every opening of the game.
 #pragma once
 
 #include <functional>
