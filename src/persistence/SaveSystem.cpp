@@ -45,6 +45,7 @@ R load(std::string_view name, NewGame newGame, WriteFresh writeFresh) {
     if (!Files::exists(name)) writeFresh();
     const std::optional<Bytes> bytes = Files::read(name);
     if (!bytes) return recover<R>(name, "cannot be read", writeFresh, newGame());
+    if (bytes->empty()) return recover<R>(name, "empty file", writeFresh, newGame());
     SaveCodec::Decoded<R> decoded = SaveCodec::decode<R>(*bytes);
     if (decoded.ok()) return std::move(decoded.record);
     return recover<R>(name, decoded.reason, writeFresh, newGame());

@@ -95,6 +95,20 @@ public:
     // Writes the built-in catalogue of AbilityCatalogue.h.
     static void SaveAbilityGuardian();
 
+    // [SECTION] Player status and game progress rules (SaveSystemPlayer.cpp)
+
+    // Applies deltas to the player record: wins, losses, the four right and wrong
+    // answer counters and the currencies are added; a non-empty grade replaces the
+    // grade; the best streak is replaced only by a larger one. The energy the file held
+    // before the change is first kept in the setting "lastEnergy". Nothing is clamped.
+    static void PlayerStatusChanges(int addedWIN, int addedLOSE, const std::string& addedGrade,
+                                    const std::vector<int>& addedTRUE, const std::vector<int>& addedFALSE,
+                                    int addedStreaksTRUE, int addedGold, int addedGem, int addedEnergy,
+                                    int addedMaxSlot);
+    // Sets the story step (an absolute value) and adds the deltas to item1..item9.
+    static void ChangeGameProgress(int dProgress, int dItem1, int dItem2, int dItem3, int dItem4, int dItem5,
+                                   int dItem6, int dItem7, int dItem8, int dItem9);
+
     // The records a load writes when its file is missing.
     static PlayerData newGamePlayer();
     static GameData newGameProgress();

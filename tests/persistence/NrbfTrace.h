@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,17 @@ public:
         IdRenumbering r(in);
         if (!r.walk()) return std::nullopt;
         return r.out_;
+    }
+
+    // The stream's records in order, one short line each ("header 1", "library 2",
+    // "class 1 GuardianData", "system-class 3", "class-with-id 6 of 5", "array 4 of 8",
+    // "primitive-array 4 of 4", "text 3 Easy", "reference 3", "null", "nulls 3", "end"),
+    // or an empty list when the walk fails.
+    static std::vector<std::string> records(const std::vector<std::uint8_t>& in) {
+        IdRenumbering r(in);
+        r.trace_ = std::vector<std::string>{};
+        if (!r.walk()) return {};
+        return *r.trace_;
     }
 
 private:
@@ -94,12 +106,27 @@ private:
         }
         return true;
     }
+    void note(std::string line) {
+        if (trace_) trace_->push_back(std::move(line));
+    }
+    std::string textAt(std::size_t at) const {  // the text whose length prefix starts at `at`
+        std::uint32_t n = 0;
+        std::size_t q = at;
+        for (int s = 0; q < in_.size(); s += 7) {
+            const std::uint8_t b = in_[q++];
+            n |= static_cast<std::uint32_t>(b & 0x7f) << s;
+            if (!(b & 0x80)) break;
+        }
+        return std::string(reinterpret_cast<const char*>(in_.data()) + q, n);
+    }
     bool classRecord(bool system) {
         std::int32_t self = 0;
         const std::size_t at = p_;
         if (!i32(self)) return false;
         p_ = at;
-        if (!id() || !text()) return false;
+        if (!id()) return false;
+        note((system ? "system-class " : "class ") + std::to_string(self) + (system ? "" : " " + textAt(p_)));
+        if (!text()) return false;
         std::int32_t n = 0;
         if (!i32(n) || n < 0 || n > 10000) return false;
         for (int k = 0; k < n; ++k)
@@ -122,10 +149,13 @@ private:
     bool objectRecord(std::uint8_t t) {
         switch (t) {
             case 1: {
-                std::int32_t metadata = 0;
+                std::int32_t self = 0, metadata = 0;
+                if (!i32(self)) return false;
+                p_ -= 4;
                 if (!id()) return false;
                 const std::size_t at = p_;
                 if (!i32(metadata)) return false;
+                note("class-with-id " + std::to_string(self) + " of " + std::to_string(metadata));
                 p_ = at;
                 if (!id()) return false;
                 const auto it = layouts_.find(metadata);
@@ -133,17 +163,29 @@ private:
             }
             case 4: return classRecord(true);
             case 5: return classRecord(false);
-            case 6: return id() && text();
+            case 6: {
+                std::int32_t self = 0;
+                if (!i32(self)) return false;
+                note("text " + std::to_string(self) + " " + textAt(p_));
+                p_ -= 4;
+                return id() && text();
+            }
             case 15: {
-                std::int32_t n = 0;
+                std::int32_t self = 0, n = 0;
                 std::uint8_t pt = 0;
+                if (!i32(self)) return false;
+                p_ -= 4;
                 if (!id() || !i32(n) || !u8(pt) || n < 0) return false;
+                note("primitive-array " + std::to_string(self) + " of " + std::to_string(n));
                 return skip(static_cast<std::size_t>(n) * primitiveSize(pt));
             }
             case 7: {
                 std::uint8_t arrayType = 0, elementType = 0;
-                std::int32_t rank = 0, length = 0;
+                std::int32_t self = 0, rank = 0, length = 0;
+                if (!i32(self)) return false;
+                p_ -= 4;
                 if (!id() || !u8(arrayType) || !i32(rank) || arrayType != 0 || rank != 1 || !i32(length)) return false;
+                note("array " + std::to_string(self) + " of " + std::to_string(length));
                 if (!u8(elementType) || elementType != 4 || !text() || !id()) return false;
                 for (std::int32_t filled = 0; filled < length;) {
                     std::int32_t run = 1;
@@ -159,27 +201,51 @@ private:
         std::uint8_t t = 0;
         if (!u8(t)) return false;
         switch (t) {
-            case 9: return id();
-            case 10: return true;
-            case 12: return id() && text() && valueRecord(run);
+            case 9: {
+                std::int32_t target = 0;
+                if (!i32(target)) return false;
+                note("reference " + std::to_string(target));
+                p_ -= 4;
+                return id();
+            }
+            case 10: note("null"); return true;
+            case 12: return library() && valueRecord(run);
             case 13: {
                 std::uint8_t n = 0;
                 if (!run || !u8(n)) return false;
                 *run = n;
+                note("nulls " + std::to_string(n));
                 return true;
             }
-            case 14: return run && i32(*run);
+            case 14:
+                if (!run || !i32(*run)) return false;
+                note("null-run " + std::to_string(*run));
+                return true;
             default: return objectRecord(t);
         }
     }
+    bool library() {
+        std::int32_t self = 0;
+        if (!i32(self)) return false;
+        note("library " + std::to_string(self));
+        p_ -= 4;
+        return id() && text();
+    }
     bool walk() {
         std::uint8_t t = 0;
-        if (!u8(t) || t != 0 || !id() || !skip(12)) return false;
+        std::int32_t root = 0;
+        if (!u8(t) || t != 0 || !i32(root)) return false;
+        note("header " + std::to_string(root));
+        p_ -= 4;
+        if (!id() || !skip(12)) return false;
         for (;;) {
             if (!u8(t)) return false;
-            if (t == 11) return p_ == in_.size();
+            if (t == 11) {
+                note("end");
+                return p_ == in_.size();
+            }
             if (t == 12) {
-                if (!id() || !text()) return false;
+                if (!library()) return false;
                 continue;
             }
             if (!objectRecord(t)) return false;
@@ -191,6 +257,7 @@ private:
     std::size_t p_ = 0;
     std::map<std::int32_t, std::int32_t> ids_;
     std::map<std::int32_t, std::vector<Member>> layouts_;
+    std::optional<std::vector<std::string>> trace_;
 };
 
 }  // namespace numeria::testing
