@@ -85,7 +85,8 @@ void SettingsStore::flush() {
     if (!folder_) return;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
-        std::visit([&](const auto& v) { json[key] = v; }, value);
+        // Named capture: clang 14 cannot capture a structured binding.
+        std::visit([&json, &name = key](const auto& v) { json[name] = v; }, value);
     }
     // Texts that are not valid UTF-8 are written with replacement characters rather than
     // failing the whole store.
