@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "battle/BattleScene.h"
 #include "game/StandInScene.h"
 #include "persistence/StartUpScenes.h"
 
@@ -27,7 +28,7 @@ constexpr std::array<SceneRow, 10> kScenes = {{
     {"MapScene",       buildStandInScene},
     {"ShopScene",      buildStandInScene},
     {"SummonScene",    buildStandInScene},
-    {"BattleScene",    buildStandInScene},
+    {"BattleScene",    buildBattleScene},
 }};
 
 }  // namespace
