@@ -135,9 +135,9 @@ int fileEnergy() { return SaveSystem::LoadPlayer().energy; }
 LoadGameInfo* header(Driver& d) { return d.engine().scene()->findObjectOfType<LoadGameInfo>(); }
 
 // A data folder that outlives one driver, as the device's does when the game closes.
-struct KeptFolder : ::testing::Test {
+struct HeaderAcrossRestarts : ::testing::Test {
     std::filesystem::path folder = makeTemporaryFolder("numeria-header");
-    ~KeptFolder() override { std::filesystem::remove_all(folder); }
+    ~HeaderAcrossRestarts() override { std::filesystem::remove_all(folder); }
 };
 
 TEST(HeaderInHub, ShowsGoldGemsAndEnergyInTheBand) {
@@ -232,7 +232,7 @@ TEST(HeaderInHub, SpendFromAFullBarTakesTheAtOncePointBack) {
     EXPECT_EQ(fileEnergy(), 18);
 }
 
-TEST_F(KeptFolder, EnergyKeepsComingBackWhileTheGameIsClosed) {
+TEST_F(HeaderAcrossRestarts, EnergyKeepsComingBackWhileTheGameIsClosed) {
     {
         Driver first(optionsAt(T, folder));
         registerHub(first);
@@ -254,7 +254,7 @@ TEST_F(KeptFolder, EnergyKeepsComingBackWhileTheGameIsClosed) {
     EXPECT_EQ(Settings::getInt(header_keys::kLastEnergy), 10);
 }
 
-TEST_F(KeptFolder, ALongAbsenceFillsTheBarAndNoFurther) {
+TEST_F(HeaderAcrossRestarts, ALongAbsenceFillsTheBarAndNoFurther) {
     {
         Driver first(optionsAt(T, folder));
         registerHub(first);
@@ -272,7 +272,7 @@ TEST_F(KeptFolder, ALongAbsenceFillsTheBarAndNoFurther) {
     EXPECT_FALSE(header(second)->isRestoring()) << "the routine ends at its first step at the cap";
 }
 
-TEST_F(KeptFolder, ClockSetADayBackGivesNoEnergyAndAnHonestCountdown) {
+TEST_F(HeaderAcrossRestarts, ClockSetADayBackGivesNoEnergyAndAnHonestCountdown) {
     {
         Driver first(optionsAt(T, folder));
         registerHub(first);
@@ -294,7 +294,7 @@ TEST_F(KeptFolder, ClockSetADayBackGivesNoEnergyAndAnHonestCountdown) {
     EXPECT_EQ(fileEnergy(), 16);
 }
 
-TEST_F(KeptFolder, ClockMovedForwardThenBackGivesNoSecondHelping) {
+TEST_F(HeaderAcrossRestarts, ClockMovedForwardThenBackGivesNoSecondHelping) {
     {
         // The player moved the date an hour ahead: the header fills the bar as due.
         Driver ahead(optionsAt(at(3600), folder));
