@@ -1,5 +1,6 @@
 #include "engine/Element.h"
 
+#include "engine/Platform.h"
 #include "engine/Scene.h"
 
 namespace numeria {
@@ -19,17 +20,26 @@ int SoundSource::nextVoice() {
     return next++;
 }
 
+// The backend hears only edges: a start, and the end of a sound that was playing.
+// Without a bound platform (a bare element in a unit test) only the state changes.
 void SoundSource::play() {
     playing_ = true;
     elapsed_ = 0;
+    if (Platform::hasCurrent()) Platform::current().audio().play(voice_, clip, loop);
 }
 
-void SoundSource::stop() { playing_ = false; }
+void SoundSource::stop() {
+    if (!playing_) return;
+    playing_ = false;
+    if (Platform::hasCurrent()) Platform::current().audio().stop(voice_);
+}
+
+SoundSource::~SoundSource() { stop(); }
 
 void SoundSource::advance(float seconds) {
     if (!playing_ || loop) return;
     elapsed_ += seconds;
-    if (elapsed_ + 1e-6f >= length) playing_ = false;
+    if (elapsed_ + 1e-6f >= length) stop();
 }
 
 Element::~Element() = default;

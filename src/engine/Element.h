@@ -75,8 +75,15 @@ private:
 
 // A sound source keeps its playing state in game time: a clip plays for its length
 // (loops until stopped), so isPlaying() is the same headless and with real sound.
+// It also tells the bound platform's audio backend when its sound starts and when it
+// ends (stopped, run out in game time, or gone with its scene), so real sound follows.
 class SoundSource {
 public:
+    SoundSource() = default;
+    ~SoundSource();
+    SoundSource(const SoundSource&) = delete;
+    SoundSource& operator=(const SoundSource&) = delete;
+
     std::string clip;
     float length = 1.0f;  // seconds one play lasts
     bool loop = false;

@@ -1,0 +1,131 @@
+// Drawing one frame with the software renderer (the screenshot's and CI's path), with
+// every texture already cached as it is after the first frame. Goal: under 4 ms.
+//   - the home screen as it is registered today;
+//   - a full home screen of our own (header, a page of twelve guardians with grade
+//     frames, the detail card, tabs, buttons, a slider), so the figure means something
+//     while the real screen is still being built;
+//   - the battle scene.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "Driver.h"
+#include "frontend/OffscreenCanvas.h"
+#include "frontend/SceneRenderer.h"
+
+namespace numeria {
+namespace {
+
+Element& add(Element& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite) {
+    Element& e = parent.addChild(name);
+    e.position = {at.x, at.y, 0};
+    e.size = size;
+    e.img().sprite = sprite;
+    return e;
+}
+
+Element& label(Element& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text, float fontSize,
+               Color color = {0, 0, 0, 255}) {
+    Element& e = parent.addChild(name);
+    e.position = {at.x, at.y, 0};
+    e.size = size;
+    e.txt().value = text;
+    e.txt().fontSize = fontSize;
+    e.txt().color = color;
+    return e;
+}
+
+void buildFullHome(Scene& scene) {
+    Element& root = scene.root();
+    add(root, "Backdrop", {360, 640}, {720, 1280}, "backgroundGreen");
+    // Header band: gold, gems, energy.
+    Element& header = add(root, "Header", {360, 1232}, {720, 96}, "");
+    header.img().panel = true;
+    header.img().color = {40, 40, 55, 255};
+    const char* icons[] = {"iconGold", "iconGem", "iconEnergy"};
+    const char* values[] = {"12,480", "315", "18/20"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 80.0f + 230.0f * static_cast<float>(i);
+        add(root, std::string("HeaderIcon") + std::to_string(i), {x, 1232}, {56, 56}, icons[i]);
+        label(root, std::string("HeaderText") + std::to_string(i), {x + 100, 1232}, {140, 40}, values[i], 28,
+              {255, 255, 255, 255});
+    }
+    label(root, "EnergyTimer", {620, 1196}, {140, 24}, "04:59", 22, {255, 255, 255, 255});
+    // Tabs.
+    const char* tabs[] = {"Guardians", "Status", "Enhance"};
+    for (int i = 0; i < 3; ++i)
+        add(root, std::string("Tab") + tabs[i], {140.0f + 220.0f * static_cast<float>(i), 1130}, {200, 80}, "tabButton")
+            .bind("tab", [] {});
+    // Detail card with the selected guardian.
+    add(root, "DetailPanel", {360, 880}, {660, 380}, "detailFrame");
+    add(root, "ShowCardTemplate", {190, 880}, {260, 340}, "cardTemplateA");
+    add(root, "ShowSelectedGuardian", {190, 880}, {230, 300}, "multiLegendDragonFit");
+    add(root, "ShowCardGrade", {90, 1020}, {56, 56}, "cardGradeA");
+    label(root, "GuardianName", {500, 1010}, {300, 40}, "Dragon of Multiplication", 28);
+    label(root, "GuardianStats", {500, 880}, {300, 200}, "Level 24\nHP 1,250\nAttack 310\nSP 40\nTime 12 s", 22);
+    Element& exp = root.addChild("ExpBar");
+    exp.position = {500, 760, 0};
+    exp.size = {280, 24};
+    exp.slide().value = 0.6f;
+    add(root, "ButtonEquip", {430, 710}, {160, 88}, "equipEnabled").bind("equip", [] {});
+    add(root, "ButtonSell", {600, 710}, {160, 88}, "equipDisabled").bind("sell", [] {});
+    // A page of twelve: 4 x 3 slots of 150 px.
+    const char* species[] = {"Slime", "Calcu", "Cat", "Bat", "Rock", "Dog", "Bee", "Fish", "Mole", "Robot", "Bird", "Toad"};
+    const char* ops[] = {"Plus", "Minus", "Multi", "Divide"};
+    const char* grades[] = {"Green", "Blue", "Red", "Yellow", "Purple"};
+    for (int i = 0; i < 12; ++i) {
+        const float x = 135.0f + 150.0f * static_cast<float>(i % 4);
+        const float y = 560.0f - 150.0f * static_cast<float>(i / 4);
+        const std::string n = std::to_string(i + 1);
+        add(root, "ShowSlot" + n, {x, y}, {130, 130}, std::string("icon") + ops[i % 4] + species[i]).bind("slot", [] {});
+        add(root, "ShowSlotGrade" + n, {x, y}, {138, 138}, std::string("slotGrade") + grades[i % 5]);
+    }
+    add(root, "ButtonPrev", {40, 410}, {60, 120}, "arrowLeft").bind("prev", [] {});
+    add(root, "ButtonNext", {680, 410}, {60, 120}, "arrowRight").bind("next", [] {});
+    label(root, "PageText", {360, 170}, {200, 40}, "1 / 4", 28);
+    add(root, "ButtonBackToCity", {84, 84}, {120, 120}, "backButton").bind("back", [] {});
+}
+
+struct Bench {
+    explicit Bench(const char* scene, bool own = false) : driver(Driver::Options{{}, !own}) {
+        if (own) driver.engine().registerScene(scene, buildFullHome);
+        driver.load(scene);
+        driver.runFor(1.5);  // past the transition's opening
+        renderer = std::make_unique<SceneRenderer>(canvas.renderer());
+        frame();  // fills the caches
+    }
+    void frame() { renderer->drawFrame(driver.engine().scene(), driver.platform(), driver.engine().time().time); }
+    Driver driver;
+    OffscreenCanvas canvas;
+    std::unique_ptr<SceneRenderer> renderer;
+};
+
+void count(benchmark::State& state, Bench& b) {
+    int elements = 0;
+    b.driver.engine().scene()->root().visit([&](Element& e) { elements += e.isShown(); });
+    state.counters["elements"] = elements;
+}
+
+void BM_DrawRegisteredHomeScene(benchmark::State& state) {
+    Bench b("HomeScene");
+    for (auto _ : state) b.frame();
+    count(state, b);
+}
+BENCHMARK(BM_DrawRegisteredHomeScene)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFullHomeScreen(benchmark::State& state) {
+    Bench b("FullHome", true);
+    for (auto _ : state) b.frame();
+    count(state, b);
+}
+BENCHMARK(BM_DrawFullHomeScreen)->Unit(benchmark::kMillisecond);
+
+void BM_DrawBattleScene(benchmark::State& state) {
+    Bench b("BattleScene");
+    for (auto _ : state) b.frame();
+    count(state, b);
+}
+BENCHMARK(BM_DrawBattleScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace numeria

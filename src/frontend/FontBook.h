@@ -1,0 +1,29 @@
+// FontBook: the DejaVu fonts, opened once per size and weight.
+//
+// Sizes are canvas pixels (SDL_ttf's point size at its 72 dpi is one pixel per point).
+// When no DejaVu font is installed, one log line says where it looked and texts are
+// simply not drawn: a missing font never stops the game.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include "frontend/SdlHandles.h"
+
+namespace numeria {
+
+class FontBook {
+public:
+    FontBook();
+    // Null when no font could be opened. Sizes are clamped to 6..400.
+    TTF_Font* font(int size, bool bold);
+    bool available() const { return !regular_.empty(); }
+
+private:
+    std::filesystem::path regular_, bold_;
+    std::map<std::pair<int, bool>, FontPtr> open_;
+    bool reported_ = false;
+};
+
+}  // namespace numeria

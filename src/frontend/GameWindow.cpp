@@ -1,0 +1,126 @@
+// The windowed game: one resizable portrait window, the real platform, the frame loop.
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "frontend/CanvasSpace.h"
+#include "frontend/Frontend.h"
+#include "frontend/InputBridge.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/SdlAudio.h"
+#include "frontend/SdlHandles.h"
+#include "game/GameScenes.h"
+
+namespace numeria {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;  // the limiter's pace when vsync is absent
+
+int noDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "numeria: no display found (SDL: %s); run `numeria --headless` or `numeria --screenshot shot.png`\n",
+                 why.c_str());
+    return 1;
+}
+
+// SDL itself, for as long as the window lives.
+struct SdlVideo {
+    bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    ~SdlVideo() { SDL_Quit(); }
+};
+
+// A portrait window that fits the screen it opens on.
+WindowPtr openWindow() {
+    int height = kCanvasHeight;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) height = std::min(height, usable.h - 60);
+    height = std::max(height, 640);
+    const int width = height * kCanvasWidth / kCanvasHeight;
+    return WindowPtr(SDL_CreateWindow("Numeria", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+RendererPtr openRenderer(SDL_Window* window, bool* vsync) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    SDL_RendererInfo info{};
+    *vsync = r && SDL_GetRendererInfo(r.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return r;
+}
+
+}  // namespace
+
+int runWindowed(const LaunchOptions& options) {
+    SdlVideo sdl;
+    if (!sdl.ok) return noDisplay(SDL_GetError());
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen") return noDisplay("the video driver is \"" + driver + "\"");
+    WindowPtr window = openWindow();
+    if (!window) return noDisplay(SDL_GetError());
+    bool vsync = false;
+    RendererPtr sdlRenderer = openRenderer(window.get(), &vsync);
+    if (!sdlRenderer) return noDisplay(SDL_GetError());
+    SDL_RenderSetLogicalSize(sdlRenderer.get(), kCanvasWidth, kCanvasHeight);
+
+    // The real platform: the player's data folder, the system clock, real sound.
+    auto files = std::make_unique<DataFolder>(options.dataDir);
+    auto log = std::make_unique<StandardLog>(true);
+    if (!files->inMemoryOnly()) log->setFile((files->path() / "numeria.log").string());
+    auto audio = std::make_unique<SdlAudio>();
+    SdlAudio& sound = *audio;
+    Platform::Parts parts;
+    parts.log = std::move(log);
+    parts.files = std::move(files);
+    parts.clock = std::make_unique<SystemClock>();
+    parts.random = std::make_unique<SeededRandom>(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
+    parts.audio = std::move(audio);
+    parts.ads = std::make_unique<StandInAdNetwork>();
+    Platform platform(std::move(parts));
+    Platform::Binding bound(platform);
+    sound.start();
+
+    Engine engine(platform);
+    registerGameScenes(engine);
+    if (!engine.hasScene(options.firstScene)) {
+        std::fprintf(stderr, "numeria: no scene is named %s\n", options.firstScene.c_str());
+        return 2;
+    }
+    engine.loadScene(options.firstScene);
+    InputBridge input(engine);
+    SceneRenderer renderer(sdlRenderer.get());
+
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (bool running = true; running;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) running = false;
+            else if (event.type == SDL_RENDER_DEVICE_RESET) renderer.dropTextures();
+            else input.handle(event);
+        }
+        if (!running) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last) / ticks;  // the engine caps it at 1/20 s
+        last = now;
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(sdlRenderer.get(), &w, &h) == 0 && h > 0) platform.screen().displayHeight = h;
+
+        engine.step(static_cast<float>(dt));
+        renderer.drawFrame(engine.scene(), platform, engine.time().time);
+        SDL_RenderPresent(sdlRenderer.get());
+
+        if (!vsync) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+            if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        }
+    }
+    Log::line("FRONTEND: window closed");
+    return 0;
+}
+
+}  // namespace numeria

@@ -1,0 +1,246 @@
+#include "frontend/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/CanvasSpace.h"
+#include "frontend/SpriteArt.h"
+
+namespace numeria {
+namespace {
+
+constexpr Color kLabelInk{40, 40, 55, 255};
+constexpr Color kTrack{60, 60, 75, 220};
+
+void setDrawColor(SDL_Renderer* r, Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
+
+int roundedSize(float v) { return static_cast<int>(std::lround(std::abs(v))); }
+
+// Plain copies stay on the renderer's fast path; only mirrored ones need RenderCopyEx.
+void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& rect, SDL_RendererFlip flip) {
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(r, t, nullptr, &rect);
+    else SDL_RenderCopyEx(r, t, nullptr, &rect, 0, nullptr, flip);
+}
+
+}  // namespace
+
+std::filesystem::path defaultAssetFolder() {
+#ifdef NUMERIA_ASSET_DIR
+    return NUMERIA_ASSET_DIR;
+#else
+    return "assets";
+#endif
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetDir)
+    : renderer_(renderer), sprites_(renderer, fonts_, std::move(assetDir)), texts_(renderer, fonts_) {}
+
+void SceneRenderer::dropTextures() {
+    sprites_.clear();
+    texts_.clear();
+    cameraTarget_.reset();
+}
+
+void SceneRenderer::drawFrame(Scene* scene, Platform& platform, double seconds) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    setDrawColor(renderer_, Color{0, 0, 0, 255});
+    SDL_RenderClear(renderer_);
+
+    const CameraState& camera = platform.camera();
+    const PixelRect full{0, 0, kCanvasWidth, kCanvasHeight};
+    if (scene && camera.enabled && camera.rect.width > 0 && camera.rect.height > 0) {
+        if (camera.rect == full || !SDL_RenderTargetSupported(renderer_)) {
+            drawScene(*scene);
+        } else {
+            if (!cameraTarget_) {
+                cameraTarget_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                      kCanvasWidth, kCanvasHeight));
+            }
+            if (cameraTarget_ && SDL_SetRenderTarget(renderer_, cameraTarget_.get()) == 0) {
+                drawScene(*scene);
+                SDL_SetRenderTarget(renderer_, nullptr);
+                const SDL_Rect into = logicalRect(camera.rect);
+                SDL_RenderCopy(renderer_, cameraTarget_.get(), nullptr, &into);
+            } else {
+                drawScene(*scene);
+            }
+        }
+    }
+
+    // The video is the ad network's own full-screen view, over whatever the camera shows.
+    if (platform.ads().isShowing()) {
+        if (!videoSince_) videoSince_ = seconds;
+        drawVideoOverlay(seconds - *videoSince_);
+    } else {
+        videoSince_.reset();
+    }
+    texts_.endFrame();
+}
+
+void SceneRenderer::drawScene(Scene& scene) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    setDrawColor(renderer_, kGround);
+    const SDL_Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    SDL_RenderFillRect(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawElement(scene.root(), Vec3{0, 0, 0}, Vec3{1, 1, 1});
+}
+
+// World placement is built on the way down, the same as Element::worldPosition and
+// worldScale, without walking up from every element.
+void SceneRenderer::drawElement(const Element& e, Vec3 parentPosition, Vec3 parentScale) {
+    if (!e.active || e.scale.x == 0 || e.scale.y == 0) return;
+    const Vec3 position{parentPosition.x + e.position.x * parentScale.x, parentPosition.y + e.position.y * parentScale.y,
+                        parentPosition.z + e.position.z};
+    const Vec3 scale{e.scale.x * parentScale.x, e.scale.y * parentScale.y, e.scale.z * parentScale.z};
+    const Vec2 centre{position.x, position.y};
+    const Vec2 size{e.size.x * std::abs(scale.x), e.size.y * std::abs(scale.y)};
+    const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+
+    if (size.x > 0 && size.y > 0) {
+        const SDL_Rect rect = logicalRect(centre, size);
+        if (e.image) drawImage(e, rect, static_cast<SDL_RendererFlip>(flip));
+        if (e.slider) drawSlider(e, rect, scale.x < 0);
+    }
+    if (e.text && !e.text->value.empty()) drawText(e, centre, size, scale, static_cast<SDL_RendererFlip>(flip));
+
+    for (const auto& child : e.children()) drawElement(*child, position, scale);
+}
+
+void SceneRenderer::drawImage(const Element& e, const SDL_Rect& rect, SDL_RendererFlip flip) {
+    const Image& image = *e.image;
+    const Color tint = image.color;
+    if (tint.a == 0) return;
+    if (image.sprite.empty()) {
+        if (image.panel) {
+            SDL_Texture* t = sprites_.panel(roundedSize(e.size.x), roundedSize(e.size.y));
+            if (!t) return;
+            SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(t, tint.a);
+            SDL_RenderCopy(renderer_, t, nullptr, &rect);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            setDrawColor(renderer_, tint);
+            SDL_RenderFillRect(renderer_, &rect);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        return;
+    }
+    const SpriteTexture st = sprites_.sprite(image.sprite, roundedSize(e.size.x), roundedSize(e.size.y), e.button != nullptr);
+    if (!st.texture) return;
+    SDL_SetTextureColorMod(st.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(st.texture, tint.a);
+    // An opaque backdrop needs no blending, which the software renderer does per pixel.
+    SDL_SetTextureBlendMode(st.texture, st.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    copy(renderer_, st.texture, rect, flip);
+    // Buttons always say what they are; a frame or panel only while it is small enough
+    // that a label names it rather than sits in the middle of what it holds.
+    const bool small = e.size.x <= 200 && e.size.y <= 200;
+    if (st.labelled && !e.text && (e.button || small)) drawLabel(labelFor(e.name()), rect);
+}
+
+void SceneRenderer::drawSlider(const Element& e, const SDL_Rect& rect, bool mirrored) {
+    const Slider& s = *e.slider;
+    if (!e.image) {
+        if (SDL_Texture* t = sprites_.panel(roundedSize(e.size.x), roundedSize(e.size.y))) {
+            SDL_SetTextureColorMod(t, kTrack.r, kTrack.g, kTrack.b);
+            SDL_SetTextureAlphaMod(t, kTrack.a);
+            SDL_RenderCopy(renderer_, t, nullptr, &rect);
+        }
+    }
+    const float value = std::clamp(std::isfinite(s.normalized()) ? s.normalized() : 0.0f, 0.0f, 1.0f);
+    const int inset = std::min({3, rect.w / 4, rect.h / 4});
+    const int inner = rect.w - 2 * inset;
+    const int fill = static_cast<int>(std::lround(static_cast<float>(inner) * value));
+    if (fill <= 0) return;
+    // A mirrored slider fills from its right edge, as its picture would.
+    const SDL_Rect bar{mirrored ? rect.x + inset + inner - fill : rect.x + inset, rect.y + inset, fill, rect.h - 2 * inset};
+    SDL_SetRenderDrawBlendMode(renderer_, s.fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    setDrawColor(renderer_, s.fill);
+    SDL_RenderFillRect(renderer_, &bar);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scale, SDL_RendererFlip flip) {
+    const Text& text = *e.text;
+    if (text.color.a == 0) return;
+    TextStyle style;
+    style.size = std::max(1, static_cast<int>(std::lround(text.fontSize)));
+    style.color = text.color;
+    style.wrapWidth = e.size.x > 0 ? roundedSize(e.size.x) : 0;
+    style.bold = text.bold;
+    style.align = text.align;
+    const TextTexture t = texts_.get(text.value, style);
+    if (!t.texture) return;
+    const float w = static_cast<float>(t.width) * std::abs(scale.x);
+    const float h = static_cast<float>(t.height) * std::abs(scale.y);
+    float cx = centre.x;
+    if (size.x > 0 && text.align != TextAlign::Center) {
+        const bool leftEdge = (text.align == TextAlign::Left) != (scale.x < 0);
+        cx = leftEdge ? centre.x - size.x * 0.5f + w * 0.5f : centre.x + size.x * 0.5f - w * 0.5f;
+    }
+    const SDL_Rect rect = logicalRect(Vec2{cx, centre.y}, Vec2{w, h});
+    copy(renderer_, t.texture, rect, flip);
+}
+
+void SceneRenderer::drawLabel(std::string_view label, const SDL_Rect& rect) {
+    if (rect.w < 40 || rect.h < 24) return;
+    TextStyle style;
+    style.size = std::clamp(rect.h * 2 / 5, 12, 22);
+    style.color = kLabelInk;
+    style.wrapWidth = rect.w - 8;
+    const TextTexture t = texts_.get(label, style);
+    if (!t.texture || t.height > rect.h - 4) return;  // a label that does not fit is left out
+    const SDL_Rect at{rect.x + (rect.w - t.width) / 2, rect.y + (rect.h - t.height) / 2, t.width, t.height};
+    SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
+}
+
+const std::string& SceneRenderer::labelFor(std::string_view elementName) {
+    auto it = labels_.find(elementName);
+    if (it == labels_.end()) it = labels_.emplace(std::string(elementName), labelFromName(elementName)).first;
+    return it->second;
+}
+
+// The stand-in network's video: a dark full-screen card, the word "Video", a number
+// counting down and a bar running out, so it reads as an ad that will end by itself.
+void SceneRenderer::drawVideoOverlay(double elapsed) {
+    constexpr double kCycle = 3.0;  // the stand-in network's default video length
+    const double into = std::fmod(std::max(elapsed, 0.0), kCycle);
+    const int count = static_cast<int>(std::ceil(kCycle - into));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setDrawColor(renderer_, Color{10, 10, 20, 235});
+    const SDL_Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    SDL_RenderFillRect(renderer_, &canvas);
+
+    const SDL_Rect card = logicalRect(Vec2{360, 640}, Vec2{600, 420});
+    if (SDL_Texture* t = sprites_.panel(card.w, card.h)) {
+        SDL_SetTextureColorMod(t, 40, 40, 55);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_RenderCopy(renderer_, t, nullptr, &card);
+    }
+    TextStyle title;
+    title.size = 72;
+    title.bold = true;
+    title.color = Color{255, 255, 255, 255};
+    if (const TextTexture t = texts_.get("Video", title); t.texture) {
+        const SDL_Rect at = logicalRect(Vec2{360, 740}, Vec2{static_cast<float>(t.width), static_cast<float>(t.height)});
+        SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
+    }
+    TextStyle digit = title;
+    digit.size = 96;
+    digit.color = Color{255, 200, 90, 255};
+    static constexpr const char* kDigits[] = {"0", "1", "2", "3"};
+    if (const TextTexture t = texts_.get(kDigits[std::clamp(count, 0, 3)], digit); t.texture) {
+        const SDL_Rect at = logicalRect(Vec2{360, 610}, Vec2{static_cast<float>(t.width), static_cast<float>(t.height)});
+        SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
+    }
+    const SDL_Rect track = logicalRect(Vec2{360, 500}, Vec2{480, 16});
+    setDrawColor(renderer_, Color{90, 90, 110, 255});
+    SDL_RenderFillRect(renderer_, &track);
+    SDL_Rect left = track;
+    left.w = static_cast<int>(std::lround(track.w * (1.0 - into / kCycle)));
+    setDrawColor(renderer_, Color{255, 200, 90, 255});
+    SDL_RenderFillRect(renderer_, &left);
+}
+
+}  // namespace numeria

@@ -1,0 +1,78 @@
+// SceneRenderer: draws a scene tree onto an SDL renderer.
+//
+// One frame is: black everywhere (the letterbox bars too); then, unless the camera is
+// off, the canvas: a light ground and every shown element in tree order (parents
+// before children, children in the order they were added), each as its image, then its
+// slider, then its text; and last, while the ad network shows a video, the "Video"
+// overlay. When the camera's rectangle is smaller than the canvas the canvas is drawn
+// into that rectangle (the debug view).
+//
+// An element is drawn at its world position, size times world scale; a negative x
+// scale mirrors it. A hidden element (inactive, or a zero scale anywhere up the tree)
+// and everything under it is skipped. Images draw a PNG named after the sprite when
+// one is in the asset folder, otherwise generated art (SpriteArt), tinted by the image
+// colour; an image with no sprite is a plain rectangle in its colour, or a rounded
+// panel when it is marked as one. Texts are DejaVu Sans, wrapped inside the element's
+// width, aligned as asked and centred vertically.
+//
+// The window and the screenshot share this class; it keeps its textures between frames,
+// so an unchanged frame only copies them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "frontend/FontBook.h"
+#include "frontend/SdlHandles.h"
+#include "frontend/SpriteCache.h"
+#include "frontend/TextCache.h"
+
+namespace numeria {
+
+std::filesystem::path defaultAssetFolder();
+
+class SceneRenderer {
+public:
+    static constexpr Color kGround{235, 230, 220, 255};  // the canvas where no element draws
+
+    explicit SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetDir = defaultAssetFolder());
+
+    // A whole frame as described above. `seconds` is the time the overlay animates by.
+    void drawFrame(Scene* scene, Platform& platform, double seconds);
+    // The canvas alone, onto the renderer's current target.
+    void drawScene(Scene& scene);
+    // After the GPU lost its textures (SDL_RENDER_DEVICE_RESET).
+    void dropTextures();
+
+    bool hasFonts() const { return fonts_.available(); }
+    std::size_t cachedTexts() const { return texts_.size(); }
+
+private:
+    void drawElement(const Element& e, Vec3 parentPosition, Vec3 parentScale);
+    void drawImage(const Element& e, const SDL_Rect& rect, SDL_RendererFlip flip);
+    void drawSlider(const Element& e, const SDL_Rect& rect, bool mirrored);
+    void drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scale, SDL_RendererFlip flip);
+    void drawLabel(std::string_view text, const SDL_Rect& rect);
+    void drawVideoOverlay(double elapsed);
+    const std::string& labelFor(std::string_view elementName);
+
+    SdlLibraries libraries_;  // first: fonts close before SDL_ttf does
+    SDL_Renderer* renderer_;
+    FontBook fonts_;
+    SpriteCache sprites_;
+    TextCache texts_;
+    TexturePtr cameraTarget_;
+    std::optional<double> videoSince_;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> labels_;
+};
+
+}  // namespace numeria

@@ -1,0 +1,64 @@
+// SpriteArt: what a sprite name should look like while no picture of it exists.
+//
+// Every sprite the game names draws as generated art until a PNG of that name is put in
+// assets/. The art is a pure function of the name (and of whether it sits on a button),
+// so it stays the same from run to run and two names never share a look by accident:
+//   - species pictures ("iconPlusSlime", "plusSlime", "plusSlimeFit", "multiNinjaSp"):
+//     a rounded figure in the operator's colour with the family's first letter; "icon"
+//     is a small square tile, "Fit" sits on a tinted card, "Sp" glows;
+//   - grade frames and badges ("cardTemplateB", "slotGradeRed", "cardGradeS"): outlined
+//     panels or round badges in the grade's colour;
+//   - backdrops ("backgroundBattle", "forestBGDisable", "bgSummonS"): vertical gradients
+//     chosen from words in the name;
+//   - other icons ("iconGold", "iconEnergy"): a round token with the word's initial;
+//   - shadows, blank and transparent boxes: soft shapes;
+//   - buttons and frames: panels that carry the element's label;
+//   - anything else: a panel in a colour hashed from the name, also labelled.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace numeria {
+
+enum class ArtKind { Species, GradeFrame, GradeBadge, Icon, Backdrop, Shadow, Outline, Button, Frame, Plain };
+enum class SpeciesPicture { Icon, Preview, Fit, Special };
+
+struct SpriteArt {
+    ArtKind kind = ArtKind::Plain;
+    Color main{};            // body, fill or gradient top
+    Color accent{};          // outline, details or gradient bottom
+    std::string letter;      // the family's initial on a species, the grade on a badge or
+                             // the word's initial on an icon
+    SpeciesPicture picture = SpeciesPicture::Preview;
+    int variant = 0;         // 0..3: which silhouette a species family has
+    bool labelled = false;   // carries the element's label (buttons, frames, plain panels)
+};
+
+SpriteArt describeSprite(std::string_view sprite, bool onButton);
+
+// A species picture name split into its parts; empty family when it is not one.
+struct SpeciesWord {
+    std::string op;          // "+", "-", "×", "÷" or "="
+    std::string family;      // "Slime", "LegendDragon", "SupremeCalcu"
+    SpeciesPicture picture = SpeciesPicture::Preview;
+};
+SpeciesWord parseSpeciesSprite(std::string_view sprite);
+
+// The label a generated panel carries for an element: its name split into words, the
+// role words ("Button", "Show") left out: "ButtonBackToCity" -> "Back To City".
+std::string labelFromName(std::string_view elementName);
+
+// FNV-1a: a hash that is the same on every run and machine.
+std::uint32_t stableHash(std::string_view text);
+
+Color operatorColor(std::string_view op);
+
+// The family words of the species pictures (a table of its own).
+bool isSpeciesFamily(std::string_view family);
+bool isOperatorFreeSpecies(std::string_view word);
+
+}  // namespace numeria

@@ -1,0 +1,63 @@
+// SpriteCache: the texture that draws a sprite name.
+//
+// A PNG in the asset folder named after the sprite ("plusSlime.png") wins; otherwise
+// the generated art is painted once per (name, size, on a button) and kept. Whether a
+// PNG exists is asked once per name. Names that could reach outside the asset folder
+// (a slash, a dot-dot) never look for a file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "frontend/ArtFactory.h"
+#include "frontend/SdlHandles.h"
+
+namespace numeria {
+
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    bool fromAsset = false;     // a PNG: scaled into the element's rectangle
+    bool labelled = false;      // generated art that carries the element's label
+    bool opaque = false;        // generated art with no transparent pixel (a backdrop)
+};
+
+class SpriteCache {
+public:
+    SpriteCache(SDL_Renderer* renderer, FontBook& fonts, std::filesystem::path assetDir);
+
+    SpriteTexture sprite(std::string_view name, int width, int height, bool onButton);
+    SDL_Texture* panel(int width, int height);
+    void clear();
+
+private:
+    struct Generated {
+        int width, height;
+        bool onButton;
+        TexturePtr texture;
+        bool labelled;
+        bool opaque;
+    };
+    struct Entry {
+        bool assetChecked = false;
+        TexturePtr asset;
+        std::vector<Generated> generated;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    TexturePtr loadAsset(std::string_view name);
+    TexturePtr upload(SurfacePtr surface);
+
+    SDL_Renderer* renderer_;
+    ArtFactory art_;
+    std::filesystem::path assetDir_;
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+    std::vector<Generated> panels_;
+};
+
+}  // namespace numeria
