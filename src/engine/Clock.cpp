@@ -1,5 +1,6 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -49,10 +50,14 @@ DateTime SystemClock::now() const {
                             local.tm_sec);
 }
 
-DateTime ManualClock::now() const {
-    // A tiny tolerance, so that 60 steps of 1/60 s read as a whole second.
-    return DateTime{static_cast<std::int64_t>(std::floor(seconds_ + 1e-6))};
+void ManualClock::advance(double seconds) {
+    fraction_ += seconds;
+    const double carry = std::floor(fraction_ + 1e-6);  // 60 steps of 1/60 s make a whole second
+    whole_ += static_cast<std::int64_t>(carry);
+    fraction_ = std::max(0.0, fraction_ - carry);
 }
+
+DateTime ManualClock::now() const { return DateTime{whole_}; }
 
 DateTime Clock::now() { return Platform::current().clock().now(); }
 

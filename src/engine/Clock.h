@@ -35,13 +35,19 @@ public:
 
 class ManualClock final : public WallClock {
 public:
-    explicit ManualClock(DateTime start) : seconds_(static_cast<double>(start.seconds)) {}
+    explicit ManualClock(DateTime start) : whole_(start.seconds) {}
     DateTime now() const override;
-    void set(DateTime t) { seconds_ = static_cast<double>(t.seconds); }
-    void advance(double seconds) { seconds_ += seconds; }
+    void set(DateTime t) {
+        whole_ = t.seconds;
+        fraction_ = 0;
+    }
+    void advance(double seconds);
 
 private:
-    double seconds_;  // fractional, so that many small frame steps add up exactly
+    // Whole seconds apart from the fraction, so that frame steps of 1/60 s add up without
+    // the rounding a double of two billion seconds would bring.
+    std::int64_t whole_;
+    double fraction_ = 0;  // [0, 1) after each advance
 };
 
 // Facade over the bound platform's clock, plus calendar arithmetic.

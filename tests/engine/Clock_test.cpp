@@ -23,3 +23,20 @@ TEST(Clock, CalendarArithmetic) {
 }
 
 }  // namespace numeria
+
+namespace numeria {
+
+TEST(ManualClock, FrameStepsAddUpToWholeSecondsOverLongRuns) {
+    const DateTime start = Clock::fromCivil(2026, 12, 26, 10, 0, 0);
+    ManualClock clock(start);
+    for (int frame = 1; frame <= 60 * 600; ++frame) {
+        clock.advance(1.0f / 60.0f);
+        if (frame % 60 == 0) {
+            ASSERT_EQ(clock.now().seconds - start.seconds, frame / 60) << "frame " << frame;
+        }
+    }
+    clock.advance(-3600);
+    EXPECT_EQ(clock.now().seconds - start.seconds, 600 - 3600);
+}
+
+}  // namespace numeria

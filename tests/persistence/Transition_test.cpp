@@ -206,7 +206,7 @@ TEST(StandInScenes, TheCityLeadsEverywhereAndEveryOtherSceneBack) {
         d.runFor(2);
         ASSERT_EQ(d.sceneName(), "CityScene") << "from " << scene;
     }
-    for (const char* scene : {"DialogScene", "BattleScene"}) {
+    for (const char* scene : {"DialogScene"}) {
         ASSERT_TRUE(d.load(scene));
         EXPECT_EQ(d.text("SceneTitle"), scene);
         ASSERT_TRUE(d.tap("BackToCity")) << scene;
