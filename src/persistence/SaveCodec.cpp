@@ -279,17 +279,23 @@ public:
         return true;
     }
 
-    const Value& at(const Object& o, int member) const { return doc_.values[o.first + static_cast<std::uint32_t>(member)]; }
+    [[gnu::always_inline]] const Value& at(const Object& o, int member) const { return doc_.values[o.first + static_cast<std::uint32_t>(member)]; }
 
-    bool int32(const Object& o, int member, std::string_view name, int& out) {
+    [[gnu::noinline, gnu::cold]] bool wrongType(const Object& o, std::string_view member, std::string_view type) {
+        return fail(doc_.classOf(o).name + "." + std::string(member) + " is not " + std::string(type));
+    }
+
+    [[gnu::always_inline]] bool int32(const Object& o, int member, std::string_view name, int& out) {
         const Value& v = at(o, member);
-        if (!v.isInt32()) return fail(doc_.classOf(o).name + "." + std::string(name) + " is not an Int32");
+        if (!v.isInt32()) [[unlikely]]
+            return wrongType(o, name, "an Int32");
         out = v.asInt32();
         return true;
     }
-    bool boolean(const Object& o, int member, std::string_view name, bool& out) {
+    [[gnu::always_inline]] bool boolean(const Object& o, int member, std::string_view name, bool& out) {
         const Value& v = at(o, member);
-        if (!v.isBoolean()) return fail(doc_.classOf(o).name + "." + std::string(name) + " is not a Boolean");
+        if (!v.isBoolean()) [[unlikely]]
+            return wrongType(o, name, "a Boolean");
         out = v.asBoolean();
         return true;
     }
@@ -300,8 +306,8 @@ public:
             return true;
         }
         const Object* s = doc_.deref(v);
-        if (!s || s->kind != ObjectKind::String)
-            return fail(doc_.classOf(o).name + "." + std::string(name) + " is not a text");
+        if (!s || s->kind != ObjectKind::String) [[unlikely]]
+            return wrongType(o, name, "a text");
         out.assign(doc_.textOf(*s));
         return true;
     }
@@ -312,39 +318,45 @@ public:
         const Object* a = doc_.deref(v);
         if (!a || a->kind != ObjectKind::Array || doc_.arrayOf(*a).element.binaryType != BinaryType::Primitive ||
             doc_.arrayOf(*a).element.primitive != PrimitiveType::Int32 || doc_.arrayOf(*a).lengths.size() != 1)
-            return fail(doc_.classOf(o).name + "." + std::string(name) + " is not an Int32 array");
+            return wrongType(o, name, "an Int32 array");
         for (const Value& e : doc_.valuesOf(*a)) out.push_back(e.asInt32());
         return true;
     }
 
-    // The entries of a list member: calls entry(object) for each of the first _size
-    // slots of its _items array, in order.
-    template <class F>
-    bool list(const Object& o, int member, std::string_view name, F&& entry) {
+    // The entries of a list member: the first _size slots of its _items array, in order,
+    // each read into a new element of `out` by entry(object, element).
+    template <class E, class F>
+    bool list(const Object& o, int member, std::string_view name, std::vector<E>& out, F&& entry) {
         const Value& v = at(o, member);
         if (v.isNull()) return true;
         const Object* l = doc_.deref(v);
-        const std::string what = doc_.classOf(o).name + "." + std::string(name);
-        if (!l || l->kind != ObjectKind::Class) return fail(what + " is not a list");
+        if (!l || l->kind != ObjectKind::Class) return badList(o, name, " is not a list");
         std::array<int, 2> index{};
         if (!resolve(*l, std::array<std::string_view, 2>{"_items", "_size"}, index)) return false;
         const Value& size = at(*l, index[1]);
-        if (!size.isInt32() || size.asInt32() < 0) return fail(what + " has a bad _size");
+        if (!size.isInt32() || size.asInt32() < 0) return badList(o, name, " has a bad _size");
         const auto n = static_cast<std::uint32_t>(size.asInt32());
         if (n == 0) return true;
         const Object* items = doc_.deref(at(*l, index[0]));
         if (!items || items->kind != ObjectKind::Array || doc_.arrayOf(*items).element.binaryType == BinaryType::Primitive ||
             doc_.arrayOf(*items).lengths.size() != 1)
-            return fail(what + "._items is not an array of entries");
-        if (doc_.arrayOf(*items).length < n) return fail(what + "._items is shorter than _size");
-        if (items->count < n) return fail(what + " holds a null entry");
+            return badList(o, name, "._items is not an array of entries");
+        if (doc_.arrayOf(*items).length < n) return badList(o, name, "._items is shorter than _size");
+        // Entries are one stored value each; a null (or a run of them) among the first
+        // _size slots, or fewer stored values than _size, is a null entry.
+        if (items->count < n) return badList(o, name, " holds a null entry");
         const std::span<const Value> slots = doc_.valuesOf(*items);
+        out.reserve(n);
         for (std::uint32_t i = 0; i < n; ++i) {
             const Object* e = doc_.deref(slots[i]);
-            if (!e || e->kind != ObjectKind::Class) return fail(what + " holds a null or non-record entry");
-            if (!entry(*e)) return false;
+            if (!e || e->kind != ObjectKind::Class) return badList(o, name, " holds a null or non-record entry");
+            if (!entry(*e, out.emplace_back())) return false;
         }
         return true;
+    }
+
+    [[gnu::noinline, gnu::cold]] bool badList(const Object& o, std::string_view member, std::string_view what) {
+        return fail(doc_.classOf(o).name + "." + std::string(member) + std::string(what));
     }
 
 private:
@@ -417,9 +429,8 @@ bool read(Reading& r, const Object& o, GuardianData& g) {
     if (!r.resolve(o, n, i) || !r.int32(o, i[0], n[0], g.totalGuardian)) return false;
     EntryLayout layout(kGuardianOwnMembers);
     const auto& m = kGuardianOwnMembers;
-    return r.list(o, i[1], n[1], [&](const Object& e) {
+    return r.list(o, i[1], n[1], g.guardiansOwn, [&](const Object& e, GuardianOwn& x) {
         if (!layout.resolve(r, e)) return false;
-        GuardianOwn& x = g.guardiansOwn.emplace_back();
         return r.int32(e, layout[0], m[0], x.uniqueId) && r.int32(e, layout[1], m[1], x.id) &&
                r.boolean(e, layout[2], m[2], x.isEquip) && r.int32(e, layout[3], m[3], x.curExp) &&
                r.int32(e, layout[4], m[4], x.abilityId1) && r.int32(e, layout[5], m[5], x.abilityId2) &&
@@ -434,9 +445,8 @@ bool read(Reading& r, const Object& o, FragmentData& f) {
     if (!r.resolve(o, n, i)) return false;
     EntryLayout layout(kFragmentOwnMembers);
     const auto& m = kFragmentOwnMembers;
-    return r.list(o, i[0], n[0], [&](const Object& e) {
+    return r.list(o, i[0], n[0], f.fragmentOwn, [&](const Object& e, FragmentOwn& x) {
         if (!layout.resolve(r, e)) return false;
-        FragmentOwn& x = f.fragmentOwn.emplace_back();
         return r.int32(e, layout[0], m[0], x.uniqueId) && r.int32(e, layout[1], m[1], x.id) &&
                r.int32(e, layout[2], m[2], x.count) && r.int32(e, layout[3], m[3], x.summoned);
     });
@@ -448,9 +458,8 @@ bool read(Reading& r, const Object& o, GuardianRecordData& g) {
     if (!r.resolve(o, n, i)) return false;
     EntryLayout layout(kGuardianRecordMembers);
     const auto& m = kGuardianRecordMembers;
-    return r.list(o, i[0], n[0], [&](const Object& e) {
+    return r.list(o, i[0], n[0], g.guardianRecord, [&](const Object& e, GuardianRecord& x) {
         if (!layout.resolve(r, e)) return false;
-        GuardianRecord& x = g.guardianRecord.emplace_back();
         return r.int32(e, layout[0], m[0], x.id) && r.int32(e, layout[1], m[1], x.total) &&
                r.boolean(e, layout[2], m[2], x.isReceived);
     });
@@ -462,9 +471,8 @@ bool read(Reading& r, const Object& o, AbilityData& a) {
     if (!r.resolve(o, n, i)) return false;
     EntryLayout layout(kAbilityMembers);
     const auto& m = kAbilityMembers;
-    return r.list(o, i[0], n[0], [&](const Object& e) {
+    return r.list(o, i[0], n[0], a.ability, [&](const Object& e, Ability& x) {
         if (!layout.resolve(r, e)) return false;
-        Ability& x = a.ability.emplace_back();
         return r.int32(e, layout[0], m[0], x.id) && r.text(e, layout[1], m[1], x.name) &&
                r.text(e, layout[2], m[2], x.desc) && r.text(e, layout[3], m[3], x.grade) &&
                r.text(e, layout[4], m[4], x.type);

@@ -240,7 +240,7 @@ TEST(NrbfReader, KeepsEveryPrimitiveAndArrayKind) {
     EXPECT_EQ(doc.textOf(*doc.deref(doc.valuesOf(*objects)[2])), "s");
     const nrbf::Object* strings = doc.deref(*doc.member(*root, "y"));
     ASSERT_NE(strings, nullptr);
-    EXPECT_EQ(doc.valuesOf(*strings)[1].ref, 6);
+    EXPECT_EQ(doc.valuesOf(*strings)[1].ref(), 6);
 }
 
 TEST(NrbfReader, ReadsUntypedClassesAndMultiDimensionalArrays) {
@@ -348,10 +348,17 @@ TEST(NrbfReader, HugeCountsAreCheckedBeforeAnythingIsAllocated) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.document.root()->count, 0u);
 
-    // The same run followed by a value would have to store it: refused.
+    // A run before a value is stored as one null standing for the run; runs and single
+    // nulls in a row are one run.
     Stream stored;
-    stored.header().u8(16).i32(1).i32(INT32_MAX).u8(14).i32(INT32_MAX - 1).string(2, "x").end();
-    EXPECT_FALSE(nrbf::decode(stored.bytes).ok);
+    stored.header().u8(16).i32(1).i32(INT32_MAX).u8(14).i32(INT32_MAX - 3).null().u8(13).u8(1).string(2, "x").end();
+    const auto s = nrbf::decode(stored.bytes);
+    ASSERT_TRUE(s.ok) << s.error;
+    const auto slots = s.document.valuesOf(*s.document.root());
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_TRUE(slots[0].isNull());
+    EXPECT_EQ(slots[0].nullRun(), static_cast<std::uint64_t>(INT32_MAX - 1));
+    EXPECT_EQ(s.document.textOf(*s.document.deref(slots[1])), "x");
 
     for (Stream s : {Stream().header().u8(15).i32(1).i32(INT32_MAX).u8(8),                 // primitive array
                      Stream().header().u8(5).i32(1).text("A").i32(INT32_MAX),              // member count

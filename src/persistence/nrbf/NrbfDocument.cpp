@@ -6,34 +6,6 @@
 
 namespace numeria::nrbf {
 
-int primitiveSize(PrimitiveType t) {
-    switch (t) {
-        case PrimitiveType::Boolean:
-        case PrimitiveType::Byte:
-        case PrimitiveType::SByte: return 1;
-        case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
-        case PrimitiveType::Int32:
-        case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
-        case PrimitiveType::Int64:
-        case PrimitiveType::UInt64:
-        case PrimitiveType::Double:
-        case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
-        case PrimitiveType::Char:
-        case PrimitiveType::Decimal:
-        case PrimitiveType::String: return 0;
-        case PrimitiveType::None:
-        case PrimitiveType::Null: return -1;
-    }
-    return -1;
-}
-
-bool isTextPrimitive(PrimitiveType t) {
-    return t == PrimitiveType::Char || t == PrimitiveType::Decimal || t == PrimitiveType::String;
-}
-
 int ClassInfo::memberIndex(std::string_view member) const {
     for (std::size_t i = 0; i < memberNames.size(); ++i)
         if (memberNames[i] == member) return static_cast<int>(i);
@@ -158,7 +130,7 @@ std::int32_t Document::addClassObject(std::uint32_t classIndex, std::span<const 
     o.info = classIndex;
     o.first = static_cast<std::uint32_t>(values.size());
     o.count = static_cast<std::uint32_t>(members.size());
-    values.insert(values.end(), members.begin(), members.end());
+    for (const Value& v : members) values.push_back(v);
     addObject(o);
     return o.id;
 }

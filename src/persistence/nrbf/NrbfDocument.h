@@ -90,8 +90,32 @@ enum class PrimitiveType : std::uint8_t {
 // Bytes of a primitive's value on the wire: 0 for the variable-length ones (Char is one
 // UTF-8 character; Decimal and String are length-prefixed texts), -1 for types that
 // carry no value (None, Null, and the unused code 4).
-int primitiveSize(PrimitiveType t);
-bool isTextPrimitive(PrimitiveType t);  // Char, Decimal, String
+constexpr int primitiveSize(PrimitiveType t) {
+    switch (t) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: return 8;
+        case PrimitiveType::Char:
+        case PrimitiveType::Decimal:
+        case PrimitiveType::String: return 0;
+        case PrimitiveType::None:
+        case PrimitiveType::Null: return -1;
+    }
+    return -1;
+}
+constexpr bool isTextPrimitive(PrimitiveType t) {
+    return t == PrimitiveType::Char || t == PrimitiveType::Decimal || t == PrimitiveType::String;
+}
 
 // BinaryArrayTypeEnumeration.
 enum class BinaryArrayType : std::uint8_t {
@@ -122,31 +146,39 @@ struct MemberType {
     bool operator==(const MemberType&) const = default;
 };
 
-// One member value or array element.
+// One member value or array element: 16 bytes, trivially copyable.
 struct Value {
     enum class Kind : std::uint8_t { Null, Primitive, Reference };
 
     Kind kind = Kind::Null;
     PrimitiveType type = PrimitiveType::None;  // of a primitive
-    std::uint32_t text = 0;                    // Char, Decimal, String primitives: index into texts
-    std::uint64_t bits = 0;                    // other primitives: the raw little-endian bits
-    std::int32_t ref = 0;                      // Reference: the object id
+    std::uint16_t unused = 0;
+    std::uint32_t aux = 0;   // Reference: the object id; Char, Decimal, String primitives: index into texts
+    std::uint64_t bits = 0;  // other primitives: the raw little-endian bits; an array's null: the run length
 
     static Value null() { return {}; }
-    static Value reference(std::int32_t id) { return {Kind::Reference, PrimitiveType::None, 0, 0, id}; }
-    static Value int32(std::int32_t v) {
-        return {Kind::Primitive, PrimitiveType::Int32, 0, static_cast<std::uint32_t>(v), 0};
+    static Value nulls(std::uint64_t run) { return {Kind::Null, PrimitiveType::None, 0, 0, run}; }
+    static Value reference(std::int32_t id) {
+        return {Kind::Reference, PrimitiveType::None, 0, static_cast<std::uint32_t>(id), 0};
     }
-    static Value boolean(bool v) { return {Kind::Primitive, PrimitiveType::Boolean, 0, v ? 1u : 0u, 0}; }
-    static Value raw(PrimitiveType t, std::uint64_t bits) { return {Kind::Primitive, t, 0, bits, 0}; }
+    static Value int32(std::int32_t v) {
+        return {Kind::Primitive, PrimitiveType::Int32, 0, 0, static_cast<std::uint32_t>(v)};
+    }
+    static Value boolean(bool v) { return {Kind::Primitive, PrimitiveType::Boolean, 0, 0, v ? 1u : 0u}; }
+    static Value raw(PrimitiveType t, std::uint64_t bits) { return {Kind::Primitive, t, 0, 0, bits}; }
+    static Value textual(PrimitiveType t, std::uint32_t textIndex) { return {Kind::Primitive, t, 0, textIndex, 0}; }
 
     bool isNull() const { return kind == Kind::Null; }
+    std::uint64_t nullRun() const { return bits == 0 ? 1 : bits; }  // array slots a null stands for
     bool isReference() const { return kind == Kind::Reference; }
     bool isInt32() const { return kind == Kind::Primitive && type == PrimitiveType::Int32; }
     bool isBoolean() const { return kind == Kind::Primitive && type == PrimitiveType::Boolean; }
+    std::int32_t ref() const { return static_cast<std::int32_t>(aux); }
+    std::uint32_t textIndex() const { return aux; }
     std::int32_t asInt32() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)); }
     bool asBoolean() const { return bits != 0; }
 };
+static_assert(sizeof(Value) == 16);
 
 // The layout of a class: name, library and typed members, shared by its instances.
 struct ClassInfo {
@@ -183,7 +215,10 @@ struct Object {
     ObjectKind kind = ObjectKind::String;
     std::uint32_t info = 0;   // String: index into texts; Class: into classes; Array: into arrays
     std::uint32_t first = 0;  // Class members / array elements: first index into values
-    std::uint32_t count = 0;  // number of stored values (arrays: slots past it are null)
+    // Number of stored values. In an array of non-primitives a run of null slots is one
+    // stored null whose nullRun() is the run's length, and the slots after the last
+    // stored value are null; so an array stores at most one value per record read.
+    std::uint32_t count = 0;
 };
 
 class Document {
@@ -211,9 +246,9 @@ public:
     // A member value of a class object by name (null Value when absent).
     const Value* member(const Object& o, std::string_view name) const;
     // The object a value refers to, or null.
-    const Object* deref(const Value& v) const { return v.isReference() ? find(v.ref) : nullptr; }
+    const Object* deref(const Value& v) const { return v.isReference() ? find(v.ref()) : nullptr; }
     // The text of a Char, Decimal or String primitive value.
-    std::string_view primitiveText(const Value& v) const { return texts[v.text]; }
+    std::string_view primitiveText(const Value& v) const { return texts[v.textIndex()]; }
 
     // [Building] Each returns the new object's id (libraries: the library id, counted
     // apart from the object ids).

@@ -15,8 +15,10 @@ class Reader {
 public:
     Reader(std::span<const std::uint8_t> bytes, Document& doc)
         : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), doc_(doc) {
-        budget_ = 64 * bytes.size() + 4096;
         scratch_.resize(kMaxDepth + 1);  // never reallocated, so references into it stay valid
+        // Every stored value takes at least one byte of the stream, most take four.
+        doc.values.reserve(bytes.size() / 4 + 16);
+        doc.objects.reserve(bytes.size() / 32 + 8);
     }
 
     bool run();
@@ -72,11 +74,6 @@ private:
             return fail(std::string(what) + " exceeds the bytes left");
         return true;
     }
-    bool spend(std::size_t slots) {
-        if (slots > budget_) return fail("arrays and members hold more slots than such a stream can");
-        budget_ -= slots;
-        return true;
-    }
 
     // [SECTION] Type entries and values
 
@@ -119,15 +116,30 @@ private:
     const std::uint8_t* end_;
     Document& doc_;
     std::string error_;
-    std::size_t budget_;
     int depth_ = 0;
     std::vector<std::vector<Value>> scratch_;
     std::unordered_map<std::int32_t, std::uint32_t> classById_;  // class record id -> layout
+    // Per class layout (by index into doc_.classes): the primitive type of each member,
+    // None for members that are records; and whether all are fixed-size primitives, so
+    // that an instance reads with one bounds check.
+    struct Plan {
+        std::vector<PrimitiveType> members;
+        std::vector<std::uint8_t> sizes;  // bytes of each member, when fixed
+        bool fixed = false;
+        std::size_t bytes = 0;
+    };
+    std::vector<Plan> plans_;
     std::int32_t lastMetadataId_ = 0;
     std::uint32_t lastMetadataClass_ = UINT32_MAX;
 };
 
 bool Reader::primitive(PrimitiveType t, Value& out) {
+    if (t == PrimitiveType::Int32) {  // nearly every value of a save file
+        std::int32_t v = 0;
+        if (!i32(v)) return false;
+        out = Value::int32(v);
+        return true;
+    }
     out = Value::raw(t, 0);
     switch (t) {
         case PrimitiveType::Boolean: {
@@ -145,7 +157,7 @@ bool Reader::primitive(PrimitiveType t, Value& out) {
                                                                          : 0;
             if (n == 0) return fail("bad UTF-8 character");
             if (left() < n) return cut();
-            out.text = doc_.addText(std::string(reinterpret_cast<const char*>(p_), n));
+            out = Value::textual(t, doc_.addText(std::string(reinterpret_cast<const char*>(p_), n)));
             p_ += n;
             return true;
         }
@@ -153,7 +165,7 @@ bool Reader::primitive(PrimitiveType t, Value& out) {
         case PrimitiveType::String: {
             std::string s;
             if (!text(s)) return false;
-            out.text = doc_.addText(std::move(s));
+            out = Value::textual(t, doc_.addText(std::move(s)));
             return true;
         }
         default: {
@@ -332,27 +344,65 @@ bool Reader::classRecord(RecordType t, std::int32_t& id) {
     if (!info.system && !i32(info.libraryId)) return false;
     if (!info.system && !doc_.findLibrary(info.libraryId))
         return fail("class " + info.name + " names library " + std::to_string(info.libraryId) + " before any such library");
+    Plan plan;
+    plan.fixed = info.typed;
+    for (std::size_t i = 0; i < info.memberNames.size(); ++i) {
+        const bool primitive = info.typed && info.memberTypes[i].binaryType == BinaryType::Primitive;
+        const PrimitiveType t = primitive ? info.memberTypes[i].primitive : PrimitiveType::None;
+        plan.members.push_back(t);
+        const int size = primitive ? primitiveSize(t) : 0;
+        plan.sizes.push_back(static_cast<std::uint8_t>(size > 0 ? size : 0));
+        if (size <= 0) plan.fixed = false;
+        else plan.bytes += static_cast<std::size_t>(size);
+    }
     const std::uint32_t classIndex = doc_.addClass(std::move(info));
+    plans_.push_back(std::move(plan));
     if (!classById_.emplace(id, classIndex).second)
         return fail("object id " + std::to_string(id) + " given twice");
     return classValues(id, classIndex);
 }
 
 bool Reader::classValues(std::int32_t id, std::uint32_t classIndex) {
-    const std::size_t n = doc_.classes[classIndex].memberNames.size();
-    if (!spend(n)) return false;
-    std::vector<Value>& values = scratch();
-    values.resize(n);
+    Object o;
+    o.id = id;
+    o.kind = ObjectKind::Class;
+    o.info = classIndex;
+    o.first = static_cast<std::uint32_t>(doc_.values.size());
+    const Plan& plan = plans_[classIndex];
+    const std::size_t n = plan.members.size();
+    o.count = static_cast<std::uint32_t>(n);
+    if (plan.fixed) {
+        // Only fixed-size primitives (every entry of a save file): one bounds check.
+        if (left() < plan.bytes) return cut();
+        for (std::size_t k = 0; k < n; ++k) {
+            const PrimitiveType t = plan.members[k];
+            std::uint64_t bits = 0;
+            switch (plan.sizes[k]) {  // plan.fixed: 1, 2, 4 or 8
+                case 1: bits = *p_; p_ += 1; break;
+                case 2: std::memcpy(&bits, p_, 2); p_ += 2; break;
+                case 4: std::memcpy(&bits, p_, 4); p_ += 4; break;
+                default: std::memcpy(&bits, p_, 8); p_ += 8; break;
+            }
+            if (t == PrimitiveType::Boolean) bits = bits != 0;
+            doc_.values.push_back(Value::raw(t, bits));
+        }
+        doc_.addObject(o);
+        return true;
+    }
+    // The members go straight into the document; records nested in them are appended
+    // after this object's range, so only indices into doc_.values are held.
+    doc_.values.resize(o.first + n);
     for (std::size_t i = 0; i < n; ++i) {
-        // Re-read the layout each time: a nested record may grow doc_.classes.
-        const ClassInfo& info = doc_.classes[classIndex];
-        if (info.typed && info.memberTypes[i].binaryType == BinaryType::Primitive) {
-            if (!primitive(info.memberTypes[i].primitive, values[i])) return false;
-        } else if (!valueRecord(values[i], nullptr)) {
+        Value v;
+        const PrimitiveType t = plans_[classIndex].members[i];  // a nested record may grow plans_
+        if (t != PrimitiveType::None) {
+            if (!primitive(t, v)) return false;
+        } else if (!valueRecord(v, nullptr)) {
             return false;
         }
+        doc_.values[o.first + i] = v;
     }
-    addObject(id, ObjectKind::Class, classIndex, values);
+    doc_.addObject(o);
     return true;
 }
 
@@ -417,14 +467,12 @@ bool Reader::arraySlots(const ArrayInfo& info, std::vector<Value>& slots) {
         // Fixed-size values must all fit in the bytes left; variable ones take a byte each at least.
         const std::size_t each = size > 0 ? static_cast<std::size_t>(size) : 1;
         if (static_cast<std::size_t>(length) > left() / each) return cut();
-        if (!spend(static_cast<std::size_t>(length))) return false;
         slots.resize(static_cast<std::size_t>(length));
         for (Value& v : slots)
             if (!primitive(info.element.primitive, v)) return false;
         return true;
     }
-    std::int64_t filled = 0;   // slots read so far
-    std::int64_t pending = 0;  // nulls not yet stored (stored only if a value follows)
+    std::int64_t filled = 0;  // slots read so far
     while (filled < length) {
         Value v;
         std::int64_t run = 1;
@@ -432,14 +480,16 @@ bool Reader::arraySlots(const ArrayInfo& info, std::vector<Value>& slots) {
         if (run > length - filled) return fail("null run runs past the array's end");
         filled += run;
         if (v.isNull()) {
-            pending += run;
+            // Consecutive nulls are one stored run, whatever records they came in.
+            if (!slots.empty() && slots.back().isNull())
+                slots.back().bits = slots.back().nullRun() + static_cast<std::uint64_t>(run);
+            else
+                slots.push_back(Value::nulls(static_cast<std::uint64_t>(run)));
             continue;
         }
-        if (!spend(static_cast<std::size_t>(pending) + 1)) return false;
-        slots.insert(slots.end(), static_cast<std::size_t>(pending), Value::null());
         slots.push_back(v);
-        pending = 0;
     }
+    if (!slots.empty() && slots.back().isNull()) slots.pop_back();  // trailing nulls stay implicit
     return true;
 }
 
@@ -487,8 +537,8 @@ bool Reader::run() {
     // The graph: ids unique, every reference and library resolved.
     if (!doc_.index()) return fail("two objects share an id");
     for (const Value& v : doc_.values)
-        if (v.isReference() && !doc_.find(v.ref))
-            return fail("reference to object " + std::to_string(v.ref) + ", which the stream does not hold");
+        if (v.isReference() && !doc_.find(v.ref()))
+            return fail("reference to object " + std::to_string(v.ref()) + ", which the stream does not hold");
     auto libraryKnown = [&](const MemberType& t) {
         return t.binaryType != BinaryType::Class || doc_.findLibrary(t.libraryId) != nullptr;
     };

@@ -8,9 +8,9 @@
 //
 //   - every count and length read from the stream is checked against the bytes left
 //     before anything is allocated for it;
-//   - null runs (ObjectNullMultiple) count slots without storing them when they end an
-//     array, and the slots it does store are capped at a budget that grows with the
-//     input's size, so a few bytes cannot ask for gigabytes;
+//   - a run of null array slots is stored as one value, however long (and not at all
+//     at the array's end), so what is stored grows with the input's size: five bytes
+//     of ObjectNullMultiple cannot ask for gigabytes;
 //   - nested inline records are limited to kMaxDepth levels;
 //   - a stream must end with MessageEnd and nothing after it.
 //

@@ -1,5 +1,6 @@
 #include "persistence/nrbf/NrbfWriter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -11,22 +12,52 @@ class Writer {
 public:
     explicit Writer(const Document& doc)
         : doc_(doc), ids_(doc.objects.size(), 0), libraryIds_(doc.libraries.size(), 0),
-          classFirst_(doc.classes.size(), 0) {
+          classFirst_(doc.classes.size(), 0), fixedBytes_(doc.classes.size(), 0), fixedSizes_(doc.classes.size()) {
+        // A class whose members are all fixed-size primitives writes each instance in
+        // one go (every entry of a save file).
+        for (std::size_t c = 0; c < doc.classes.size(); ++c) {
+            const ClassInfo& info = doc.classes[c];
+            std::size_t bytes = 0;
+            bool fixed = info.typed && !info.memberTypes.empty();
+            for (const MemberType& t : info.memberTypes) {
+                const int size = t.binaryType == BinaryType::Primitive ? primitiveSize(t.primitive) : 0;
+                if (size <= 0) fixed = false;
+                bytes += static_cast<std::size_t>(std::max(size, 0));
+            }
+            if (!fixed) continue;
+            fixedBytes_[c] = bytes;
+            for (const MemberType& t : info.memberTypes)  // bytes of each; 0x81: a Boolean byte
+                fixedSizes_[c].push_back(t.primitive == PrimitiveType::Boolean
+                                             ? 0x81
+                                             : static_cast<std::uint8_t>(primitiveSize(t.primitive)));
+        }
         std::size_t textBytes = 0;
         for (const std::string& t : doc.texts) textBytes += t.size() + 2;
-        out_.reserve(64 + textBytes + doc.values.size() * 6 + doc.objects.size() * 8);
+        out_.resize(64 + textBytes + doc.values.size() * 5 + doc.objects.size() * 8);
     }
 
     std::vector<std::uint8_t> run();
 
 private:
     // [SECTION] Wire primitives
-    void u8(std::uint8_t v) { out_.push_back(v); }
+    // Room for n more bytes at the end of what is written.
+    std::uint8_t* room(std::size_t n) {
+        if (size_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, size_ + n));
+        std::uint8_t* p = out_.data() + size_;
+        size_ += n;
+        return p;
+    }
+    void u8(std::uint8_t v) { *room(1) = v; }
     void i32(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
-        const std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-                                   static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
-        out_.insert(out_.end(), b, b + 4);
+        std::uint8_t* p = room(4);
+        p[0] = static_cast<std::uint8_t>(u);
+        p[1] = static_cast<std::uint8_t>(u >> 8);
+        p[2] = static_cast<std::uint8_t>(u >> 16);
+        p[3] = static_cast<std::uint8_t>(u >> 24);
+    }
+    void bytes(const void* data, std::size_t n) {
+        if (n) std::memcpy(room(n), data, n);
     }
     void record(RecordType t) { u8(static_cast<std::uint8_t>(t)); }
     void text(std::string_view s) {
@@ -37,7 +68,7 @@ private:
             if (n) b |= 0x80;
             u8(b);
         } while (n);
-        out_.insert(out_.end(), s.begin(), s.end());
+        bytes(s.data(), s.size());
     }
     void primitive(PrimitiveType t, const Value& v);
 
@@ -52,10 +83,13 @@ private:
     void arrayObject(const Object& o, std::int32_t id);
 
     const Document& doc_;
-    std::vector<std::uint8_t> out_;
+    std::vector<std::uint8_t> out_;  // sized ahead; the first size_ bytes are written
+    std::size_t size_ = 0;
     std::vector<std::int32_t> ids_;         // per object: its id in this stream, 0 if not met
     std::vector<std::int32_t> libraryIds_;  // per library: its id in this stream, 0 if not written
     std::vector<std::int32_t> classFirst_;  // per class layout: id of its first record, 0 if none
+    std::vector<std::size_t> fixedBytes_;   // per class layout: bytes of its values if all fixed-size, else 0
+    std::vector<std::vector<std::uint8_t>> fixedSizes_;  // and then the bytes of each value
     std::unordered_map<std::string_view, std::int32_t> textIds_;
     std::vector<std::uint32_t> queue_;
     std::int32_t nextId_ = 1;
@@ -63,11 +97,15 @@ private:
 
 void Writer::primitive(PrimitiveType t, const Value& v) {
     const bool has = v.kind == Value::Kind::Primitive;
+    if (t == PrimitiveType::Int32) {  // nearly every value of a save file
+        i32(has ? static_cast<std::int32_t>(static_cast<std::uint32_t>(v.bits)) : 0);
+        return;
+    }
     if (isTextPrimitive(t)) {
         std::string_view s = has && isTextPrimitive(v.type) ? doc_.primitiveText(v) : std::string_view{};
         if (t == PrimitiveType::Char) {
             if (s.empty()) s = std::string_view("\0", 1);
-            out_.insert(out_.end(), s.begin(), s.end());
+            bytes(s.data(), s.size());
         } else {
             text(s);
         }
@@ -129,7 +167,7 @@ void Writer::slot(const Value& v) {
         primitive(v.type, v);
         return;
     }
-    const Object* o = v.isReference() ? doc_.find(v.ref) : nullptr;
+    const Object* o = v.isReference() ? doc_.find(v.ref()) : nullptr;
     if (!o) {
         record(RecordType::ObjectNull);
         return;
@@ -201,6 +239,22 @@ void Writer::classObject(const Object& o, std::int32_t id) {
         first = id;
     }
     const std::span<const Value> values = doc_.valuesOf(o);
+    if (const std::size_t bytes = fixedBytes_[o.info]; bytes != 0 && values.size() == c.memberTypes.size()) {
+        std::uint8_t* p = room(bytes);
+        const std::uint8_t* sizes = fixedSizes_[o.info].data();
+        for (std::size_t m = 0; m < values.size(); ++m) {
+            const Value& v = values[m];
+            const std::uint64_t bits = v.kind == Value::Kind::Primitive ? v.bits : 0;
+            switch (sizes[m]) {  // little-endian, as the wire
+                case 0x81: *p++ = bits != 0 ? 1 : 0; break;
+                case 1: *p++ = static_cast<std::uint8_t>(bits); break;
+                case 2: std::memcpy(p, &bits, 2); p += 2; break;
+                case 4: std::memcpy(p, &bits, 4); p += 4; break;
+                default: std::memcpy(p, &bits, 8); p += 8; break;
+            }
+        }
+        return;
+    }
     for (std::size_t m = 0; m < c.memberNames.size(); ++m) {
         const Value v = m < values.size() ? values[m] : Value::null();
         if (c.typed && c.memberTypes[m].binaryType == BinaryType::Primitive)
@@ -244,22 +298,22 @@ void Writer::arrayObject(const Object& o, std::int32_t id) {
             primitive(a.element.primitive, static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)] : Value::null());
         return;
     }
-    std::int64_t run = 0;
-    for (std::int64_t i = 0; i < a.length; ++i) {
-        const Value v = static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)] : Value::null();
+    std::int64_t run = 0;     // nulls not written yet
+    std::int64_t filled = 0;  // slots covered by the stored values so far
+    for (const Value& v : values) {
         if (v.isNull()) {
-            ++run;
-            if (static_cast<std::size_t>(i) >= values.size()) {  // the rest is null
-                run += a.length - i - 1;
-                break;
-            }
+            const auto n = static_cast<std::int64_t>(std::min<std::uint64_t>(v.nullRun(), static_cast<std::uint64_t>(a.length - filled)));
+            run += n;
+            filled += n;
             continue;
         }
+        if (filled >= a.length) break;
         nulls(run);
         run = 0;
         slot(v);
+        ++filled;
     }
-    nulls(run);
+    nulls(run + (a.length - filled));  // the rest of the array is null
 }
 
 std::vector<std::uint8_t> Writer::run() {
@@ -278,6 +332,7 @@ std::vector<std::uint8_t> Writer::run() {
         }
     }
     record(RecordType::MessageEnd);
+    out_.resize(size_);
     return std::move(out_);
 }
 
