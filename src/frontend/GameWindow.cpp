@@ -18,7 +18,7 @@
 namespace numeria {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;  // the limiter's pace when vsync is absent
+constexpr double kFrameSeconds = 1.0 / 60.0;  // the frame limiter's pace
 
 int noDisplay(const std::string& why) {
     std::fprintf(stderr,
@@ -44,12 +44,10 @@ WindowPtr openWindow() {
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 
-RendererPtr openRenderer(SDL_Window* window, bool* vsync) {
+RendererPtr openRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-    SDL_RendererInfo info{};
-    *vsync = r && SDL_GetRendererInfo(r.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return r;
 }
 
@@ -62,8 +60,7 @@ int runWindowed(const LaunchOptions& options) {
     if (driver == "dummy" || driver == "offscreen") return noDisplay("the video driver is \"" + driver + "\"");
     WindowPtr window = openWindow();
     if (!window) return noDisplay(SDL_GetError());
-    bool vsync = false;
-    RendererPtr sdlRenderer = openRenderer(window.get(), &vsync);
+    RendererPtr sdlRenderer = openRenderer(window.get());
     if (!sdlRenderer) return noDisplay(SDL_GetError());
     SDL_RenderSetLogicalSize(sdlRenderer.get(), kCanvasWidth, kCanvasHeight);
 
@@ -114,10 +111,10 @@ int runWindowed(const LaunchOptions& options) {
         renderer.drawFrame(engine.scene(), platform, engine.time().time);
         SDL_RenderPresent(sdlRenderer.get());
 
-        if (!vsync) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-            if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
-        }
+        // Vsync paces the loop where the driver honours it; where it is absent or only
+        // claimed (software GL under a virtual display) the limiter keeps to 60 fps.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+        if (spent < kFrameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
     }
     Log::line("FRONTEND: window closed");
     return 0;

@@ -97,12 +97,14 @@ void SceneRenderer::drawElement(const Element& e, Vec3 parentPosition, Vec3 pare
     const Vec2 size{e.size.x * std::abs(scale.x), e.size.y * std::abs(scale.y)};
     const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
 
-    if (size.x > 0 && size.y > 0) {
+    // A position or size that is not a number (a bad animation value) draws nothing.
+    const bool placed = std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(size.x) && std::isfinite(size.y);
+    if (placed && size.x > 0 && size.y > 0) {
         const SDL_Rect rect = logicalRect(centre, size);
         if (e.image) drawImage(e, rect, static_cast<SDL_RendererFlip>(flip));
         if (e.slider) drawSlider(e, rect, scale.x < 0);
     }
-    if (e.text && !e.text->value.empty()) drawText(e, centre, size, scale, static_cast<SDL_RendererFlip>(flip));
+    if (placed && e.text && !e.text->value.empty()) drawText(e, centre, size, scale, static_cast<SDL_RendererFlip>(flip));
 
     for (const auto& child : e.children()) drawElement(*child, position, scale);
 }

@@ -20,7 +20,7 @@ bool SdlAudio::start() {
     }
     ownsSubsystem_ = true;
     const char* driver = SDL_GetCurrentAudioDriver();
-    if (driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "disk")) {
+    if (driver && std::string_view(driver) == "dummy") {
         Log::line(std::string("AUDIO: SDL's audio driver is \"") + driver + "\"; sound is off");
         return false;
     }

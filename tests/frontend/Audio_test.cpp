@@ -1,0 +1,83 @@
+// The SDL sound backend: silent with one log line when there is no device, and real
+// samples through a device when there is one (SDL's "disk" driver writes them to a file).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TestPlatform.h"
+#include "frontend/SdlAudio.h"
+
+namespace numeria {
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(FrontendAudio, TheDummyDriverMeansSoundOffWithOneLogLine) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    TestPlatform platform;
+    {
+        SdlAudio audio;
+        EXPECT_FALSE(audio.start());
+        audio.play(1, "buttonClick", false);
+        audio.stop(1);
+        EXPECT_EQ(audio.activeVoices(), 0);
+    }
+    int lines = 0;
+    for (const std::string& line : platform.logLines()) lines += line.find("AUDIO:") == 0;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(platform.logged("sound is off"));
+}
+
+TEST(FrontendAudio, ADeviceHearsTheClipsTonesAndAStopFadesThem) {
+    TestPlatform platform;
+    const std::filesystem::path file = platform.folder() / "sound.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv out("SDL_DISKAUDIOFILE", file.string());
+    ScopedEnv pace("SDL_DISKAUDIODELAY", "1");  // a millisecond a buffer: faster than real time
+    SdlAudio audio;
+    ASSERT_TRUE(audio.start()) << (platform.logLines().empty() ? "" : platform.logLines().back());
+    audio.play(7, "bgmCity", true);
+    audio.play(8, "buttonClick", false);
+    EXPECT_EQ(audio.activeVoices(), 2);
+    // The blip ends by itself; the music plays until stopped, then fades out.
+    for (int i = 0; i < 200 && audio.activeVoices() != 1; ++i) SDL_Delay(10);
+    EXPECT_EQ(audio.activeVoices(), 1);
+    audio.stop(7);
+    for (int i = 0; i < 200 && audio.activeVoices() != 0; ++i) SDL_Delay(10);
+    EXPECT_EQ(audio.activeVoices(), 0);
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::size_t loud = 0;
+    for (std::size_t i = 0; i + sizeof(float) <= bytes.size(); i += sizeof(float)) {
+        float sample = 0;
+        std::memcpy(&sample, bytes.data() + i, sizeof(float));
+        loud += std::abs(sample) > 0.01f;
+    }
+    EXPECT_GT(loud, 1000u) << bytes.size() << " bytes written";
+    EXPECT_LT(bytes.size(), 4u << 20) << "the device ran far ahead of the test";
+}
+
+}  // namespace
+}  // namespace numeria
