@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "guardians/SpriteNames.h"
+
 namespace numeria {
 namespace {
 
@@ -142,6 +144,68 @@ SpriteArt speciesArt(const SpeciesWord& word) {
     return art;
 }
 
+std::optional<Color> gradeColour(std::string_view letter) {
+    for (const GradeColour& g : kGrades)
+        if (letter.size() == 1 && letter[0] == g.letter) return g.color;
+    return std::nullopt;
+}
+
+// The guardian screens' own sprites are known by the species service's catalogue,
+// which says what each shows; names it does not know are read by their words below.
+std::optional<SpriteArt> fromCatalogue(std::string_view sprite) {
+    const SpriteInfo* info = SpriteCatalogue::shared().find(sprite);
+    if (!info) return std::nullopt;
+    SpriteArt art;
+    const Color grade = gradeColour(info->grade).value_or(kButtonDisabled);
+    switch (info->kind) {
+        case SpriteKind::SpeciesPicture:
+            return std::nullopt;  // the name itself says operator, family and category
+        case SpriteKind::BlankGuardian:
+            art.kind = ArtKind::Outline;
+            art.main = Color{255, 255, 255, 40};
+            art.accent = info->usable ? Color{255, 255, 255, 170} : Color{150, 150, 150, 160};
+            return art;
+        case SpriteKind::CardTemplate:
+        case SpriteKind::SlotGradeFrame:
+            art.kind = ArtKind::GradeFrame;
+            art.main = grade;
+            art.accent = darken(grade, 0.7f);
+            return art;
+        case SpriteKind::GradeBadge:
+            art.kind = ArtKind::GradeBadge;
+            art.main = grade;
+            art.accent = darken(grade, 0.7f);
+            art.letter = info->grade;
+            return art;
+        case SpriteKind::SlotFrame:
+            art.kind = ArtKind::Frame;
+            art.main = kLightPanel;
+            art.accent = info->picked ? Color{230, 150, 30, 255} : Color{150, 140, 125, 255};
+            return art;
+        case SpriteKind::PageArrow:
+        case SpriteKind::ButtonFace:
+            art.kind = ArtKind::Button;
+            art.main = !info->usable ? kButtonDisabled : info->picked ? darken(kButton, 0.7f) : kButton;
+            art.accent = darken(art.main, 0.6f);
+            art.labelled = true;
+            return art;
+        case SpriteKind::PickMarker:
+            art.kind = ArtKind::Icon;
+            art.main = info->usable ? Color{80, 170, 90, 255} : kButtonDisabled;
+            art.accent = darken(art.main, 0.6f);
+            art.letter = info->usable ? "✓" : "";
+            return art;
+        case SpriteKind::Box:
+            art.kind = ArtKind::Frame;
+            art.main = info->usable ? kLightPanel : Color{200, 200, 200, 255};
+            art.accent = Color{150, 140, 125, 255};
+            art.labelled = true;
+            return art;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::uint32_t stableHash(std::string_view text) {
@@ -191,6 +255,11 @@ SpeciesWord parseSpeciesSprite(std::string_view s) {
 
 SpriteArt describeSprite(std::string_view sprite, bool onButton) {
     if (const SpeciesWord word = parseSpeciesSprite(sprite); !word.family.empty()) return speciesArt(word);
+
+    if (auto known = fromCatalogue(sprite)) {
+        if (onButton && known->kind == ArtKind::Frame) known->labelled = true;
+        return *known;
+    }
 
     const std::string low = lower(sprite);
     const std::uint32_t h = stableHash(sprite);

@@ -11,6 +11,7 @@
 #include "frontend/PixelPainter.h"
 #include "frontend/SpriteArt.h"
 #include "frontend/ToneSynth.h"
+#include "guardians/SpriteNames.h"
 
 namespace numeria {
 namespace {
@@ -44,7 +45,8 @@ TEST(SpriteArt, NamesChooseTheirKindOfArt) {
         {"iconGold",               ArtKind::Icon,       "",  SpeciesPicture::Preview, "G"},
         {"shadowM",                ArtKind::Shadow,     "",  SpeciesPicture::Preview, ""},
         {"iconBlankGuardian",      ArtKind::Outline,    "",  SpeciesPicture::Preview, ""},
-        {"transparentBoxDisabled", ArtKind::Outline,    "",  SpeciesPicture::Preview, ""},
+        {"transparentBoxDisabled", ArtKind::Frame,      "",  SpeciesPicture::Preview, ""},
+        {"enhanceSlotEnable",      ArtKind::Icon,       "",  SpeciesPicture::Preview, "✓"},
         {"equipEnabled",           ArtKind::Button,     "",  SpeciesPicture::Preview, ""},
         {"plusButton",             ArtKind::Button,     "",  SpeciesPicture::Preview, ""},
         {"popupFrame",             ArtKind::Frame,      "",  SpeciesPicture::Preview, ""},
@@ -87,6 +89,30 @@ TEST(SpriteArt, SpeciesOfOneOperatorAndLetterStillLookDifferent) {
     const SpriteArt plus = describeSprite("plusBat", false), minus = describeSprite("minusBat", false);
     EXPECT_GT(plus.main.g, plus.main.r);
     EXPECT_GT(minus.main.b, minus.main.r);
+}
+
+// Every picture the species service can hand out draws as that species, in the
+// category asked for; every other sprite of its catalogue draws as something else.
+TEST(SpriteArt, EverySpeciesPictureOfTheCatalogueIsAFigure) {
+    const SpriteCatalogue& catalogue = SpriteCatalogue::shared();
+    int species = 0;
+    for (const std::string& name : catalogue.names()) {
+        SCOPED_TRACE(name);
+        const SpriteInfo& info = *catalogue.find(name);
+        const SpriteArt art = describeSprite(name, false);
+        if (info.kind != SpriteKind::SpeciesPicture) {
+            EXPECT_NE(art.kind, ArtKind::Species);
+            continue;
+        }
+        ++species;
+        ASSERT_EQ(art.kind, ArtKind::Species);
+        const SpeciesPicture want = info.category == "icon"      ? SpeciesPicture::Icon
+                                    : info.category == "fit"     ? SpeciesPicture::Fit
+                                    : info.category == "special" ? SpeciesPicture::Special
+                                                                 : SpeciesPicture::Preview;
+        EXPECT_EQ(art.picture, want);
+    }
+    EXPECT_GE(species, 163 * 3);
 }
 
 TEST(SpriteArt, LabelsAreElementNamesInWords) {
