@@ -1,6 +1,7 @@
 // The windowed game: one resizable portrait window, the real platform, the frame loop.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -51,9 +52,19 @@ RendererPtr openRenderer(SDL_Window* window) {
     return r;
 }
 
+// Without X11 or Wayland SDL would fall back to a driver that shows nothing (after the
+// Wayland library has printed its own complaint), so say so before trying. Naming a
+// driver in SDL_VIDEODRIVER (kmsdrm on a console) still goes straight to SDL.
+std::string missingDisplay() {
+    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool x11 = std::getenv("DISPLAY") != nullptr, wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    return chosen || x11 || wayland ? std::string() : "neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
 }  // namespace
 
 int runWindowed(const LaunchOptions& options) {
+    if (const std::string why = missingDisplay(); !why.empty()) return noDisplay(why);
     SdlVideo sdl;
     if (!sdl.ok) return noDisplay(SDL_GetError());
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

@@ -313,7 +313,8 @@ TEST_F(FrontendProgram, ScreenshotRefusesAnUnknownScene) {
 }
 
 TEST_F(FrontendProgram, WithNoDisplayTheWindowSaysHowToRunHeadless) {
-    for (const char* env : {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "SDL_VIDEODRIVER=dummy"}) {
+    for (const char* env : {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                            "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "SDL_VIDEODRIVER=dummy"}) {
         EXPECT_NE(run(env, "--data-dir " + (folder / "data").string()), 0) << env;
         const std::string said = err();
         EXPECT_NE(said.find("numeria: no display found"), std::string::npos) << env << ": " << said;
