@@ -109,6 +109,44 @@ public:
     static void ChangeGameProgress(int dProgress, int dItem1, int dItem2, int dItem3, int dItem4, int dItem5,
                                    int dItem6, int dItem7, int dItem8, int dItem9);
 
+    // [SECTION] Stage progress and unlock rule (SaveSystemStage.cpp)
+
+    // A won battle at `stage`, `level` (1 to 8, 8 the boss) and `difficulty` ("Easy",
+    // "Normal", "Hard"). A level 1-7 win at the stage's stored level and difficulty opens
+    // the next level (Grassland only from game progress 3 on: the tutorial battles are
+    // fought there). A boss win at the stored difficulty moves the stage to level 1 of
+    // the next difficulty, "Easy" to "Normal" to "Hard". The first "Easy" boss win of a
+    // story stage also opens the stages that follow it, sets the game progress to its
+    // after-boss step and sets the fragment count of "Legend Binary Emperon" (species
+    // 16), in that order, before the stage file is written. Anything else (an earlier
+    // level, another difficulty, a closed stage, another stage name, another level
+    // number) changes nothing. The stage file is rewritten in every case, with isEnd.
+    static void SaveChangesStageLevel(bool isEnd, const std::string& stage, int level, const std::string& difficulty);
+
+    // [SECTION] Owned guardian, fragment and encyclopedia list rules (SaveSystemCollection.cpp)
+    // Each loads its whole list, changes it and rewrites the file, also when nothing matched.
+
+    // Equipped guardians first (in stored order), then grade "S" by species id and exp
+    // (highest first), then the others by grade letter ("A" first), species id and exp;
+    // uniqueId renumbered 0..n-1.
+    static void SortGuardianDefault();
+    // Grade "S" by species id, then the others by grade letter and species id; uniqueId
+    // renumbered 0..n-1.
+    static void SortFragmentDefault();
+    // curExp += getExp for every equipped guardian.
+    static void getExpEquipedGuardian(int getExp);
+    // curExp += getExp for the guardian(s) with that uniqueId.
+    static void getExpSelectedGuardian(int getExp, int guardianID);
+    // plusStat += 1 for the guardian(s) with that uniqueId.
+    static void addGuardianStatPlusBonus(int guardianID);
+    // Puts the ability into the first empty slot the guardian's grade allows (C 1, B 2,
+    // A 3, S 4 slots; D none); true when a slot was filled.
+    static bool getAbilitySelectedGuardian(int abilityID, int guardianID, const std::string& guardianGrade);
+    // One more guardian of that species in the encyclopedia; a new record on the first.
+    static void addGuardianRecordWithCheck(int guardianID);
+    // Marks the species' one-time encyclopedia gem bonus as taken.
+    static void getBonusGemEncyclopedia(int guardianID);
+
     // The records a load writes when its file is missing.
     static PlayerData newGamePlayer();
     static GameData newGameProgress();

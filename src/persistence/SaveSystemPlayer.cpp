@@ -1,12 +1,24 @@
 // The player status and game progress rules: the only changes of the player and game
 // progress records once they exist. Each loads the whole record, changes it and saves
 // it back; nothing is kept between calls.
+//
+// No value is clamped to a game range: a delta may take gold or energy below 0 or
+// energy above its cap of 20, as the callers decide. A sum past the range of a 32-bit
+// int stays at the range's end rather than wrapping around.
+#include <climits>
 #include <cstddef>
 
 #include "engine/Settings.h"
 #include "persistence/SaveSystem.h"
 
 namespace numeria {
+namespace {
+
+void add(int& total, int delta) {
+    if (__builtin_add_overflow(total, delta, &total)) total = delta > 0 ? INT_MAX : INT_MIN;
+}
+
+}  // namespace
 
 void SaveSystem::PlayerStatusChanges(int addedWIN, int addedLOSE, const std::string& addedGrade,
                                      const std::vector<int>& addedTRUE, const std::vector<int>& addedFALSE,
@@ -14,18 +26,18 @@ void SaveSystem::PlayerStatusChanges(int addedWIN, int addedLOSE, const std::str
                                      int addedMaxSlot) {
     PlayerData p = LoadPlayer();
     Settings::setInt("lastEnergy", p.energy);
-    p.totalWIN += addedWIN;
-    p.totalLOSE += addedLOSE;
+    add(p.totalWIN, addedWIN);
+    add(p.totalLOSE, addedLOSE);
     if (!addedGrade.empty()) p.grade = addedGrade;
     // Element by element over the stored counters; a shorter delta array adds nothing
     // past its end.
-    for (std::size_t i = 0; i < p.answerTRUE.size() && i < addedTRUE.size(); ++i) p.answerTRUE[i] += addedTRUE[i];
-    for (std::size_t i = 0; i < p.answerFALSE.size() && i < addedFALSE.size(); ++i) p.answerFALSE[i] += addedFALSE[i];
+    for (std::size_t i = 0; i < p.answerTRUE.size() && i < addedTRUE.size(); ++i) add(p.answerTRUE[i], addedTRUE[i]);
+    for (std::size_t i = 0; i < p.answerFALSE.size() && i < addedFALSE.size(); ++i) add(p.answerFALSE[i], addedFALSE[i]);
     if (addedStreaksTRUE > p.streaksTRUE) p.streaksTRUE = addedStreaksTRUE;
-    p.gold += addedGold;
-    p.gem += addedGem;
-    p.energy += addedEnergy;
-    p.maxSlot += addedMaxSlot;
+    add(p.gold, addedGold);
+    add(p.gem, addedGem);
+    add(p.energy, addedEnergy);
+    add(p.maxSlot, addedMaxSlot);
     SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold, p.gem, p.energy,
                p.maxSlot);
 }
@@ -34,15 +46,15 @@ void SaveSystem::ChangeGameProgress(int dProgress, int dItem1, int dItem2, int d
                                     int dItem6, int dItem7, int dItem8, int dItem9) {
     GameData g = LoadGameProgress();
     g.progress = dProgress;
-    g.item1 += dItem1;
-    g.item2 += dItem2;
-    g.item3 += dItem3;
-    g.item4 += dItem4;
-    g.item5 += dItem5;
-    g.item6 += dItem6;
-    g.item7 += dItem7;
-    g.item8 += dItem8;
-    g.item9 += dItem9;
+    add(g.item1, dItem1);
+    add(g.item2, dItem2);
+    add(g.item3, dItem3);
+    add(g.item4, dItem4);
+    add(g.item5, dItem5);
+    add(g.item6, dItem6);
+    add(g.item7, dItem7);
+    add(g.item8, dItem8);
+    add(g.item9, dItem9);
     SaveGameProgress(g.progress, g.item1, g.item2, g.item3, g.item4, g.item5, g.item6, g.item7, g.item8, g.item9);
 }
 
