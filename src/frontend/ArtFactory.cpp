@@ -22,9 +22,7 @@ PixelPainter painterFor(SDL_Surface* s) {
     return PixelPainter(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
 }
 
-// Bands as wide as the canvas (headers, full-screen layers) keep square corners, so no
-// corner of the screen shows what lies beneath.
-float cornerFor(float w, float h) { return w >= 720 ? 0.0f : std::min(16.0f, std::min(w, h) * 0.25f); }
+float cornerFor(float w, float h) { return panelCorner(w, h); }
 
 // The figure: a body of one of four silhouettes, a lighter belly, two eyes.
 void figure(PixelPainter& p, const SpriteArt& art, float x, float y, float s, float* letterY) {
@@ -62,6 +60,17 @@ void figure(PixelPainter& p, const SpriteArt& art, float x, float y, float s, fl
 }
 
 }  // namespace
+
+float panelCorner(float w, float h) { return w >= 720 ? 0.0f : std::min(16.0f, std::min(w, h) * 0.25f); }
+
+SurfacePtr ArtFactory::disc(int radius) {
+    SurfacePtr s = blankSurface(2 * radius, 2 * radius);
+    if (!s) return s;
+    PixelPainter p = painterFor(s.get());
+    const auto r = static_cast<float>(radius);
+    p.roundedRect({0, 0, 2 * r, 2 * r}, r, kWhite);
+    return s;
+}
 
 void ArtFactory::letter(SDL_Surface* surface, const std::string& text, float cx, float cy, float size, Color color) {
     TTF_Font* font = fonts_.font(static_cast<int>(std::lround(size)), true);

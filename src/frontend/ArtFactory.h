@@ -11,6 +11,10 @@
 
 namespace numeria {
 
+// The corner radius of a panel of this size; bands as wide as the canvas (headers,
+// full-screen layers) keep square corners, so no corner of the screen shows through.
+float panelCorner(float width, float height);
+
 class ArtFactory {
 public:
     explicit ArtFactory(FontBook& fonts) : fonts_(fonts) {}
@@ -18,6 +22,8 @@ public:
     SurfacePtr paint(const SpriteArt& art, int width, int height);
     // A white rounded panel, tinted by the element's colour when drawn.
     SurfacePtr panel(int width, int height);
+    // A white disc of the given radius: the four corners of an opaque panel.
+    SurfacePtr disc(int radius);
 
 private:
     void letter(SDL_Surface* surface, const std::string& text, float cx, float cy, float size, Color color);

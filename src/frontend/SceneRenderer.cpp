@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/ArtFactory.h"
 #include "frontend/CanvasSpace.h"
 #include "frontend/SpriteArt.h"
 
@@ -115,11 +116,7 @@ void SceneRenderer::drawImage(const Element& e, const SDL_Rect& rect, SDL_Render
     if (tint.a == 0) return;
     if (image.sprite.empty()) {
         if (image.panel) {
-            SDL_Texture* t = sprites_.panel(roundedSize(e.size.x), roundedSize(e.size.y));
-            if (!t) return;
-            SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(t, tint.a);
-            SDL_RenderCopy(renderer_, t, nullptr, &rect);
+            drawPanel(rect, tint);
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             setDrawColor(renderer_, tint);
@@ -143,13 +140,7 @@ void SceneRenderer::drawImage(const Element& e, const SDL_Rect& rect, SDL_Render
 
 void SceneRenderer::drawSlider(const Element& e, const SDL_Rect& rect, bool mirrored) {
     const Slider& s = *e.slider;
-    if (!e.image) {
-        if (SDL_Texture* t = sprites_.panel(roundedSize(e.size.x), roundedSize(e.size.y))) {
-            SDL_SetTextureColorMod(t, kTrack.r, kTrack.g, kTrack.b);
-            SDL_SetTextureAlphaMod(t, kTrack.a);
-            SDL_RenderCopy(renderer_, t, nullptr, &rect);
-        }
-    }
+    if (!e.image) drawPanel(rect, kTrack);
     const float value = std::clamp(std::isfinite(s.normalized()) ? s.normalized() : 0.0f, 0.0f, 1.0f);
     const int inset = std::min({3, rect.w / 4, rect.h / 4});
     const int inner = rect.w - 2 * inset;
@@ -185,6 +176,43 @@ void SceneRenderer::drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scal
     copy(renderer_, t.texture, rect, flip);
 }
 
+// A rounded panel. An opaque one is three plain fills and four tinted corners, since
+// blending a whole panel pixel by pixel is most of a software frame; a translucent one
+// is the white panel texture, tinted.
+void SceneRenderer::drawPanel(const SDL_Rect& rect, Color tint) {
+    if (tint.a != 255) {
+        if (SDL_Texture* t = sprites_.panel(rect.w, rect.h)) {
+            SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(t, tint.a);
+            SDL_RenderCopy(renderer_, t, nullptr, &rect);
+        }
+        return;
+    }
+    const int r = std::min({static_cast<int>(std::lround(panelCorner(static_cast<float>(rect.w), static_cast<float>(rect.h)))),
+                            rect.w / 2, rect.h / 2});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    setDrawColor(renderer_, tint);
+    if (r <= 0) {
+        SDL_RenderFillRect(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    const SDL_Rect bands[3] = {{rect.x, rect.y + r, rect.w, std::max(0, rect.h - 2 * r)},
+                               {rect.x + r, rect.y, std::max(0, rect.w - 2 * r), r},
+                               {rect.x + r, rect.y + rect.h - r, std::max(0, rect.w - 2 * r), r}};
+    SDL_RenderFillRects(renderer_, bands, 3);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Texture* corner = sprites_.disc(r);
+    if (!corner) return;
+    SDL_SetTextureColorMod(corner, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(corner, 255);
+    for (const auto& [qx, qy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        const SDL_Rect from{qx * r, qy * r, r, r};
+        const SDL_Rect to{qx ? rect.x + rect.w - r : rect.x, qy ? rect.y + rect.h - r : rect.y, r, r};
+        SDL_RenderCopy(renderer_, corner, &from, &to);
+    }
+}
+
 void SceneRenderer::drawLabel(std::string_view label, const SDL_Rect& rect) {
     if (rect.w < 40 || rect.h < 24) return;
     TextStyle style;
@@ -214,12 +242,7 @@ void SceneRenderer::drawVideoOverlay(double elapsed) {
     const SDL_Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
     SDL_RenderFillRect(renderer_, &canvas);
 
-    const SDL_Rect card = logicalRect(Vec2{360, 640}, Vec2{600, 420});
-    if (SDL_Texture* t = sprites_.panel(card.w, card.h)) {
-        SDL_SetTextureColorMod(t, 40, 40, 55);
-        SDL_SetTextureAlphaMod(t, 255);
-        SDL_RenderCopy(renderer_, t, nullptr, &card);
-    }
+    drawPanel(logicalRect(Vec2{360, 640}, Vec2{600, 420}), Color{40, 40, 55, 255});
     TextStyle title;
     title.size = 72;
     title.bold = true;

@@ -58,6 +58,7 @@ private:
     void drawSlider(const Element& e, const SDL_Rect& rect, bool mirrored);
     void drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scale, SDL_RendererFlip flip);
     void drawLabel(std::string_view text, const SDL_Rect& rect);
+    void drawPanel(const SDL_Rect& rect, Color tint);
     void drawVideoOverlay(double elapsed);
     const std::string& labelFor(std::string_view elementName);
 

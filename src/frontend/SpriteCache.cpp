@@ -26,6 +26,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, FontBook& fonts, std::filesyste
 void SpriteCache::clear() {
     entries_.clear();
     panels_.clear();
+    discs_.clear();
 }
 
 TexturePtr SpriteCache::upload(SurfacePtr surface) {
@@ -77,6 +78,14 @@ SDL_Texture* SpriteCache::panel(int width, int height) {
         if (g.width == width && g.height == height) return g.texture.get();
     panels_.push_back(Generated{width, height, false, upload(art_.panel(width, height)), false, false});
     return panels_.back().texture.get();
+}
+
+SDL_Texture* SpriteCache::disc(int radius) {
+    radius = std::clamp(radius, 1, kMaxSide / 2);
+    for (const Generated& g : discs_)
+        if (g.width == radius) return g.texture.get();
+    discs_.push_back(Generated{radius, radius, false, upload(art_.disc(radius)), false, false});
+    return discs_.back().texture.get();
 }
 
 }  // namespace numeria

@@ -30,6 +30,7 @@ public:
 
     SpriteTexture sprite(std::string_view name, int width, int height, bool onButton);
     SDL_Texture* panel(int width, int height);
+    SDL_Texture* disc(int radius);
     void clear();
 
 private:
@@ -58,6 +59,7 @@ private:
     std::filesystem::path assetDir_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
     std::vector<Generated> panels_;
+    std::vector<Generated> discs_;  // by radius, in `width`
 };
 
 }  // namespace numeria
