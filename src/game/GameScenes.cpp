@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "battle/BattleScene.h"
 #include "game/StandInScene.h"
+#include "guardians/HomeScene.h"
 #include "persistence/StartUpScenes.h"
 
 namespace numeria {
@@ -23,7 +24,7 @@ constexpr std::array<SceneRow, 10> kScenes = {{
     {"CoverScene",     buildCoverScene},
     {"DialogScene",    buildStandInScene},
     {"CityScene",      buildStandInCityScene},
-    {"HomeScene",      buildStandInScene},
+    {"HomeScene",      buildHomeScene},
     {"AcademyScene",   buildStandInScene},
     {"MapScene",       buildStandInScene},
     {"ShopScene",      buildStandInScene},

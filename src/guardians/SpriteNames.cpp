@@ -79,6 +79,7 @@ SpriteCatalogue::SpriteCatalogue() {
     add(sprite::kEnhanceSlotDisable, {SpriteKind::PickMarker, -1, "", "", false});
     add(sprite::kTransparentBox, {SpriteKind::Box, -1, "", "", true});
     add(sprite::kTransparentBoxDisabled, {SpriteKind::Box, -1, "", "", false});
+    add(sprite::kEquipedMarker, {SpriteKind::EquipedMarker, -1, "", "", true});
 }
 
 }  // namespace numeria

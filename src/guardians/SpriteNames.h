@@ -53,6 +53,7 @@ enum class SpriteKind {
     ButtonFace,      // a button's face: usable, picked, not usable
     PickMarker,      // an enhance grid marker: free or picked
     Box,             // an ability slot's background, usable or not
+    EquipedMarker,   // the mark on the equipped guardian's grid slot
 };
 
 struct SpriteInfo {
@@ -97,6 +98,7 @@ inline constexpr const char* kSlotItemSelected = "SlotItemSelected";
 inline constexpr const char* kSlotNavigationEnabled = "SlotNavigationEnabled";
 inline constexpr const char* kSlotNavigationDisabled = "SlotNavigationDisabled";
 inline constexpr const char* kBlank = "Blank";
+inline constexpr const char* kEquipedMarker = "equipedMarker";
 }  // namespace sprite
 
 }  // namespace numeria

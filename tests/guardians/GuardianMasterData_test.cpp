@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Driver.h"
 #include "TestPlatform.h"
 #include "engine/Files.h"
 #include "guardians/SpriteNames.h"
@@ -191,10 +192,28 @@ TEST_F(GuardianMasterDataTest, AnAbilityIdOutsideTheCatalogueReadsAsNoAbility) {
     EXPECT_TRUE(test.logged("GUARDIAN: ability id 105"));
 }
 
-TEST_F(GuardianMasterDataTest, StartWritesTheAbilityFile) {
+// A scene that holds the service and nothing of the home screen, as the battle does.
+TEST(GuardianMasterDataScene, StartingWritesTheAbilityFileAndTheRestState) {
+    Driver::Options options;
+    options.registerGameScenes = false;
+    Driver d(options);
+    d.engine().registerScene("ServiceOnly", [](Scene& scene) {
+        scene.root().addChild("GuardianMasterData").addComponent<GuardianMasterData>();
+    });
     ASSERT_FALSE(Files::exists(SaveSystem::kAbilityFile));
-    service.Start();
+    ASSERT_TRUE(d.load("ServiceOnly"));
     EXPECT_TRUE(Files::exists(SaveSystem::kAbilityFile));
+
+    auto* service = d.engine().scene()->findObjectOfType<GuardianMasterData>();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(service->page, 1);
+    EXPECT_EQ(service->selectedIndex, 0);
+    EXPECT_EQ(service->totalSelectEnhance, 0);
+    EXPECT_EQ(service->selectIdBase, -1);
+    EXPECT_EQ(service->selectEnhanceBaseGrade, "D");
+    // Without the home screen's elements the home operations still run harmlessly.
+    service->loadGuardianPlayer();
+    EXPECT_EQ(service->pageMax, 1);
 }
 
 // [SECTION] Random ability roll
