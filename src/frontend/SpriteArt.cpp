@@ -256,10 +256,8 @@ SpeciesWord parseSpeciesSprite(std::string_view s) {
 SpriteArt describeSprite(std::string_view sprite, bool onButton) {
     if (const SpeciesWord word = parseSpeciesSprite(sprite); !word.family.empty()) return speciesArt(word);
 
-    if (auto known = fromCatalogue(sprite)) {
-        if (onButton && known->kind == ArtKind::Frame) known->labelled = true;
-        return *known;
-    }
+    // A grid slot is a button too, but its picture covers it: no label there.
+    if (auto known = fromCatalogue(sprite)) return *known;
 
     const std::string low = lower(sprite);
     const std::uint32_t h = stableHash(sprite);
@@ -345,6 +343,12 @@ SpriteArt describeSprite(std::string_view sprite, bool onButton) {
 }
 
 std::string labelFromName(std::string_view name) {
+    // Page arrows say where they go with an arrow, not with words.
+    const std::string low = lower(name);
+    if (contains(low, "arrow") || contains(low, "page")) {
+        if (containsAny(low, {"left", "prev"})) return "◀";
+        if (containsAny(low, {"right", "next"})) return "▶";
+    }
     std::vector<std::string> words;
     std::string word;
     auto flush = [&] {

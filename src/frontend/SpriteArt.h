@@ -51,7 +51,8 @@ struct SpeciesWord {
 SpeciesWord parseSpeciesSprite(std::string_view sprite);
 
 // The label a generated panel carries for an element: its name split into words, the
-// role words ("Button", "Show") left out: "ButtonBackToCity" -> "Back To City".
+// role words ("Button", "Show") left out: "ButtonBackToCity" -> "Back To City"; a page
+// arrow's is an arrow: "ArrowLeft" -> "◀".
 std::string labelFromName(std::string_view elementName);
 
 // FNV-1a: a hash that is the same on every run and machine.

@@ -271,7 +271,7 @@ TEST_P(GameSceneShot, IsAPictureWithElementsWhereTheySay) {
     EXPECT_FALSE(near(canvas.canvasPixel(620, 1100), probe));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, GameSceneShot, ::testing::Values("LogoStoryScene", "HomeScene"));
+INSTANTIATE_TEST_SUITE_P(Scenes, GameSceneShot, ::testing::Values("LogoStoryScene", "HomeScene", "CityScene", "BattleScene"));
 
 // The program itself: --screenshot writes a PNG, and a window with no display says so.
 struct FrontendProgram : ::testing::Test {

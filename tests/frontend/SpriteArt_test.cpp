@@ -120,6 +120,8 @@ TEST(SpriteArt, LabelsAreElementNamesInWords) {
     EXPECT_EQ(labelFromName("ShowSlot12"), "Slot 12");
     EXPECT_EQ(labelFromName("btn_close"), "close");
     EXPECT_EQ(labelFromName("Button"), "Button");
+    EXPECT_EQ(labelFromName("ArrowLeft"), "◀");
+    EXPECT_EQ(labelFromName("PageNext"), "▶");
     EXPECT_EQ(labelFromName(""), "");
 }
 
