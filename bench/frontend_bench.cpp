@@ -1,9 +1,9 @@
 // Drawing one frame with the software renderer (the screenshot's and CI's path), with
 // every texture already cached as it is after the first frame. Goal: under 4 ms.
-//   - the home screen as it is registered today;
-//   - a full home screen of our own (header, a page of twelve guardians with grade
-//     frames, the detail card, tabs, buttons, a slider), so the figure means something
-//     while the real screen is still being built;
+//   - the home screen on its status tab and on its guardian tab (the detail card and a
+//     page of twelve slots);
+//   - a busier home screen of our own (a full page of twelve guardians with grade
+//     frames, the detail card, tabs, buttons, a slider), the worst case to expect;
 //   - the battle scene.
 #include <benchmark/benchmark.h>
 
@@ -87,10 +87,12 @@ void buildFullHome(Scene& scene) {
 }
 
 struct Bench {
-    explicit Bench(const char* scene, bool own = false) : driver(Driver::Options{{}, !own}) {
+    explicit Bench(const char* scene, bool own = false, const char* tab = nullptr)
+        : driver(Driver::Options{{}, !own}) {
         if (own) driver.engine().registerScene(scene, buildFullHome);
         driver.load(scene);
         driver.runFor(1.5);  // past the transition's opening
+        if (tab && driver.tap(tab)) driver.runFor(0.5);
         renderer = std::make_unique<SceneRenderer>(canvas.renderer());
         frame();  // fills the caches
     }
@@ -112,6 +114,13 @@ void BM_DrawRegisteredHomeScene(benchmark::State& state) {
     count(state, b);
 }
 BENCHMARK(BM_DrawRegisteredHomeScene)->Unit(benchmark::kMillisecond);
+
+void BM_DrawHomeSceneGuardianTab(benchmark::State& state) {
+    Bench b("HomeScene", false, "MenuEquip");
+    for (auto _ : state) b.frame();
+    count(state, b);
+}
+BENCHMARK(BM_DrawHomeSceneGuardianTab)->Unit(benchmark::kMillisecond);
 
 void BM_DrawFullHomeScreen(benchmark::State& state) {
     Bench b("FullHome", true);
