@@ -184,6 +184,7 @@ void buildEquipGrid(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
 void buildAbilityPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
     // Over the grid while open; the grid's arrows then show blank.
     Element& abilities = panel(box, "boxEquipAbility", {360, kGridY, 0}, {600, 470}, kLightPanel);
+    abilities.bind("abilityPanelBackground", [] {});  // shields the grid slots beneath it
     for (int n = 1; n <= 4; ++n) {
         const std::string k = std::to_string(n);
         const float y = 190 - 72 * static_cast<float>(n - 1);
