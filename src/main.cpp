@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -22,34 +21,10 @@ constexpr const char* kUsage =
     "       numeria --screenshot FILE [--after SECONDS] [--script FILE] [--data-dir DIR] [--seed N]\n";
 
 int headless(const numeria::LaunchOptions& options) {
-    using namespace numeria;
-    Driver::Options driverOptions;
-    driverOptions.platform.folder = options.dataDir;
-    driverOptions.platform.echoLog = true;
-    driverOptions.platform.seed = options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-    if (options.clockStart) {
-        const auto start = Clock::parse(*options.clockStart);
-        if (!start) {
-            std::fprintf(stderr, "numeria: --clock wants an ISO time like 2026-12-26T10:00:00, not \"%s\"\n",
-                         options.clockStart->c_str());
-            return 2;
-        }
-        driverOptions.platform.start = *start;
-    } else {
-        driverOptions.platform.start = SystemClock().now();
-    }
-    Driver driver(driverOptions);
-    driver.load(options.firstScene);
-    HeadlessScript script(driver);
-    if (options.script) {
-        std::ifstream in(*options.script);
-        if (!in) {
-            std::fprintf(stderr, "numeria: cannot read the script %s\n", options.script->c_str());
-            return 2;
-        }
-        script.runAll(in, std::cout);
-    } else {
-        script.runAll(std::cin, std::cout);
+    std::string error;
+    if (!numeria::playLaunchScript(options, &std::cin, std::cout, error)) {
+        std::fprintf(stderr, "numeria: %s\n", error.c_str());
+        return 2;
     }
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 
 #include "Driver.h"
@@ -24,36 +23,13 @@ int renderScreenshot(const LaunchOptions& options) {
         std::fprintf(stderr, "numeria: --after wants a number of seconds, 0 or more\n");
         return 2;
     }
-    Driver::Options driverOptions;
-    driverOptions.platform.folder = options.dataDir;
-    driverOptions.platform.echoLog = true;
-    driverOptions.platform.seed = options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-    if (options.clockStart) {
-        const auto start = Clock::parse(*options.clockStart);
-        if (!start) {
-            std::fprintf(stderr, "numeria: --clock wants an ISO time like 2026-12-26T10:00:00, not \"%s\"\n",
-                         options.clockStart->c_str());
-            return 2;
-        }
-        driverOptions.platform.start = *start;
-    } else {
-        driverOptions.platform.start = SystemClock().now();
-    }
-
-    Driver driver(driverOptions);
-    if (const Result loaded = driver.load(options.firstScene); !loaded) {
-        std::fprintf(stderr, "numeria: %s\n", loaded.error.c_str());
+    std::string error;
+    const auto played = playLaunchScript(options, nullptr, std::cout, error);
+    if (!played) {
+        std::fprintf(stderr, "numeria: %s\n", error.c_str());
         return 2;
     }
-    if (options.script) {
-        std::ifstream in(*options.script);
-        if (!in) {
-            std::fprintf(stderr, "numeria: cannot read the script %s\n", options.script->c_str());
-            return 2;
-        }
-        HeadlessScript script(driver);
-        script.runAll(in, std::cout);
-    }
+    Driver& driver = *played;
     driver.runFor(options.screenshotAfter);
 
     OffscreenCanvas canvas;

@@ -226,31 +226,32 @@ Color operatorColor(std::string_view op) {
 }
 
 SpeciesWord parseSpeciesSprite(std::string_view s) {
-    SpeciesPicture picture = SpeciesPicture::Preview;
-    if (s.size() > 4 && s.starts_with("icon") && std::isupper(static_cast<unsigned char>(s[4]))) {
-        picture = SpeciesPicture::Icon;
-        s.remove_prefix(4);
-    } else if (s.ends_with("Fit")) {
-        picture = SpeciesPicture::Fit;
-        s.remove_suffix(3);
-    } else if (s.ends_with("Sp")) {
-        picture = SpeciesPicture::Special;
-        s.remove_suffix(2);
+    // The species service's catalogue is the one list of picture names; a name with its
+    // first letter in the other case (as some art files are named) is the same picture.
+    const SpriteCatalogue& catalogue = SpriteCatalogue::shared();
+    const SpriteInfo* info = catalogue.find(s);
+    if ((!info || info->kind != SpriteKind::SpeciesPicture) && !s.empty()) {
+        std::string other(s);
+        const auto first = static_cast<unsigned char>(other[0]);
+        other[0] = static_cast<char>(std::islower(first) ? std::toupper(first) : std::tolower(first));
+        info = catalogue.find(other);
     }
-    if (s.empty()) return {};
-    std::string word(s);
-    word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-    if (isOperatorFreeSpecies(word)) return SpeciesWord{"=", word, picture};
+    if (!info || info->kind != SpriteKind::SpeciesPicture) return {};
+
+    SpeciesPicture picture = SpeciesPicture::Preview;
+    if (info->category == "icon") picture = SpeciesPicture::Icon;
+    else if (info->category == "fit") picture = SpeciesPicture::Fit;
+    else if (info->category == "special" && s.ends_with("Sp")) picture = SpeciesPicture::Special;
+
+    const std::string_view word = guardianPictureWord(info->speciesId);
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kOperators = {{
         {"Plus", "+"}, {"Minus", "-"}, {"Multi", "×"}, {"Divide", "÷"},
     }};
     for (const auto& [prefix, symbol] : kOperators) {
-        if (word.size() > prefix.size() && std::string_view(word).starts_with(prefix)) {
-            const std::string family = word.substr(prefix.size());
-            if (isSpeciesFamily(family)) return SpeciesWord{std::string(symbol), family, picture};
-        }
+        if (word.size() > prefix.size() && word.starts_with(prefix))
+            return SpeciesWord{std::string(symbol), std::string(word.substr(prefix.size())), picture};
     }
-    return {};
+    return SpeciesWord{"=", std::string(word), picture};  // a species of every operator
 }
 
 SpriteArt describeSprite(std::string_view sprite, bool onButton) {

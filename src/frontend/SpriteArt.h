@@ -60,8 +60,4 @@ std::uint32_t stableHash(std::string_view text);
 
 Color operatorColor(std::string_view op);
 
-// The family words of the species pictures (a table of its own).
-bool isSpeciesFamily(std::string_view family);
-bool isOperatorFreeSpecies(std::string_view word);
-
 }  // namespace numeria

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -71,20 +72,17 @@ TEST(SpriteArt, NamesChooseTheirKindOfArt) {
 }
 
 TEST(SpriteArt, SpeciesOfOneOperatorAndLetterStillLookDifferent) {
-    const std::vector<std::string> families = {
-        "Slime", "Calcu", "Cat", "Cyclop", "Seed", "Tadpole", "Worm", "Bat", "Rock", "Dog", "Bison", "Bee",
-        "Fungi", "Fish", "Mole", "Robot", "Bomb", "Bird", "Toad", "Cactus", "BigSlime", "Ant", "Spider",
-        "Crystal", "Snake", "Turtle", "Rhino", "Tree", "Crab", "Scorpion", "Tricera", "BigRobot",
-        "Salamander", "BigRock", "Tyrano", "BigCrystal", "Mantis", "SeaDragon", "Plesioth"};
-    for (const char* op : {"plus", "minus", "multi", "divide"}) {
-        std::set<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t, int, std::string>> looks;
-        for (const std::string& f : families) {
-            const SpriteArt art = describeSprite(std::string(op) + f, false);
-            ASSERT_EQ(art.kind, ArtKind::Species) << op << f;
-            EXPECT_TRUE(looks.emplace(art.main.r, art.main.g, art.main.b, art.variant, art.letter).second)
-                << op << f << " looks like another species";
-        }
+    // Every species' preview, grouped by the operator its picture shows: no two alike.
+    std::map<std::string, std::set<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t, int, std::string>>> looks;
+    for (int id = 0; id < kPictureSpeciesCount; ++id) {
+        const std::string name = *guardianPictureName(id, "preview");
+        const SpriteArt art = describeSprite(name, false);
+        ASSERT_EQ(art.kind, ArtKind::Species) << name;
+        const std::string op = parseSpeciesSprite(name).op;
+        EXPECT_TRUE(looks[op].emplace(art.main.r, art.main.g, art.main.b, art.variant, art.letter).second)
+            << name << " looks like another species";
     }
+    EXPECT_EQ(looks.size(), 5u) << "four operators and the species of every operator";
     // The operator sets the hue: a plus species is green, a minus one blue.
     const SpriteArt plus = describeSprite("plusBat", false), minus = describeSprite("minusBat", false);
     EXPECT_GT(plus.main.g, plus.main.r);

@@ -1,10 +1,28 @@
 #include "Driver.h"
 
+#include <ctime>
 #include <sstream>
 
 #include "game/GameScenes.h"
 
 namespace numeria {
+
+std::optional<Driver::Options> Driver::forLaunch(const LaunchOptions& launch, std::string& error) {
+    Options options;
+    options.platform.folder = launch.dataDir;
+    options.platform.echoLog = true;
+    options.platform.seed = launch.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
+    options.platform.start = SystemClock().now();
+    if (launch.clockStart) {
+        const auto start = Clock::parse(*launch.clockStart);
+        if (!start) {
+            error = "--clock wants an ISO time like 2026-12-26T10:00:00, not \"" + *launch.clockStart + "\"";
+            return std::nullopt;
+        }
+        options.platform.start = *start;
+    }
+    return options;
+}
 
 Driver::Driver(Options options) {
     platform_ = std::make_unique<TestPlatform>(options.platform);

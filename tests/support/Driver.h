@@ -13,12 +13,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "TestPlatform.h"
 #include "engine/Engine.h"
+#include "game/LaunchOptions.h"
 
 namespace numeria {
 
@@ -35,6 +37,11 @@ public:
         TestPlatform::Options platform;
         bool registerGameScenes = true;
     };
+
+    // The options of a scripted run of the program (--headless, --screenshot): the given
+    // data folder kept, the log echoed, the seed and clock start from the command line
+    // (else the time and the real clock). Empty, with `error` set, for a bad --clock.
+    static std::optional<Options> forLaunch(const LaunchOptions& launch, std::string& error);
 
     Driver() : Driver(Options{}) {}
     explicit Driver(Options options);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/Settings.h"
 
@@ -143,6 +144,29 @@ void HeadlessScript::runAll(std::istream& in, std::ostream& out) {
         if (trim(line).empty() || trim(line).front() == '#') continue;
         out << reply << '\n' << std::flush;
     }
+}
+
+std::unique_ptr<Driver> playLaunchScript(const LaunchOptions& launch, std::istream* fallback, std::ostream& out,
+                                         std::string& error) {
+    const auto options = Driver::forLaunch(launch, error);
+    if (!options) return nullptr;
+    auto driver = std::make_unique<Driver>(*options);
+    if (const Result loaded = driver->load(launch.firstScene); !loaded) {
+        error = loaded.error;
+        return nullptr;
+    }
+    HeadlessScript script(*driver);
+    if (launch.script) {
+        std::ifstream in(*launch.script);
+        if (!in) {
+            error = "cannot read the script " + launch.script->string();
+            return nullptr;
+        }
+        script.runAll(in, out);
+    } else if (fallback) {
+        script.runAll(*fallback, out);
+    }
+    return driver;
 }
 
 }  // namespace numeria

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,5 +33,12 @@ private:
     Driver& driver_;
     bool quit_ = false;
 };
+
+// A scripted run of the program (--headless, --screenshot): boots a driver with the
+// launch options, loads the first scene, and answers the script file's commands (or, with
+// no file, those read from `fallback`, when given) on `out`. Null, with `error` set to one
+// line, when the options are bad, the scene is unknown or the script cannot be read.
+std::unique_ptr<Driver> playLaunchScript(const LaunchOptions& launch, std::istream* fallback, std::ostream& out,
+                                         std::string& error);
 
 }  // namespace numeria
