@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "persistence/CurrencyHeader.h"
 #include "persistence/SceneChange.h"
 #include "persistence/Transition.h"
 #include "persistence/TransitionOverlay.h"
@@ -27,6 +28,18 @@ constexpr std::array<Way, 5> kCityWays = {{
 }};
 
 constexpr Way kBackToCity{"BackToCity", "toCity", "City", "CityScene"};
+
+// The hub scenes carry the gold, gem and energy header even as stand-ins: its start is
+// what gives energy back over time and resets the daily video counters, so a player
+// who only walks the city and the other hubs still gets both. The dialog scene is no
+// hub and has none.
+constexpr std::array<std::string_view, 4> kOtherHubs = {"AcademyScene", "MapScene", "ShopScene", "SummonScene"};
+
+bool isHub(std::string_view scene) {
+    for (const std::string_view hub : kOtherHubs)
+        if (hub == scene) return true;
+    return false;
+}
 
 // Backdrop, title and controller: the part every stand-in shares.
 StandInController& addFrame(Scene& scene) {
@@ -67,12 +80,14 @@ void buildStandInCityScene(Scene& scene) {
         addWay(scene, controller, way, {360, y, 0}, {400, 100});
         y -= 140;
     }
+    buildCurrencyHeader(scene.root());
     addTransitionOverlay(scene);
 }
 
 void buildStandInScene(Scene& scene) {
     StandInController& controller = addFrame(scene);
     addWay(scene, controller, kBackToCity, {84, 84, 0}, {120, 120});
+    if (isHub(scene.name())) buildCurrencyHeader(scene.root());
     addTransitionOverlay(scene);
 }
 

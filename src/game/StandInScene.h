@@ -1,8 +1,9 @@
 // StandInScene: placeholder scenes for screens that are not built yet.
 //
 // Each stand-in shows its scene's name ("SceneTitle"), opens its transition 1 s after
-// it starts, and offers the ways on that the finished screen will have, through the
-// same scene change as every real screen (persistence/SceneChange.h):
+// it starts, carries the gold, gem and energy header if it is a hub (every stand-in but
+// the dialog scene), and offers the ways on that the finished screen will have, through
+// the same scene change as every real screen (persistence/SceneChange.h):
 //   the city:     "ToHome", "ToMap", "ToAcademy", "ToShop", "ToSummon";
 //   every other:  "BackToCity".
 // So a player can walk the whole game from the first day. A finished screen replaces
