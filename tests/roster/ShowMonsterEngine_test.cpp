@@ -4,6 +4,7 @@
 
 #include "Driver.h"
 #include "battle/MainEnemy.h"
+#include "roster/ShowMonsterEngine.h"
 #include "guardians/GuardianMasterData.h"
 #include "engine/Settings.h"
 
@@ -79,6 +80,36 @@ TEST_F(BattleSetUp, KeysThatFindNoRowLeaveTheirSlotsAsTheyWere) {
     EXPECT_FLOAT_EQ(moved(3, kSceneY), 20);
     EXPECT_EQ(Settings::getInt("en2_hp"), 4500);
     EXPECT_EQ(enemy->enemy2move, "normal");
+}
+
+// The three draws are Random::range(1, 145): the scripted stream clamps what it is given
+// to the range asked for, so the lowest and highest values show the range's two ends.
+TEST_F(BattleSetUp, PoolDrawsReachTheFirstAndTheLastNumberOfThePool) {
+    start(2400, "random", "random", "random", {-50, 1000, 145});
+    EXPECT_EQ(Settings::getString("en1_name"), "Plus Slime") << "pool number 1";
+    EXPECT_EQ(Settings::getString("en2_name"), "Divide Big Crystal") << "pool number 144";
+    EXPECT_EQ(Settings::getString("en3_name"), "Divide Big Crystal");
+}
+
+// The battle swaps slot 3's picture for a legend's special form; the swap checks no key.
+TEST_F(BattleSetUp, SpecialFormsReplaceOnlySlotThreesPicture) {
+    start(2400, "plusSlime", "minusSlime", "legendBun", {1, 1, 1});
+    auto* engine = d.engine().scene()->findObjectOfType<ShowMonsterEngine>();
+    auto* species = d.engine().scene()->findObjectOfType<GuardianMasterData>();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_NE(species, nullptr);
+    const std::string slot1 = d.sprite("ShowEnemy1");
+    const std::string slot2 = d.sprite("ShowEnemy2");
+    EXPECT_EQ(d.sprite("ShowEnemy3"), species->getGuardianSprite(161, "preview"));
+    ASSERT_NE(species->getGuardianSprite(161, "special"), species->getGuardianSprite(161, "preview"));
+
+    engine->setBunSPForm();
+    EXPECT_EQ(d.sprite("ShowEnemy3"), species->getGuardianSprite(161, "special"));
+    engine->setBlazonSPForm();
+    EXPECT_EQ(d.sprite("ShowEnemy3"), species->getGuardianSprite(14, "special"));
+    EXPECT_EQ(d.sprite("ShowEnemy1"), slot1);
+    EXPECT_EQ(d.sprite("ShowEnemy2"), slot2);
+    EXPECT_EQ(Settings::getString("en3_name"), "Legendary Bun") << "only the picture changes";
 }
 
 }  // namespace
