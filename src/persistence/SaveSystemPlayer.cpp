@@ -7,7 +7,11 @@
 // int stays at the range's end rather than wrapping around.
 #include <climits>
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "persistence/SaveSystem.h"
 
@@ -16,6 +20,19 @@ namespace {
 
 void add(int& total, int delta) {
     if (__builtin_add_overflow(total, delta, &total)) total = delta > 0 ? INT_MAX : INT_MIN;
+}
+
+// The record keeps one answer counter per operator. A file written by something else
+// may hold fewer (a null array reads as none); the battle's answers would then be
+// dropped at every call, so the missing counters start at 0 and the save stores all
+// four. Extra counters are kept as they are.
+constexpr std::size_t kOperators = 4;
+
+void widen(std::vector<int>& counters, std::string_view what) {
+    if (counters.size() >= kOperators) return;
+    Log::line("SAVE: [player.ksv] holds " + std::to_string(counters.size()) + " " + std::string(what) +
+              " counters, not 4; the missing ones start at 0");
+    counters.resize(kOperators, 0);
 }
 
 }  // namespace
@@ -29,6 +46,8 @@ void SaveSystem::PlayerStatusChanges(int addedWIN, int addedLOSE, const std::str
     add(p.totalWIN, addedWIN);
     add(p.totalLOSE, addedLOSE);
     if (!addedGrade.empty()) p.grade = addedGrade;
+    widen(p.answerTRUE, "right-answer");
+    widen(p.answerFALSE, "wrong-answer");
     // Element by element over the stored counters; a shorter delta array adds nothing
     // past its end.
     for (std::size_t i = 0; i < p.answerTRUE.size() && i < addedTRUE.size(); ++i) add(p.answerTRUE[i], addedTRUE[i]);

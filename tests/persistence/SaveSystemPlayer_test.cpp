@@ -63,6 +63,26 @@ TEST_F(PlayerRules, NothingIsClampedButNothingWrapsAround) {
     EXPECT_EQ(SaveSystem::LoadPlayer().gold, INT_MAX);
 }
 
+TEST_F(PlayerRules, ARecordWithTooFewAnswerCountersKeepsTheBattlesAnswers) {
+    // A file from elsewhere: no right-answer counters at all, two wrong-answer ones.
+    SaveSystem::SavePlayer(1, 0, "D", {}, {7, 8}, 3, 500, 0, 20, 48);
+    const std::size_t lines = platform.logLines().size();
+    SaveSystem::PlayerStatusChanges(1, 0, "", {1, 2, 3, 4}, {1, 1, 1, 1}, 0, 0, 0, 0, 0);
+    EXPECT_EQ(SaveSystem::LoadPlayer(), PlayerData(2, 0, "D", {1, 2, 3, 4}, {8, 9, 1, 1}, 3, 500, 0, 20, 48));
+    ASSERT_EQ(platform.logLines().size(), lines + 2);
+    EXPECT_TRUE(platform.logged("SAVE: [player.ksv] holds 0 right-answer counters, not 4; the missing ones start at 0"));
+    EXPECT_TRUE(platform.logged("SAVE: [player.ksv] holds 2 wrong-answer counters, not 4; the missing ones start at 0"));
+
+    // Stored in full now: the next change says nothing; extra counters are kept.
+    SaveSystem::PlayerStatusChanges(0, 0, "", {1, 0, 0, 0}, kZeros, 0, 0, 0, 0, 0);
+    EXPECT_EQ(SaveSystem::LoadPlayer().answerTRUE, (std::vector<int>{2, 2, 3, 4}));
+    EXPECT_EQ(platform.logLines().size(), lines + 2);
+    SaveSystem::SavePlayer(0, 0, "E", {1, 1, 1, 1, 9}, kZeros, 0, 0, 0, 20, 48);
+    SaveSystem::PlayerStatusChanges(0, 0, "", {1, 0, 0, 0}, kZeros, 0, 0, 0, 0, 0);
+    EXPECT_EQ(SaveSystem::LoadPlayer().answerTRUE, (std::vector<int>{2, 1, 1, 1, 9}));
+    EXPECT_EQ(platform.logLines().size(), lines + 2);
+}
+
 TEST_F(PlayerRules, ProgressIsSetAndItemsAdded) {
     SaveSystem::SaveGameProgress(9, 2, 0, 0, 0, 0, 0, 0, 0, 0);
     SaveSystem::ChangeGameProgress(5, 0, 0, 0, 0, 0, 0, 0, 0, 0);
