@@ -196,6 +196,9 @@ bool GuardianMasterData::resetSelectedAbility() {
     }
 
     const int newId = getRandomGuardianAbility(false, target.position);
+    // An ability file that lacks the rolled grade leaves nothing to give (the roll logs
+    // it): the slot keeps its ability and the ticket stays unspent.
+    if (newId == 0) return false;
     setAbilityInSlot(list[static_cast<std::size_t>(target.position)], target.slot, newId);
     SaveSystem::SaveGuardian(static_cast<int>(list.size()), list);
 

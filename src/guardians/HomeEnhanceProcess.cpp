@@ -34,7 +34,9 @@ bool GuardianMasterData::enhanceGuardianProcess() {
     if (selectEnhanceStatus == "Perfect") {
         rolled = getRandomGuardianAbility(false, base);
         setGuardianDataRequest("enhance_base_grade");
-        learned = SaveSystem::getAbilitySelectedGuardian(rolled, base, selectEnhanceBaseGrade);
+        // A roll that found nothing (an ability file without the rolled grade; the roll
+        // logs it) teaches nothing, and so gives no enhancement point either.
+        if (rolled > 0) learned = SaveSystem::getAbilitySelectedGuardian(rolled, base, selectEnhanceBaseGrade);
     }
 
     const GuardianData before = SaveSystem::LoadGuardianPlayer();

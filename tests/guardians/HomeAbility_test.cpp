@@ -203,6 +203,32 @@ TEST_F(HomeAbility, ATicketSpentElsewhereStopsTheConfirmedReset) {
     EXPECT_TRUE(d.logged("HOME: no ability-reset ticket is left"));
 }
 
+// An ability file without any "S" row: an "S" roll has nothing to give, so the slot keeps
+// its ability and the ticket is not spent.
+TEST_F(HomeAbility, ARollThatFindsNothingKeepsTheAbilityAndTheTicket) {
+    storeAbilitiesWithoutGrade("S");
+    own({guardian(12, true, 0, {71})});
+    setTickets(1);
+    openAbilities();
+    tap("ShowResetButton");
+    ASSERT_TRUE(d.shown("boxPopupConfirmReset"));
+    d.test().random().push(1);  // "S"
+    tap("ButtonYesReset");
+    EXPECT_EQ(saved()[0].abilityId1, 71);
+    EXPECT_EQ(tickets(), 1);
+    EXPECT_FALSE(d.shown("boxPopupConfirmReset"));
+    EXPECT_FALSE(d.shown("PopupResetSuccess"));
+    EXPECT_TRUE(d.logged("GUARDIAN: no ability of grade S is left to roll"));
+
+    // An "A" roll still works from the same file.
+    tap("ShowResetButton");
+    d.test().random().push(15);
+    d.test().random().push(0);
+    tap("ButtonYesReset");
+    EXPECT_EQ(saved()[0].abilityId1, 47);
+    EXPECT_EQ(tickets(), 0);
+}
+
 TEST_F(HomeAbility, ClosingTheResetPopupSpendsNothing) {
     own({guardian(12, true, 0, {71})});
     setTickets(1);

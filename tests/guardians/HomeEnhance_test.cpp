@@ -334,6 +334,29 @@ TEST_F(HomeEnhance, APerfectBaseWithoutAFreeSlotLearnsNothing) {
     EXPECT_EQ(list[1].abilityId1, 0);
 }
 
+// An ability file without any "S" row: a "Perfect" enhancement whose roll lands on "S"
+// teaches nothing and gives no enhancement point, but the exp and the charge stand.
+TEST_F(HomeEnhance, APerfectRollThatFindsNothingTeachesNothing) {
+    storeAbilitiesWithoutGrade("S");
+    own({guardian(42, true), guardian(4, false, 0, {23}), guardian(4), guardian(4)});
+    setGold(50000);
+    openEnhance();
+    pick(2);
+    pick(3);
+    pick(4);
+    d.test().random().push(1);  // "S"
+    tap("ShowEnhanceButton");
+    const std::vector<GuardianOwn> list = saved();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].curExp, 100000);
+    EXPECT_EQ(list[1].abilityId1, 23);
+    EXPECT_EQ(list[1].abilityId2, 0);
+    EXPECT_EQ(list[1].plusStat, 0);
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(d.text("enhanceNewAbility"), "- No Ability learned.");
+    EXPECT_TRUE(d.logged("GUARDIAN: no ability of grade S is left to roll"));
+}
+
 TEST_F(HomeEnhance, PicksSurviveAPageTurnAndTheLastPageGoes) {
     own(collection(13));
     setGold(1000000);

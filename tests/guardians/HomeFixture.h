@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "Driver.h"
+#include "engine/Files.h"
 #include "guardians/GuardianMasterData.h"
 #include "guardians/SpriteNames.h"
+#include "persistence/AbilityCatalogue.h"
 #include "persistence/GuardianCatalogue.h"
+#include "persistence/SaveCodec.h"
 #include "persistence/SaveSystem.h"
 
 namespace numeria {
@@ -51,6 +54,14 @@ protected:
         const GameData g = SaveSystem::LoadGameProgress();
         SaveSystem::SaveGameProgress(g.progress, value, g.item2, g.item3, g.item4, g.item5, g.item6, g.item7,
                                      g.item8, g.item9);
+    }
+    // An ability file that reads well but whose rows of `grade` carry another letter, as
+    // an edited or foreign file may: a roll of that grade then finds nothing to give.
+    static void storeAbilitiesWithoutGrade(const std::string& grade) {
+        std::vector<Ability> rows = abilityCatalogue();
+        for (Ability& row : rows)
+            if (row.grade == grade) row.grade = "X";
+        Files::write(SaveSystem::kAbilityFile, SaveCodec::encode(AbilityData(rows)));
     }
     // A collection of `count` guardians of different species, the starter equipped.
     static std::vector<GuardianOwn> collection(int count) {
