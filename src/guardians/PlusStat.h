@@ -2,8 +2,8 @@
 //
 // Each enhancement point (`GuardianOwn::plusStat`) adds these amounts, read from the
 // species catalogue by species id. The stat engine multiplies them by the guardian's
-// points when it sums its bonuses. The save service offers the same four operations
-// under the same names; they forward here.
+// points when it sums its bonuses. The four operations keep the names the game gives
+// them; this is their one home (the save service does not carry copies).
 //
 //   HP      species hp / 2, rounded toward zero           (hp 101 -> 50)
 //   attack  species atk                                   (atk 20 -> 20)
