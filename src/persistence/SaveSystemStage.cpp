@@ -14,11 +14,14 @@
 //   Castle, Island, Portal, Stadium: no effects (Stadium is never opened: the academy's
 //   battles are fought there at level 1 and leave it closed).
 //
-// Two points where the rule is stricter than a literal reading of that table:
+// Three points where the rule is stricter than a literal reading of that table:
 //   - each stage named in an opening is opened only if it is itself still closed (an
 //     open Portal keeps its progress when Grassland's boss falls and Forest opens);
 //   - the fragment count is set on the species-16 entry wherever the fragment sort has
-//     moved it; a list without such an entry gets one appended, so the grant is kept.
+//     moved it; a list without such an entry gets one appended, so the grant is kept;
+//   - a closed stage stays closed whatever is won on it, its boss level included: only
+//     another stage's first clear opens it (the map starts level 1 of a closed stage,
+//     and the academy fights on the never-opened Stadium).
 #include <array>
 #include <string_view>
 
