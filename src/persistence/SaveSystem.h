@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/Guardian.h"
 #include "persistence/Records.h"
 
 namespace numeria {
@@ -146,6 +147,16 @@ public:
     static void addGuardianRecordWithCheck(int guardianID);
     // Marks the species' one-time encyclopedia gem bonus as taken.
     static void getBonusGemEncyclopedia(int guardianID);
+
+    // The species catalogue, built in code and never stored: copies in species-id order,
+    // and in the encyclopedia's order.
+    static std::vector<Guardian> getListGuardianData();
+    static std::vector<Guardian> getListGuardianDataSorted();
+    // What one enhancement point adds to a guardian of that species.
+    static int getPlusStatHP(int guardianID);
+    static int getPlusStatATK(int guardianID);
+    static int getPlusStatTime(int guardianID);
+    static int getPlusStatSP(int guardianID);
 
     // The records a load writes when its file is missing.
     static PlayerData newGamePlayer();
