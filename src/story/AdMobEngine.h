@@ -1,0 +1,99 @@
+// AdMobEngine: the one component that talks to the rewarded-video network.
+//
+// One sits in every scene that offers videos (battle, summon, academy). A caller sets
+// `whereCategory` to the reward it wants and calls ShowVideoRewardAd(); when the network
+// says the player earned the reward, the service calls the partner of that category:
+//
+//   "Match"        -> the academy's confirmedYESPopup()   (starts the match battle)
+//   "BattleReward" -> the battle's AddRewardAfterAds()    (half the rewards again)
+//   "BattleRevive" -> the battle's reSummonActive()       (revive and fight on)
+//   "SummonNormal" -> the summon logic's drawSummon("normal"), then a fresh video
+//   "SummonRare"   -> the summon logic's drawSummon("rare"),   then a fresh video
+//   anything else  -> the log line only
+//
+// Partners are reached through the small interfaces below, found by type at Start, so
+// a scene without one (or a game built before that screen exists) simply has none: a
+// reward for an absent partner is logged and dropped, never a crash. The service keeps
+// no quota of its own; the daily video counters belong to the battle and the academy.
+// Network events arrive through OnAdEvent at the start of a frame, on the frame thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+
+namespace numeria {
+
+// The ad network's identifiers. Configuration, not secrets; one place to change them
+// when the game ships on a real network (the stand-in network accepts any unit).
+namespace AdMobConfig {
+inline constexpr std::string_view App_ID = "numeria-app-standin";
+inline constexpr std::string_view Banner_AD_ID = "numeria-banner-standin";
+inline constexpr std::string_view Interstititial_AD_ID = "numeria-interstitial-standin";
+inline constexpr std::string_view Video_AD_ID = "numeria-rewarded-video-standin";
+}  // namespace AdMobConfig
+
+// What the academy offers a watched "Match" video to.
+class AcademyMatchReward {
+public:
+    virtual ~AcademyMatchReward() = default;
+    virtual void confirmedYESPopup() = 0;
+};
+
+// What the battle rules offer a watched "BattleReward" video to.
+class BattleVideoReward {
+public:
+    virtual ~BattleVideoReward() = default;
+    virtual void AddRewardAfterAds() = 0;
+};
+
+// What the battle controller offers a watched "BattleRevive" video to.
+class BattleReviveReward {
+public:
+    virtual ~BattleReviveReward() = default;
+    virtual void reSummonActive() = 0;
+};
+
+// What the summon logic offers a watched "SummonNormal" / "SummonRare" video to.
+class SummonVideoReward {
+public:
+    virtual ~SummonVideoReward() = default;
+    virtual void drawSummon(std::string_view gachaType) = 0;
+};
+
+class AdMobEngine : public Component {
+public:
+    // Partners, found by type at Start; null when the scene has none.
+    AcademyMatchReward* academyMenu = nullptr;
+    BattleVideoReward* calculate = nullptr;
+    SummonVideoReward* generateSummon = nullptr;
+    BattleReviveReward* touchController = nullptr;
+
+    // The category of the next reward, written by the caller just before
+    // ShowVideoRewardAd(). Not cleared after a reward.
+    std::string whereCategory;
+
+    void Start() override;
+    void OnAdEvent(const AdEvent& event) override;
+
+    // Shows the current video if it is loaded and says so; false shows nothing and
+    // leaves the fallback to the caller.
+    bool ShowVideoRewardAd();
+
+    // A new video with every handler (loaded, failed to load, opening, failed to show,
+    // reward, closed).
+    void RequestRewardBasedVideo();
+    // A new video with the loaded, reward and closed handlers only (the one made after
+    // a close): its failures and opening are not logged.
+    void CreateAndLoadRewardedAd();
+
+private:
+    void requestVideo(bool allHandlers);
+    void dispatchReward();
+
+    bool hasVideo_ = false;         // a video was created for this visit
+    bool allHandlers_ = false;      // the current video listens to all six events
+};
+
+}  // namespace numeria
