@@ -7,6 +7,7 @@
 #include "battle/BattleScene.h"
 #include "game/StandInScene.h"
 #include "guardians/HomeScene.h"
+#include "menus/CityScene.h"
 #include "persistence/StartUpScenes.h"
 
 namespace numeria {
@@ -23,7 +24,7 @@ constexpr std::array<SceneRow, 10> kScenes = {{
     {"LogoStoryScene", buildLogoStoryScene},
     {"CoverScene",     buildCoverScene},
     {"DialogScene",    buildStandInScene},
-    {"CityScene",      buildStandInCityScene},
+    {"CityScene",      buildCityScene},
     {"HomeScene",      buildHomeScene},
     {"AcademyScene",   buildStandInScene},
     {"MapScene",       buildStandInScene},

@@ -186,12 +186,11 @@ INSTANTIATE_TEST_SUITE_P(GameScenes, EveryScene,
                                            OpenCase{"SummonScene", 60}, OpenCase{"BattleScene", 60}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
-// The stand-ins of screens not built yet: a player walks from the city to each of them
-// and back, every step through the transition.
+// A player walks from the city to each hub and back, every step through the transition.
 TEST(StandInScenes, TheCityLeadsEverywhereAndEveryOtherSceneBack) {
     Driver d;
     ASSERT_TRUE(d.load("CityScene"));
-    EXPECT_EQ(d.text("SceneTitle"), "CityScene");
+    EXPECT_EQ(d.sceneName(), "CityScene");
     const std::pair<const char*, const char*> ways[] = {
         {"ToHome", "HomeScene"}, {"ToMap", "MapScene"}, {"ToAcademy", "AcademyScene"},
         {"ToShop", "ShopScene"}, {"ToSummon", "SummonScene"},
