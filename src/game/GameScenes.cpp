@@ -8,6 +8,7 @@
 #include "game/StandInScene.h"
 #include "guardians/HomeScene.h"
 #include "menus/CityScene.h"
+#include "menus/ShopScene.h"
 #include "persistence/StartUpScenes.h"
 
 namespace numeria {
@@ -28,7 +29,7 @@ constexpr std::array<SceneRow, 10> kScenes = {{
     {"HomeScene",      buildHomeScene},
     {"AcademyScene",   buildStandInScene},
     {"MapScene",       buildStandInScene},
-    {"ShopScene",      buildStandInScene},
+    {"ShopScene",      buildShopScene},
     {"SummonScene",    buildStandInScene},
     {"BattleScene",    buildBattleScene},
 }};

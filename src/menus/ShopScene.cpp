@@ -1,0 +1,195 @@
+// The shop screen, from back to front: backdrop; the screen's logic; the main menu; the
+// card store (title, five offer cards in a column, the page arrows beside them, the
+// page text and the way back to the menu); the way back to the city and to home; the
+// currency header; the popups; the transition overlay.
+//
+// The offers stand in a column of wide cards rather than a row: each carries a name, a
+// skill with its text and a price, which would not read in a fifth of the canvas.
+//
+// Canvas 720 x 1280, y up. Bands: header 1184-1280, title around 1130, the cards
+// 272-1108, page text 230, the bottom bar.
+#include "menus/ShopScene.h"
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "guardians/GuardianMasterData.h"
+#include "guardians/SpriteNames.h"
+#include "guardians/SwipeDetector.h"
+#include "menus/ShopCard.h"
+#include "menus/ShopPictures.h"
+#include "menus/TouchControllerShop.h"
+#include "persistence/CurrencyHeader.h"
+#include "persistence/TransitionOverlay.h"
+
+namespace numeria {
+namespace {
+
+using Ctrl = TouchControllerShop;
+
+constexpr Color kLightPanel{245, 240, 230, 255};
+constexpr Color kButton{255, 200, 90, 255};
+constexpr Color kDim{0, 0, 0, 150};
+constexpr Color kDarkText{40, 40, 55, 255};
+constexpr Color kLightText{255, 255, 255, 255};
+
+// The offer cards: slot 1 on top.
+constexpr float kFirstCardY = 1030;
+constexpr float kCardStep = 170;
+constexpr Vec2 kCardSize{512, 156};
+constexpr float kArrowY = kFirstCardY - 2 * kCardStep;  // beside the middle card
+
+Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.img().panel = true;
+    e.img().color = colour;
+    return e;
+}
+
+Element& picture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.img().sprite = sprite;
+    return e;
+}
+
+Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
+               float fontSize = 28, TextAlign align = TextAlign::Center, Color colour = kDarkText) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.txt().value = value;
+    e.txt().fontSize = fontSize;
+    e.txt().align = align;
+    e.txt().color = colour;
+    return e;
+}
+
+Element& button(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& text,
+                Ctrl& ctrl, const std::string& operation, void (Ctrl::*op)()) {
+    Element& e = panel(parent, name, position, size, kButton);
+    if (!text.empty()) {
+        e.txt().value = text;
+        e.txt().color = kDarkText;
+        e.txt().bold = true;
+    }
+    e.bind(operation, [&ctrl, op] { (ctrl.*op)(); });
+    return e;
+}
+
+// A popup: a dim layer over the whole canvas that takes the taps missing the popup, and
+// a centred light panel with a title.
+Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {
+    Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
+    dim.bind("popupBackground", [] {});
+    Element& body = panel(dim, name + "Panel", {0, 0, 0}, {600, height}, kLightPanel);
+    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, 36).txt().bold = true;
+    dim.setShown(false);
+    return body;
+}
+
+// [SECTION] Main menu
+
+void buildMainMenu(Element& root, Ctrl& ctrl) {
+    Element& menu = panel(root, "showMainMenu", {360, 660, 0}, {600, 520}, kLightPanel);
+    label(menu, "MainMenuTitle", {0, 200, 0}, {560, 48}, "Shop", 36).txt().bold = true;
+    label(menu, "MainMenuText", {0, 80, 0}, {520, 120}, "Guardian cards for gold and gems.\nYour academy grade opens more.");
+    button(menu, "ButtonCardStore", {0, -120, 0}, {320, 120}, "Card Store", ctrl, "toCardStore", &Ctrl::toCardStore);
+}
+
+// [SECTION] Card store
+
+void buildOfferCard(Element& store, Ctrl& ctrl, const GuardianMasterData& gm, int n) {
+    const std::string k = std::to_string(n);
+    const float y = kFirstCardY - kCardStep * static_cast<float>(n - 1);
+    Element& card = panel(store, "ShopSlot" + k, {360, y, 0}, kCardSize, kLightPanel);
+    card.bind("selectSlot" + k, [&ctrl, n] { ctrl.selectSlot(n); });
+
+    Element& glow = picture(card, "ShowShopGradeColor" + k, {-186, 0, 0}, {140, 140}, "");
+    glow.addComponent<ShowShopGradeColor>(glow.name());
+    Element& icon = picture(card, "ShowShopSlot" + k, {-186, 0, 0}, {112, 112}, gm.iconBlankGuardian);
+    icon.addComponent<ShowShopSlot>(icon.name());
+    Element& badge = picture(card, "ShowShopGrade" + k, {-236, 52, 0}, {44, 44}, gm.iconBlankGuardian);
+    badge.addComponent<ShowShopGrade>(badge.name());
+
+    label(card, "ShopCardName" + k, {70, 50, 0}, {340, 36}, "", 28, TextAlign::Left).txt().bold = true;
+    label(card, "ShopCardSkill" + k, {70, 0, 0}, {340, 60}, "", 18, TextAlign::Left);
+    picture(card, "costTypeGem" + k, {-86, -52, 0}, {32, 32}, "iconGem");
+    picture(card, "costTypeGold" + k, {-86, -52, 0}, {32, 32}, "iconGold").setShown(false);
+    Element& price = label(card, "ShopCardPrice" + k, {70, -52, 0}, {260, 32}, "", 26, TextAlign::Left);
+    price.txt().bold = true;
+    price.txt().color = kShopGemPriceColor;
+}
+
+void buildCardStore(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& store = root.addChild("showCardStore");
+    label(store, "CardStoreTitle", {360, 1130, 0}, {560, 48}, "Card Store", 36, TextAlign::Center, kLightText)
+        .txt()
+        .bold = true;
+    for (int n = 1; n <= kShopSlots; ++n) buildOfferCard(store, ctrl, gm, n);
+
+    Element& left = button(store, "ShopArrowLeft", {60, kArrowY, 0}, {72, 140}, "", ctrl, "previousShopCardSlot",
+                           &Ctrl::previousShopCardSlot);
+    left.img().sprite = sprite::kSlotNavigationDisabled;
+    left.addComponent<ShopArrowLeft>();
+    Element& right = button(store, "ShopArrowRight", {660, kArrowY, 0}, {72, 140}, "", ctrl, "nextShopCardSlot",
+                            &Ctrl::nextShopCardSlot);
+    right.img().sprite = sprite::kSlotNavigationDisabled;
+    right.addComponent<ShopArrowRight>();
+
+    label(store, "textShopPage", {360, 230, 0}, {300, 34}, "", 24, TextAlign::Center, kLightText);
+    button(store, "ButtonBackMainMenu", {360, 84, 0}, {220, 100}, "Menu", ctrl, "toMainMenu", &Ctrl::toMainMenu);
+    store.setShown(false);
+}
+
+// [SECTION] Popups
+
+void buildPopups(Element& root, Ctrl& ctrl) {
+    Element& layer = root.addChild("Popups");
+
+    Element& confirm = popup(layer, "boxPopupConfirmation", "Card Store", 420);
+    label(confirm, "ConfirmationCardBuy", {0, 20, 0}, {540, 170}, "", 28);
+    button(confirm, "ButtonNoBuy", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
+    button(confirm, "ButtonYesBuy", {150, -150, 0}, {200, 88}, "Yes", ctrl, "yesBuyPopup", &Ctrl::yesBuyPopup);
+
+    Element& offer = popup(layer, "PopupOffer", "Not Enough", 340);
+    label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, "", 28);
+    button(offer, "ButtonCloseOffer", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
+           &Ctrl::closeOfferPopup);
+
+    Element& full = popup(layer, "PopupLimitSlot", "Slots Full", 340);
+    label(full, "textLimitSlot", {0, 10, 0}, {540, 100},
+          "Every guardian slot is taken.\nSell a guardian at home first.", 28);
+    button(full, "ButtonCloseLimitSlot", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
+           &Ctrl::closeOfferPopup);
+}
+
+}  // namespace
+
+void buildShopScene(Scene& scene) {
+    Element& root = scene.root();
+    picture(root, "Backdrop", {360, 640, 0}, {720, 1280}, "shopBackdrop");
+
+    // The screen's logic. The swipe detector comes first, so the controller reads this
+    // frame's swipe.
+    root.addChild("TouchSwap").addComponent<TouchSwap>();
+    GuardianMasterData& gm = root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
+    root.addChild("ShopCard").addComponent<ShopCard>();
+    Ctrl& ctrl = root.addChild("TouchControllerShop").addComponent<Ctrl>();
+
+    buildMainMenu(root, ctrl);
+    buildCardStore(root, ctrl, gm);
+
+    Element& bottom = root.addChild("BottomBar");
+    button(bottom, "BackToCity", {84, 84, 0}, {120, 120}, "City", ctrl, "goToCity", &Ctrl::goToCity);
+    button(bottom, "ButtonHome", {636, 84, 0}, {120, 120}, "Home", ctrl, "goToHome", &Ctrl::goToHome);
+
+    buildCurrencyHeader(root);
+    buildPopups(root, ctrl);
+    addTransitionOverlay(scene);
+}
+
+}  // namespace numeria
