@@ -101,7 +101,7 @@ void AdMobEngine::dispatchReward() {
         if (touchController) touchController->reSummonActive();
         else missing("battle controller");
     } else if (category == "SummonNormal" || category == "SummonRare") {
-        if (generateSummon) generateSummon->drawSummon(category == "SummonNormal" ? "normal" : "rare");
+        if (generateSummon) generateSummon->drawSummonFromVideo(category == "SummonNormal" ? "normal" : "rare");
         else missing("summon logic");
         RequestRewardBasedVideo();
     }

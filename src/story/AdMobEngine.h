@@ -7,8 +7,8 @@
 //   "Match"        -> the academy's confirmedYESPopup()   (starts the match battle)
 //   "BattleReward" -> the battle's AddRewardAfterAds()    (half the rewards again)
 //   "BattleRevive" -> the battle's reSummonActive()       (revive and fight on)
-//   "SummonNormal" -> the summon logic's drawSummon("normal"), then a fresh video
-//   "SummonRare"   -> the summon logic's drawSummon("rare"),   then a fresh video
+//   "SummonNormal" -> the summon logic's free normal draw, then a fresh video
+//   "SummonRare"   -> the summon logic's free rare draw,   then a fresh video
 //   anything else  -> the log line only
 //
 // Partners are reached through the small interfaces below, found by type at Start, so
@@ -55,11 +55,12 @@ public:
     virtual void reSummonActive() = 0;
 };
 
-// What the summon logic offers a watched "SummonNormal" / "SummonRare" video to.
+// What the summon logic offers a watched "SummonNormal" / "SummonRare" video to: the
+// free draw the screen asked for (never a paid one, whatever happened meanwhile).
 class SummonVideoReward {
 public:
     virtual ~SummonVideoReward() = default;
-    virtual void drawSummon(std::string_view gachaType) = 0;
+    virtual void drawSummonFromVideo(std::string_view gachaType) = 0;
 };
 
 class AdMobEngine : public Component {

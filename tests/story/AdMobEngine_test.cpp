@@ -23,14 +23,14 @@ public:
     void confirmedYESPopup() override { calls.push_back("match"); }
     void AddRewardAfterAds() override { calls.push_back("battleReward"); }
     void reSummonActive() override { calls.push_back("revive"); }
-    void drawSummon(std::string_view type) override { calls.push_back("draw " + std::string(type)); }
+    void drawSummonFromVideo(std::string_view type) override { calls.push_back("draw " + std::string(type)); }
 };
 
 // Only the summon logic, as in the summon scene.
 class SummonOnly : public Component, public SummonVideoReward {
 public:
     int draws = 0;
-    void drawSummon(std::string_view) override { ++draws; }
+    void drawSummonFromVideo(std::string_view) override { ++draws; }
 };
 
 struct AdsFixture : ::testing::Test {

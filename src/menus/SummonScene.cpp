@@ -1,0 +1,276 @@
+// The summon screen, from back to front: backdrop; the screen's logic and sounds; the
+// summon menu (circle, the two draw buttons with their prices and free-draw lines, the
+// draw details); the bottom bar; the currency header; the draw stage and the result
+// panel, each over the whole menu; the popups; the transition overlay.
+//
+// Canvas 720 x 1280, y up. Bands: header 1184-1280, the circle around 820, the draw
+// buttons around 420, the bottom bar around 84.
+#include "menus/SummonScene.h"
+
+#include <string>
+
+#include "engine/PictureHolder.h"
+#include "engine/Scene.h"
+#include "guardians/GuardianMasterData.h"
+#include "guardians/SwipeDetector.h"
+#include "menus/FreeDrawTimers.h"
+#include "menus/GenerateSummon.h"
+#include "menus/TouchControllerSummon.h"
+#include "persistence/CurrencyHeader.h"
+#include "persistence/SceneChange.h"
+#include "persistence/TransitionOverlay.h"
+#include "story/AdMobEngine.h"
+
+namespace numeria {
+namespace {
+
+using Ctrl = TouchControllerSummon;
+
+constexpr Color kLightPanel{245, 240, 230, 255};
+constexpr Color kDarkPanel{40, 40, 55, 255};
+constexpr Color kStage{20, 20, 35, 235};
+constexpr Color kButton{255, 200, 90, 255};
+constexpr Color kDim{0, 0, 0, 150};
+constexpr Color kDarkText{40, 40, 55, 255};
+constexpr Color kLightText{255, 255, 255, 255};
+
+Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.img().panel = true;
+    e.img().color = colour;
+    return e;
+}
+
+Element& picture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.img().sprite = sprite;
+    return e;
+}
+
+// A picture whose holder takes the element's name as its role ("ShowSummonDraw").
+Element& heldPicture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite) {
+    Element& e = picture(parent, name, position, size, sprite);
+    e.addComponent<PictureHolder>(name);
+    return e;
+}
+
+Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
+               float fontSize = 28, Color colour = kDarkText, TextAlign align = TextAlign::Center) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.txt().value = value;
+    e.txt().fontSize = fontSize;
+    e.txt().align = align;
+    e.txt().color = colour;
+    return e;
+}
+
+Element& button(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& text,
+                Ctrl& ctrl, const std::string& operation, void (Ctrl::*op)()) {
+    Element& e = panel(parent, name, position, size, kButton);
+    if (!text.empty()) {
+        e.txt().value = text;
+        e.txt().color = kDarkText;
+        e.txt().bold = true;
+    }
+    e.bind(operation, [&ctrl, op] { (ctrl.*op)(); });
+    return e;
+}
+
+// A popup: a dim layer over the canvas that takes the taps missing the popup, and a
+// centred light panel with a title. Returns the panel; the dim layer carries the name.
+Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {
+    Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
+    dim.bind("popupBackground", [] {});
+    Element& body = panel(dim, name + "Panel", {0, 0, 0}, {600, height}, kLightPanel);
+    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, 36).txt().bold = true;
+    dim.setShown(false);
+    return body;
+}
+
+void sound(Element& parent, const std::string& clip, float length, bool loop = false) {
+    SoundSource& s = parent.addChild(clip).snd();
+    s.clip = clip;
+    s.length = length;
+    s.loop = loop;
+}
+
+// [SECTION] Summon menu
+
+void buildMenu(Element& root, Ctrl& ctrl) {
+    Element& menu = root.addChild("SummonMenu");
+    picture(menu, "summonCircle", {360, 820, 0}, {520, 520}, "circleSummon");
+    label(menu, "labelSummonTitle", {360, 1120, 0}, {600, 48}, "Summoning Circle", 36, kLightText).txt().bold = true;
+
+    // The screen's own gold and gem figures, refreshed by the draws.
+    label(menu, "labelCurrentGold", {200, 1060, 0}, {120, 34}, "Gold", 24, kLightText);
+    label(menu, "textCurrentGold", {300, 1060, 0}, {160, 34}, "", 26, kLightText).txt().bold = true;
+    label(menu, "labelCurrentGem", {440, 1060, 0}, {120, 34}, "Gems", 24, kLightText);
+    label(menu, "textCurrentGem", {540, 1060, 0}, {160, 34}, "", 26, kLightText).txt().bold = true;
+
+    Element& normal = button(menu, "buttonNormalSummon", {190, 440, 0}, {300, 150}, "", ctrl,
+                             "initiateNormalSummon", &Ctrl::initiateNormalSummon);
+    label(normal, "labelNormalSummon", {0, 34, 0}, {280, 40}, "Normal Summon", 30).txt().bold = true;
+    picture(normal, "iconCostGold", {-50, -30, 0}, {40, 40}, "iconGold");
+    label(normal, "textCostGoldNormal", {30, -30, 0}, {160, 40}, "", 30).txt().bold = true;
+    label(menu, "textGoldDrawTimer", {190, 335, 0}, {320, 34}, "", 24, kLightText);
+
+    Element& rare = button(menu, "buttonRareSummon", {530, 440, 0}, {300, 150}, "", ctrl, "initiateRareSummon",
+                           &Ctrl::initiateRareSummon);
+    label(rare, "labelRareSummon", {0, 34, 0}, {280, 40}, "Rare Summon", 30).txt().bold = true;
+    picture(rare, "iconCostGem", {-50, -30, 0}, {40, 40}, "iconGem");
+    label(rare, "textCostGemRare", {30, -30, 0}, {160, 40}, "", 30).txt().bold = true;
+    label(menu, "textGemDrawTimer", {530, 335, 0}, {320, 34}, "", 24, kLightText);
+
+    button(menu, "buttonDrawDetail", {360, 230, 0}, {300, 88}, "Draw Rates", ctrl, "openDrawDetailList",
+           &Ctrl::openDrawDetailList);
+}
+
+void buildBottomBar(Element& root, Ctrl& ctrl) {
+    Element& bottom = root.addChild("BottomBar");
+    // Back to the city: bound here, the controller has no operation of its own for it.
+    Element& city = panel(bottom, "BackToCity", {84, 84, 0}, {120, 120}, kButton);
+    city.txt().value = "City";
+    city.txt().bold = true;
+    city.bind("goToCity", [&ctrl] { changeScene(ctrl, ctrl.transition, "CityScene"); });
+    button(bottom, "ButtonHome", {500, 84, 0}, {120, 120}, "Home", ctrl, "goToHome", &Ctrl::goToHome);
+    button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop);
+}
+
+// [SECTION] Draw stage and result panel
+
+void buildDrawStage(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& stage = panel(root, "bgSummonProcess", {360, 640, 0}, {720, 1280}, kStage);
+    stage.bind("drawStageBackground", [] {});  // the menu's buttons stay out of reach
+    Element& rotate = stage.addChild("drawCircleRotate");
+    rotate.position = {0, 140, 0};
+    rotate.anim().setBool("isSummon", false);
+    heldPicture(rotate, "ShowDrawSummonCircle", {0, 0, 0}, {520, 520}, "circleGreen");
+    Element& spread = stage.addChild("OperationSpreadEffect");
+    spread.position = {0, 140, 0};
+    heldPicture(spread, "ShowDrawSummonSpreadBig", {0, 0, 0}, {640, 640}, "spreadGreen");
+    heldPicture(spread, "ShowDrawSummonSpreadMedium", {0, 0, 0}, {440, 440}, "spreadGreen");
+    heldPicture(spread, "ShowDrawSummonSpreadSmall", {0, 0, 0}, {240, 240}, "spreadGreen");
+    spread.setShown(false);
+    Element& card = stage.addChild("drawCardFlip");
+    card.position = {0, 140, 0};
+    card.anim().setBool("isFlip", false);
+    heldPicture(card, "ShowSummonProcess", {0, 0, 0}, {200, 280}, gm.iconBlankGuardian);
+    button(stage, "drawSummonButton", {0, -330, 0}, {300, 100}, "Summon!", ctrl, "drawSummon", &Ctrl::drawSummon);
+    button(stage, "buttonBackProcess", {-276, -556, 0}, {120, 120}, "Back", ctrl, "backStartPage",
+           &Ctrl::backStartPage);
+}
+
+void buildResultPanel(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& result = panel(root, "bgSummonGrade", {360, 640, 0}, {720, 1280}, kStage);
+    result.bind("resultBackground", [] {});
+    heldPicture(result, "ShowSummonedBackground", {0, 0, 0}, {720, 1280}, "bgSummonD");
+    heldPicture(result, "ShowSummonDraw", {0, 270, 0}, {420, 420}, gm.iconBlankGuardian);
+    heldPicture(result, "ShowSummonedGrade", {-250, 450, 0}, {110, 110}, "gradeD");
+    label(result, "drawGuardianGrade", {0, 530, 0}, {640, 48}, "", 36, kLightText).txt().bold = true;
+    label(result, "drawGuardianName", {0, 30, 0}, {640, 44}, "", 34, kLightText).txt().bold = true;
+
+    Element& info = panel(result, "drawInfoPanel", {0, -190, 0}, {640, 360}, kDarkPanel);
+    label(info, "labelBaseStat", {-200, 30, 0}, {160, 280}, "\n\nHP\nSP\nTime\n\nATK\nStrong\nWeak", 22, kLightText,
+          TextAlign::Left);
+    label(info, "drawBaseStat", {-90, 30, 0}, {120, 280}, "", 22, kLightText, TextAlign::Left);
+    label(info, "drawSkillTitle", {150, 110, 0}, {300, 34}, "", 24, kLightText).txt().bold = true;
+    label(info, "drawSkillDescription", {150, 10, 0}, {300, 150}, "", 20, kLightText);
+
+    // Draw again: shown from a draw of its type on.
+    Element& again = result.addChild("DrawAgain");
+    again.position = {0, -470, 0};
+    button(again, "reSummonNormalButton", {-170, 0, 0}, {300, 100}, "Normal Again", ctrl, "initiateNormalSummon",
+           &Ctrl::initiateNormalSummon);
+    Element& rare = button(again, "reSummonRareButton", {170, 0, 0}, {300, 100}, "", ctrl, "initiateRareSummon",
+                           &Ctrl::initiateRareSummon);
+    label(rare, "labelRareAgain", {-40, 0, 0}, {200, 40}, "Rare Again", 26).txt().bold = true;
+    label(rare, "textCostGemRareRedraw", {100, 0, 0}, {90, 40}, "", 26).txt().bold = true;
+    button(result, "buttonBackResult", {-276, -556, 0}, {120, 120}, "Back", ctrl, "backStartPage",
+           &Ctrl::backStartPage);
+}
+
+// [SECTION] Popups
+
+void buildPopups(Element& root, Ctrl& ctrl) {
+    Element& layer = root.addChild("Popups");
+
+    Element& offer = popup(layer, "PopupOffer", "Not Enough", 340);
+    label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, "", 28);
+    button(offer, "ButtonCloseOffer", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopupOffer",
+           &Ctrl::closePopupOffer);
+
+    Element& slots = popup(layer, "PopupLimitSlot", "No Free Slot", 340);
+    label(slots, "textLimitSlot", {0, 10, 0}, {540, 100}, "Your guardian slots are full.\nSell or merge some first.",
+          28);
+    button(slots, "ButtonCloseLimitSlot", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopupOffer",
+           &Ctrl::closePopupOffer);
+
+    Element& ads = popup(layer, "PopupAdsNotReady", "Video Not Ready", 400);
+    label(ads, "textAdsNotReady", {0, 50, 0}, {540, 80}, "No video right now.\nTake the free draw anyway?", 28);
+    button(ads, "ButtonNormalAdsNotReady", {-150, -80, 0}, {260, 88}, "Normal", ctrl,
+           "initiateNormalSummonAdsNotReady", &Ctrl::initiateNormalSummonAdsNotReady);
+    button(ads, "ButtonRareAdsNotReady", {150, -80, 0}, {260, 88}, "Rare", ctrl, "initiateRareSummonAdsNotReady",
+           &Ctrl::initiateRareSummonAdsNotReady);
+    button(ads, "ButtonCloseAdsNotReady", {0, -170, 0}, {200, 60}, "Close", ctrl, "closePopupOffer",
+           &Ctrl::closePopupOffer);
+
+    Element& detail = popup(layer, "PopupDrawDetail", "Draw Rates", 560);
+    Element& rarePage = detail.addChild("popupDrawRare");
+    rarePage.anim().setBool("isShow", true);
+    label(rarePage, "labelDrawRare", {0, 150, 0}, {500, 40}, "Rare Summon", 30).txt().bold = true;
+    label(rarePage, "textDrawRare", {0, 20, 0}, {500, 200}, "Grade S   5%\nGrade A  35%\nGrade B  49%\nGrade C  11%",
+          28);
+    Element& normalPage = detail.addChild("popupDrawNormal");
+    normalPage.anim().setBool("isShow", false);
+    label(normalPage, "labelDrawNormal", {0, 150, 0}, {500, 40}, "Normal Summon", 30).txt().bold = true;
+    label(normalPage, "textDrawNormal", {0, 20, 0}, {500, 200},
+          "Grade A  10%\nGrade B  29%\nGrade C  40%\nGrade D  21%", 28);
+    normalPage.setShown(false);
+    button(detail, "buttonArrowLeftDraw", {-250, 20, 0}, {60, 120}, "<", ctrl, "prevArrowToRareSummonDetail",
+           &Ctrl::prevArrowToRareSummonDetail)
+        .anim()
+        .setBool("isClicked", true);
+    button(detail, "buttonArrowRightDraw", {250, 20, 0}, {60, 120}, ">", ctrl, "nextArrowToNormalSummonDetail",
+           &Ctrl::nextArrowToNormalSummonDetail)
+        .anim()
+        .setBool("isClicked", false);
+    button(detail, "ButtonCloseDrawDetail", {0, -200, 0}, {200, 88}, "Close", ctrl, "closeDrawDetailList",
+           &Ctrl::closeDrawDetailList);
+}
+
+}  // namespace
+
+void buildSummonScene(Scene& scene) {
+    Element& root = scene.root();
+    picture(root, "Backdrop", {360, 640, 0}, {720, 1280}, "summonBackdrop");
+
+    // The screen's logic: the timers before the draw logic, so a draw sees this frame's
+    // free-draw verdict; the video service and the controller last.
+    root.addChild("TouchSwap").addComponent<TouchSwap>();
+    const GuardianMasterData& gm = root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
+    root.addChild("SummonFreeDraw").addComponent<SummonFreeDraw>();
+    root.addChild("GenerateSummon").addComponent<GenerateSummon>();
+    root.addChild("AdMobEngine").addComponent<AdMobEngine>();
+    Ctrl& ctrl = root.addChild("TouchControllerSummon").addComponent<Ctrl>();
+
+    Element& sounds = root.addChild("Sounds");
+    sound(sounds, "drawSummonStandby", 2.0f, true);
+    sound(sounds, "drawSummonEffect", 2.0f);
+    for (const char* grade : {"D", "C", "B", "A", "S"}) sound(sounds, std::string("drawSummonResult") + grade, 2.0f);
+
+    buildMenu(root, ctrl);
+    buildBottomBar(root, ctrl);
+    buildCurrencyHeader(root);
+    buildDrawStage(root, ctrl, gm);
+    buildResultPanel(root, ctrl, gm);
+    buildPopups(root, ctrl);
+    addTransitionOverlay(scene);
+}
+
+}  // namespace numeria
