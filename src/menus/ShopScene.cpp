@@ -115,11 +115,11 @@ void buildOfferCard(Element& store, Ctrl& ctrl, const GuardianMasterData& gm, in
     Element& badge = picture(card, "ShowShopGrade" + k, {-236, 52, 0}, {44, 44}, gm.iconBlankGuardian);
     badge.addComponent<ShowShopGrade>(badge.name());
 
-    label(card, "ShopCardName" + k, {70, 50, 0}, {340, 36}, "", 28, TextAlign::Left).txt().bold = true;
-    label(card, "ShopCardSkill" + k, {70, 0, 0}, {340, 60}, "", 18, TextAlign::Left);
-    picture(card, "costTypeGem" + k, {-86, -52, 0}, {32, 32}, "iconGem");
-    picture(card, "costTypeGold" + k, {-86, -52, 0}, {32, 32}, "iconGold").setShown(false);
-    Element& price = label(card, "ShopCardPrice" + k, {70, -52, 0}, {260, 32}, "", 26, TextAlign::Left);
+    label(card, "ShopCardName" + k, {75, 56, 0}, {350, 34}, "", 26, TextAlign::Left).txt().bold = true;
+    label(card, "ShopCardSkill" + k, {75, 2, 0}, {350, 74}, "", 16, TextAlign::Left);
+    picture(card, "costTypeGem" + k, {-84, -56, 0}, {32, 32}, "iconGem");
+    picture(card, "costTypeGold" + k, {-84, -56, 0}, {32, 32}, "iconGold").setShown(false);
+    Element& price = label(card, "ShopCardPrice" + k, {75, -56, 0}, {260, 32}, "", 26, TextAlign::Left);
     price.txt().bold = true;
     price.txt().color = kShopGemPriceColor;
 }
