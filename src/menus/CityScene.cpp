@@ -64,9 +64,11 @@ Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 siz
 Element& button(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& text,
                 Ctrl& ctrl, const std::string& operation, void (Ctrl::*op)()) {
     Element& e = panel(parent, name, position, size, kButton);
-    e.txt().value = text;
-    e.txt().color = kDarkText;
-    e.txt().bold = true;
+    if (!text.empty()) {  // a button without a text carries the label its art gives it
+        e.txt().value = text;
+        e.txt().color = kDarkText;
+        e.txt().bold = true;
+    }
     e.bind(operation, [&ctrl, op] { (ctrl.*op)(); });
     return e;
 }
@@ -105,7 +107,8 @@ const std::array<HubWay, 5> kHubWays = {{
 void buildHub(Element& root, Ctrl& ctrl) {
     label(root, "CityTitle", {360, 1100, 0}, {672, 60}, "Numeria City", 36, TextAlign::Center, kLightText)
         .txt().bold = true;
-    for (const HubWay& way : kHubWays) button(root, way.button, way.position, way.size, way.label, ctrl, way.operation, way.op);
+    for (const HubWay& way : kHubWays)
+        button(root, way.button, way.position, way.size, way.label, ctrl, way.operation, way.op);
     button(root, "ButtonEncyclopedia", {360, 300, 0}, {360, 110}, "Encyclopedia", ctrl, "encyclopediaPopupOpen",
            &Ctrl::encyclopediaPopupOpen);
 }
@@ -157,9 +160,9 @@ void buildSlots(Element& body, Ctrl& ctrl, const CityEngine& engine) {
 
         // The gem badge under the slot: its picture and its text.
         Element& badge = panel(body, "gemSlot" + k, {slotX(n), kSlotRowY - 80, 0}, {108, 36}, kDarkPanel);
-        Element& gemPicture = picture(badge, "ShowEncyclopediaSlotGem" + k, {-38, 0, 0}, {28, 28}, engine.gem);
+        Element& gemPicture = picture(badge, "ShowEncyclopediaSlotGem" + k, {-40, 0, 0}, {24, 24}, engine.gem);
         gemPicture.addComponent<ShowEncyclopediaSlotGem>(gemPicture.name());
-        label(badge, "gemSlotText" + k, {14, 0, 0}, {76, 30}, "", 16, TextAlign::Center, kLightText);
+        label(badge, "gemSlotText" + k, {12, 0, 0}, {84, 30}, "", 16, TextAlign::Center, kLightText);
         badge.setShown(false);
     }
     Element& left = button(body, "ArrowLeft", {-318, kSlotRowY, 0}, {56, 120}, "", ctrl, "previousPageGuardianSlot",
@@ -217,8 +220,8 @@ void buildTips(Element& root) {
         label(screen, std::string(tips.name) + "Title", {0, 120, 0}, {640, 60}, tips.title, 36, TextAlign::Center,
               kLightText)
             .txt().bold = true;
-        label(screen, std::string(tips.name) + "Text", {0, 0, 0}, {640, 120}, std::string("Tip: ") + tips.tip, 28,
-              TextAlign::Center, kLightText);
+        label(screen, std::string(tips.name) + "Text", {0, 0, 0}, {660, 120}, tips.tip, 26, TextAlign::Center,
+              kLightText);
         label(screen, std::string(tips.name) + "Loading", {0, -520, 0}, {640, 40}, "Loading...", 22,
               TextAlign::Center, kLightText);
         screen.setShown(false);

@@ -43,7 +43,8 @@ protected:
         return list;
     }
     static int positionOf(int species) {
-        const auto it = std::find_if(order().begin(), order().end(), [species](const Guardian& g) { return g.id == species; });
+        const auto it =
+            std::find_if(order().begin(), order().end(), [species](const Guardian& g) { return g.id == species; });
         return static_cast<int>(it - order().begin());
     }
     static std::string iconOf(int species) { return *guardianPictureName(species, "icon"); }
@@ -65,7 +66,8 @@ protected:
     CityEngine& engine() { return *d.engine().scene()->findObjectOfType<CityEngine>(); }
     // Turns pages by arrow until `page` shows.
     void turnTo(int page) {
-        for (int taps = 0; engine().page != page && taps < kPages; ++taps) tap(engine().page < page ? "ArrowRight" : "ArrowLeft");
+        for (int taps = 0; engine().page != page && taps < kPages; ++taps)
+            tap(engine().page < page ? "ArrowRight" : "ArrowLeft");
         ASSERT_EQ(engine().page, page);
     }
     // Shows the species at a position of the encyclopedia on the card.
@@ -95,15 +97,17 @@ TEST_F(CityEncyclopediaPages, EveryPageShowsItsFiveSpeciesAndItsArrows) {
             const int position = (page - 1) * 5 + slot - 1;
             const std::string n = std::to_string(slot);
             const bool filled = position < static_cast<int>(order().size());
-            EXPECT_EQ(d.sprite("ShowEncyclopediaSlotGuardian" + n), filled ? iconOf(order()[position].id) : sprite::kBlankGuardian)
+            const std::string icon = filled ? iconOf(order()[position].id) : sprite::kBlankGuardian;
+            EXPECT_EQ(d.sprite("ShowEncyclopediaSlotGuardian" + n), icon)
                 << "page " << page << " slot " << slot;
             EXPECT_EQ(d.shown("gemSlot" + n), filled) << "page " << page << " slot " << slot;
             EXPECT_EQ(d.sprite("ShowEncyclopediaSlot" + n), slot == 1 ? sprite::kSlotItemSelected : sprite::kSlotItem);
         }
         EXPECT_EQ(d.text("cardGuardianName"), order()[(page - 1) * 5].name) << "slot 1 is chosen on a new page";
         const bool left = page > 1, right = page < kPages;
-        EXPECT_EQ(d.sprite("ArrowLeft"), left ? sprite::kSlotNavigationEnabled : sprite::kSlotNavigationDisabled) << page;
-        EXPECT_EQ(d.sprite("ArrowRight"), right ? sprite::kSlotNavigationEnabled : sprite::kSlotNavigationDisabled) << page;
+        const auto look = [](bool usable) { return usable ? sprite::kSlotNavigationEnabled : sprite::kSlotNavigationDisabled; };
+        EXPECT_EQ(d.sprite("ArrowLeft"), look(left)) << page;
+        EXPECT_EQ(d.sprite("ArrowRight"), look(right)) << page;
         EXPECT_EQ(d.flag("ArrowLeft", "isIddle"), left) << page;
         EXPECT_EQ(d.flag("ArrowRight", "isIddle"), right) << page;
     }
@@ -406,7 +410,8 @@ class CityHub : public CityFixture, public ::testing::WithParamInterface<HubCase
 TEST_P(CityHub, EachButtonShowsItsTipsAndLoadsItsSceneTwoSecondsLater) {
     const HubCase c = GetParam();
     openCity();
-    for (const char* tips : {"tipsScreenHome", "tipsScreenAcademy", "tipsScreenSummon", "tipsScreenShop", "tipsScreenMap"})
+    for (const char* tips :
+         {"tipsScreenHome", "tipsScreenAcademy", "tipsScreenSummon", "tipsScreenShop", "tipsScreenMap"})
         EXPECT_FALSE(d.shown(tips)) << tips;
     tap(c.button);
     EXPECT_TRUE(d.shown(c.tips));
