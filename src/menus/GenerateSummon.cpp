@@ -45,6 +45,10 @@ void GenerateSummon::Start() {
     hideAllBackground();
     setText(s.find("textCostGoldNormal"), std::to_string(costGoldNormal));
     showRarePrice();
+    findFragmentViews();
+    pageMax = 1;
+    selectedIndex = 0;
+    page = 1;
     SaveSystem::SortFragmentDefault();
 
     transition = s.findObjectOfType<Transition>();

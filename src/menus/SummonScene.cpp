@@ -1,7 +1,8 @@
 // The summon screen, from back to front: backdrop; the screen's logic and sounds; the
 // summon menu (circle, the two draw buttons with their prices and free-draw lines, the
-// draw details); the bottom bar; the currency header; the draw stage and the result
-// panel, each over the whole menu; the popups; the transition overlay.
+// draw details, the way to the fragments); the bottom bar; the currency header; the
+// draw stage, the result panel and the fragment screen, each over the whole menu; the
+// popups (the merge popup first, so the slot popup shows over it); the transition.
 //
 // Canvas 720 x 1280, y up. Bands: header 1184-1280, the circle around 820, the draw
 // buttons around 420, the bottom bar around 84.
@@ -127,8 +128,10 @@ void buildMenu(Element& root, Ctrl& ctrl) {
     label(rare, "textCostGemRare", {30, -30, 0}, {160, 40}, "", 30).txt().bold = true;
     label(menu, "textGemDrawTimer", {530, 335, 0}, {320, 34}, "", 24, kLightText);
 
-    button(menu, "buttonDrawDetail", {360, 230, 0}, {300, 88}, "Draw Rates", ctrl, "openDrawDetailList",
+    button(menu, "buttonDrawDetail", {200, 230, 0}, {280, 88}, "Draw Rates", ctrl, "openDrawDetailList",
            &Ctrl::openDrawDetailList);
+    button(menu, "buttonFragments", {520, 230, 0}, {280, 88}, "Fragments", ctrl, "openFragmentsSummon",
+           &Ctrl::openFragmentsSummon);
 }
 
 void buildBottomBar(Element& root, Ctrl& ctrl) {
@@ -195,10 +198,94 @@ void buildResultPanel(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
            &Ctrl::backStartPage);
 }
 
+// [SECTION] Fragment screen
+
+// Fragment slots: 4 columns x 3 rows, slot 1 top left, around the grid's centre.
+constexpr float kGridY = 430;
+Vec3 slotPosition(int slot) {
+    const int column = (slot - 1) % 4;
+    const int row = (slot - 1) / 4;
+    return {150 + 140 * static_cast<float>(column), kGridY + 150 - 150 * static_cast<float>(row), 0};
+}
+
+void buildFragmentScreen(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+    // Over the menu below the header; it takes the taps meant for the menu beneath it.
+    Element& screen = panel(root, "ScreenFragmentSummon", {360, 592, 0}, {720, 1184}, kStage);
+    screen.bind("fragmentScreenBackground", [] {});
+
+    Element& detail = panel(screen, "FragmentDetail", {0, 300, 0}, {672, 400}, kLightPanel);
+    heldPicture(detail, "ShowFragmentLight", {-190, 10, 0}, {300, 300}, "lightGreen");
+    heldPicture(detail, "ShowFragmentCircle", {-190, 10, 0}, {260, 260}, "circleGreen");
+    heldPicture(detail, "ShowFragmentView", {-190, 10, 0}, {200, 260}, gm.iconBlankGuardian);
+    label(detail, "FragmentGuardianName", {140, 160, 0}, {360, 40}, "", 30).txt().bold = true;
+    label(detail, "labelFragmentGrade", {60, 116, 0}, {120, 30}, "Grade", 24);
+    label(detail, "FragmentGuardianGrade", {160, 116, 0}, {80, 30}, "", 28).txt().bold = true;
+    label(detail, "labelFragmentInfo", {40, -10, 0}, {120, 200}, "\nHP\nSP\nTime\n\nATK\nStrong\nWeak", 22,
+          kDarkText, TextAlign::Left);
+    label(detail, "FragmentGuardianInfo", {150, -10, 0}, {120, 200}, "", 22, kDarkText, TextAlign::Left);
+    Element& merge = heldPicture(detail, "ShowButtonSummonFragment", {230, -150, 0}, {180, 88}, "buttonDisabled");
+    merge.txt().value = "Merge 8";
+    merge.txt().bold = true;
+    merge.bind("summonFragment", [&ctrl] { ctrl.summonFragment(); });
+
+    Element& grid = screen.addChild("FragmentGrid");
+    grid.position = {-360, -592, 0};  // canvas coordinates inside the grid
+    for (int n = 1; n <= 12; ++n) {
+        const std::string k = std::to_string(n);
+        // The slot is its selection frame and its button; a blank slot is hidden, so
+        // it can be neither seen nor tapped.
+        Element& slot = picture(grid, "fragmentSlot" + k, slotPosition(n), {136, 136}, "SlotItem");
+        slot.addComponent<PictureHolder>("ShowFragmentSelect" + k);
+        slot.bind("selectSlot" + k, [&ctrl, n] { ctrl.selectSlot(n); });
+        heldPicture(slot, "ShowFragmentGrade" + k, {0, 0, 0}, {128, 128}, gm.iconBlankGuardian);
+        heldPicture(slot, "ShowFragmentSlot" + k, {0, 6, 0}, {104, 104}, gm.iconBlankGuardian);
+        Element& badge = panel(slot, "fragmentCountBadge" + k, {0, -52, 0}, {80, 28}, kDarkPanel);
+        label(badge, "textFragmentCount" + k, {0, 0, 0}, {76, 26}, "", 20, kLightText);
+    }
+    Element& left = picture(grid, "ArrowFragmentLeft", {52, kGridY, 0}, {56, 120}, "SlotNavigationDisabled");
+    left.addComponent<PictureHolder>("ArrowFragmentLeft");
+    left.bind("previousPageGuardianSlot", [&ctrl] { ctrl.previousPageGuardianSlot(); });
+    left.txt().value = "<";
+    Element& right = picture(grid, "ArrowFragmentRight", {668, kGridY, 0}, {56, 120}, "SlotNavigationDisabled");
+    right.addComponent<PictureHolder>("ArrowFragmentRight");
+    right.bind("nextPageGuardianSlot", [&ctrl] { ctrl.nextPageGuardianSlot(); });
+    right.txt().value = ">";
+    label(grid, "selectedPage", {360, 190, 0}, {300, 34}, "", 24, kLightText);
+
+    button(screen, "buttonBackFragment", {-276, -508, 0}, {120, 120}, "Back", ctrl, "backtoMenuSummon",
+           &Ctrl::backtoMenuSummon);
+    screen.setShown(false);
+}
+
+void buildMergePopup(Element& layer, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& dim = panel(layer, "fragmentPopup", {360, 640, 0}, {720, 1280}, kDim);
+    dim.bind("popupBackground", [] {});
+    Element& body = panel(dim, "fragmentPopupPanel", {0, 0, 0}, {600, 820}, kDarkPanel);
+    label(body, "fragmentPopupTitle", {0, 370, 0}, {560, 48}, "Fragment Summon", 36, kLightText).txt().bold = true;
+
+    Element& process = body.addChild("fragmentProcess");
+    heldPicture(process, "ShowFragmentLightSmall", {0, 60, 0}, {420, 420}, "lightGreen");
+    heldPicture(process, "ShowFragmentCircleResult", {0, 60, 0}, {360, 360}, "circleGreen");
+
+    Element& result = body.addChild("fragmentResult");
+    heldPicture(result, "ShowFragmentResultBackground", {0, 0, 0}, {600, 820}, "bgSummonD");
+    heldPicture(result, "ShowFragmentResult", {0, 130, 0}, {300, 380}, gm.iconBlankGuardian);
+    label(result, "FragmentResultName", {0, -100, 0}, {560, 44}, "", 34, kLightText).txt().bold = true;
+    label(result, "FragmentResultSkill", {0, -160, 0}, {560, 34}, "", 26, kLightText).txt().bold = true;
+    label(result, "FragmentResultSkillDesc", {0, -230, 0}, {560, 90}, "", 22, kLightText);
+    result.setShown(false);
+
+    button(body, "ButtonCloseFragmentPopup", {0, -350, 0}, {200, 88}, "Close", ctrl, "closeFragmentPopup",
+           &Ctrl::closeFragmentPopup);
+    dim.setShown(false);
+}
+
 // [SECTION] Popups
 
-void buildPopups(Element& root, Ctrl& ctrl) {
+void buildPopups(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
     Element& layer = root.addChild("Popups");
+
+    buildMergePopup(layer, ctrl, gm);
 
     Element& offer = popup(layer, "PopupOffer", "Not Enough", 340);
     label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, "", 28);
@@ -269,7 +356,8 @@ void buildSummonScene(Scene& scene) {
     buildCurrencyHeader(root);
     buildDrawStage(root, ctrl, gm);
     buildResultPanel(root, ctrl, gm);
-    buildPopups(root, ctrl);
+    buildFragmentScreen(root, ctrl, gm);
+    buildPopups(root, ctrl, gm);
     addTransitionOverlay(scene);
 }
 

@@ -39,6 +39,7 @@ void TouchControllerSummon::Start() {
     buttonArrowLeftDrawAnimate = animatorOf(s, "buttonArrowLeftDraw");
     popupDrawNormalAnimate = animatorOf(s, "popupDrawNormal");
     popupDrawRareAnimate = animatorOf(s, "popupDrawRare");
+    findFragmentScreen();
     box = "mainmenu";
 }
 

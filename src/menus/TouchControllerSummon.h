@@ -8,11 +8,16 @@
 // "SummonRare"); without one the free draw is given at once. Refused draws charge
 // nothing and keep a due free draw due.
 //
+// The fragment screen (SummonFragmentControls.cpp) lies over the menu while `box` is
+// "fragment": slots select an entry, arrows and left/right swipes turn pages, and the
+// merge button tests for a free guardian slot before anything is spent.
+//
 // Besides the draws: the draw-detail popup with its rare and normal pages, the draw
 // stage's reveal and back buttons, the refusal popups, and the ways to the shop and
 // home, always through the transition.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/Component.h"
@@ -24,6 +29,8 @@ class Animator;
 class Element;
 class GenerateSummon;
 class LoadGameInfo;
+class PictureHolder;
+class TouchSwap;
 class Transition;
 
 class TouchControllerSummon : public Component {
@@ -43,7 +50,22 @@ public:
     Animator* popupDrawNormalAnimate = nullptr;
     Animator* popupDrawRareAnimate = nullptr;
 
+    // The fragment screen.
+    Element* ScreenFragmentSummon = nullptr;
+    Element* PopupFragmentResult = nullptr;  // the merge popup
+    std::string SlotItem = "SlotItem";
+    std::string SlotItemSelected = "SlotItemSelected";
+    std::string SlotNavigationEnabled = "SlotNavigationEnabled";
+    std::string SlotNavigationDisabled = "SlotNavigationDisabled";
+    Animator* buttonArrowLeftAnimate = nullptr;
+    Animator* buttonArrowRightAnimate = nullptr;
+    std::array<PictureHolder*, 12> showFragmentSelect{};
+    PictureHolder* arrowFragmentLeft = nullptr;
+    PictureHolder* arrowFragmentRight = nullptr;
+    TouchSwap* touchSwap = nullptr;
+
     void Start() override;
+    void Update() override;  // swipe paging while the fragment screen is in front
 
     // [SECTION] Draws
     void initiateNormalSummon();
@@ -59,6 +81,17 @@ public:
     void nextArrowToNormalSummonDetail();
     void prevArrowToRareSummonDetail();
 
+    // [SECTION] Fragment screen (SummonFragmentControls.cpp)
+    void openFragmentsSummon();
+    void backtoMenuSummon();
+    void selectSlot(int slot);  // the twelve slot buttons, 1 to 12
+    void unselectSlotAll();
+    void setArrowDisableEnable();
+    void nextPageGuardianSlot();
+    void previousPageGuardianSlot();
+    void summonFragment();
+    void closeFragmentPopup();
+
     // [SECTION] Popups and ways out
     void closePopupOffer();
     void goToShop();
@@ -68,6 +101,9 @@ private:
     void initiate(bool rare);
     void refuse(Element* popup, const char* text);
     void showDetailPage(bool normal);
+    void findFragmentScreen();
+    void turnPage(int step, Animator* arrow);
+    Routine waitArrowClickedAnimate(float seconds);
 };
 
 }  // namespace numeria
