@@ -217,6 +217,7 @@ const std::array<Tips, 5> kTips = {{
 void buildTips(Element& root) {
     for (const Tips& tips : kTips) {
         Element& screen = panel(root, tips.name, {360, 640, 0}, {720, 1280}, kDarkPanel);
+        screen.bind("tipsBackground", [] {});  // nothing under a tips screen takes a tap while the city is left
         label(screen, std::string(tips.name) + "Title", {0, 120, 0}, {640, 60}, tips.title, 36, TextAlign::Center,
               kLightText)
             .txt().bold = true;

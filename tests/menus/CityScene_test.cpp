@@ -15,6 +15,10 @@
 #include "persistence/GuardianCatalogue.h"
 #include "persistence/SaveSystem.h"
 
+#if defined(NUMERIA_HAS_FRONTEND)
+#include "frontend/HitTest.h"
+#endif
+
 namespace numeria {
 namespace {
 
@@ -425,6 +429,23 @@ TEST_P(CityHub, EachButtonShowsItsTipsAndLoadsItsSceneTwoSecondsLater) {
     d.step();
     EXPECT_EQ(d.sceneName(), c.scene);
 }
+
+#if defined(NUMERIA_HAS_FRONTEND)
+// While the city is left its tips screen covers the hub, and a touch on what lies
+// beneath (the encyclopedia button) must not open a popup behind it.
+TEST_F(CityFixture, ATipsScreenTakesTheTouchesMeantForTheHubBeneathIt) {
+    openCity();
+    d.runFor(1);
+    const Vec2 encyclopediaButton{360, 300};
+    Element* before = hitTest(d.engine().scene()->root(), encyclopediaButton);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->name(), "ButtonEncyclopedia");
+    tap("ToShop");
+    Element* after = hitTest(d.engine().scene()->root(), encyclopediaButton);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->name(), "tipsScreenShop");
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Ways, CityHub,
                          ::testing::Values(HubCase{"ToHome", "tipsScreenHome", "HomeScene"},
