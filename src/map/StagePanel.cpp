@@ -1,0 +1,152 @@
+// Canvas 720 x 1280, y up. The map fills the canvas under the header; the popup is a
+// 600 px wide light panel centred a little below the header, laid out top to bottom:
+// info labels, difficulty buttons, preview icons, encounter picture, level buttons.
+#include "map/StagePanel.h"
+
+#include <array>
+#include <string>
+
+#include "engine/PictureHolder.h"
+#include "map/StageInfoEngine.h"
+
+namespace numeria {
+namespace {
+
+constexpr Color kLightPanel{245, 240, 230, 255};
+constexpr Color kDarkText{40, 40, 55, 255};
+constexpr Color kButton{255, 200, 90, 255};
+
+struct FlagSpot {
+    const char* name;
+    Vec2 at;
+};
+
+// The stages' places on the map, roughly along the road from the start.
+constexpr std::array<FlagSpot, 9> kFlags = {{
+    {"flagStage1_grassland", {180, 260}},
+    {"flagStage2_forest",    {460, 360}},
+    {"flagStage3_river",     {230, 500}},
+    {"flagStage4_desert",    {520, 620}},
+    {"flagStage5_ruins",     {200, 760}},
+    {"flagStage6_volcano",   {500, 880}},
+    {"flagStage7_castle",    {360, 1020}},
+    {"flagStage0_island",    {620, 1060}},
+    {"flagStage0_portal",    {110, 1040}},
+}};
+
+Element& box(Element& parent, const char* name, Vec2 at, Vec2 size) {
+    Element& e = parent.addChild(name);
+    e.position = {at.x, at.y, 0};
+    e.size = size;
+    return e;
+}
+
+Element& label(Element& parent, const char* name, Vec2 at, Vec2 size, float fontSize = 28) {
+    Element& e = box(parent, name, at, size);
+    e.txt().color = kDarkText;
+    e.txt().fontSize = fontSize;
+    return e;
+}
+
+void buildMap(Element& parent) {
+    Element& map = box(parent, "mapBackground", {360, 592}, {720, 1184});
+    map.img().sprite = "backgroundMap";
+    map.addComponent<PictureHolder>("ShowBackgroundMap");
+    for (const FlagSpot& f : kFlags) {
+        Element& flag = box(parent, f.name, f.at, {120, 120});
+        flag.img().sprite = f.name;
+    }
+    for (std::size_t i = 1; i < kFlags.size(); ++i) {
+        const std::string name = std::string(kFlags[i].name) + "_disable";
+        Element& lock = box(parent, name.c_str(), kFlags[i].at, {120, 120});
+        lock.img().sprite = "flagLocked";
+    }
+}
+
+void buildDifficulty(Element& popup) {
+    constexpr std::array<const char*, 3> kNames = {"buttonEasy", "buttonNormal", "buttonHard"};
+    constexpr std::array<const char*, 3> kRoles = {"ShowEnableEasy", "ShowEnableNormal", "ShowEnableHard"};
+    constexpr std::array<const char*, 3> kTexts = {"Easy", "Normal", "Hard"};
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        Element& b = box(popup, kNames[i], {-190.0f + 190.0f * static_cast<float>(i), 300}, {170, 88});
+        b.img().sprite = "buttonDisable";
+        b.txt().value = kTexts[i];
+        b.txt().color = kDarkText;
+        b.addComponent<PictureHolder>(kRoles[i]);
+        b.anim();
+    }
+    label(popup, "infoDifficulty", {0, 370}, {540, 40});
+    Element& note = box(popup, "showDifficultyDesc", {0, 236}, {540, 36});
+    note.img().sprite = "panelNote";
+    label(note, "infoDifficultyDesc", {0, 0}, {520, 32}, 22);
+}
+
+void buildPreview(Element& popup) {
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const Vec2 at{-250.0f + 100.0f * static_cast<float>(i), 150};
+        Element& icon = box(popup, ("iconEnemy" + n).c_str(), at, {88, 88});
+        icon.img().sprite = "blankSummon";
+        icon.addComponent<PictureHolder>("ShowEnemy" + n);
+        Element& frag = box(popup, ("fragmentSlot" + n).c_str(), {at.x + 30, at.y + 30}, {28, 28});
+        frag.img().sprite = "markFragment";
+        Element& rare = box(popup, ("rareSlot" + n).c_str(), {at.x, at.y - 56}, {92, 26});
+        rare.img().sprite = "markRare";
+        label(rare, ("textSlot" + n).c_str(), {0, 0}, {92, 24}, 18);
+    }
+    Element& big = box(popup, "rareEncounter", {-150, -20}, {200, 200});
+    big.img().sprite = "blankSummon";
+    big.addComponent<PictureHolder>("ShowRareEncounter");
+    label(popup, "textEncounter", {-150, -136}, {260, 36});
+    Element& badge = box(popup, "firstBossBonus", {150, -20}, {220, 80});
+    badge.img().sprite = "badgeFirstBossBonus";
+    label(badge, "firstBossBonusText", {0, 0}, {210, 40}, 22).txt().value = "First clear: 200 gems";
+}
+
+void buildLevels(Element& popup) {
+    Element& stageLevels = box(popup, "levelStage", {0, -300}, {560, 220});
+    for (int i = 0; i < 8; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const Vec2 at{-210.0f + 140.0f * static_cast<float>(i % 4), i < 4 ? 55.0f : -55.0f};
+        Element& b = box(stageLevels, ("buttonLevel" + n).c_str(), at, {100, 96});
+        b.img().sprite = i == 7 ? "buttonLevelBoss" : "buttonLevel";
+        b.txt().value = n;
+        b.txt().color = kDarkText;
+        b.anim();
+        Element& lock = box(stageLevels, ("lockLevel" + n).c_str(), at, {100, 96});
+        lock.img().sprite = "lockLevel";
+    }
+    Element& portal = box(popup, "levelPortal", {0, -300}, {560, 220});
+    Element& b = box(portal, "buttonLevelPortal", {0, 0}, {240, 120});
+    b.img().sprite = "buttonLevelBoss";
+    b.txt().value = "Legend";
+    b.txt().color = kDarkText;
+    b.anim();
+}
+
+}  // namespace
+
+StageInfoEngine& buildStagePanel(Element& parent) {
+    buildMap(parent);
+
+    Element& popup = box(parent, "stagePopup", {360, 600}, {600, 900});
+    popup.img().panel = true;
+    popup.img().color = kLightPanel;
+    label(popup, "infoStageName", {-120, 410}, {320, 44}, 36);
+    label(popup, "infoOperator", {-150, -420}, {140, 170}, 22);
+    label(popup, "infoReward", {150, -420}, {140, 120}, 22);
+    buildDifficulty(popup);
+    buildPreview(popup);
+    buildLevels(popup);
+    Element& battle = box(popup, "buttonBattle", {170, -500}, {220, 88});
+    battle.img().panel = true;
+    battle.img().color = kButton;
+    battle.txt().value = "Battle";
+    battle.txt().color = kDarkText;
+    battle.anim();
+    popup.setShown(false);
+
+    return parent.addComponent<StageInfoEngine>();
+}
+
+}  // namespace numeria

@@ -1,0 +1,74 @@
+// StageFixture: the map's stage content on a scene of its own, played headless.
+//
+// A test stores the stage progress it needs (a list of ten slots, Grassland first, then
+// Forest ... Volcano, Castle, Island, Portal, Stadium), opens the stage scene and calls
+// the stage component's operations, then reads what the screen and the battle
+// hand-over say.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "Driver.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "guardians/GuardianMasterData.h"
+#include "map/StageInfoEngine.h"
+#include "map/StagePanel.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/TransitionOverlay.h"
+
+namespace numeria {
+
+struct Slot {
+    int level;
+    const char* difficulty;
+};
+using Progress = std::array<Slot, 10>;
+
+// The new game: Grassland level 1 on "Easy", every other stage closed.
+inline Progress newGame() {
+    Progress p;
+    p.fill({0, "Easy"});
+    p[0] = {1, "Easy"};
+    return p;
+}
+
+inline void storeProgress(const Progress& v) {
+    SaveSystem::SaveStageProgress(false, v[0].level, v[0].difficulty, v[1].level, v[1].difficulty, v[2].level,
+                                  v[2].difficulty, v[3].level, v[3].difficulty, v[4].level, v[4].difficulty,
+                                  v[5].level, v[5].difficulty, v[6].level, v[6].difficulty, v[7].level,
+                                  v[7].difficulty, v[8].level, v[8].difficulty, v[9].level, v[9].difficulty);
+}
+
+class StageFixture : public ::testing::Test {
+protected:
+    Driver d;
+    StageInfoEngine* engine = nullptr;
+
+    void open(const Progress& progress = newGame()) {
+        storeProgress(progress);
+        d.engine().registerScene("StageTestScene", [this](Scene& s) {
+            s.root().addComponent<GuardianMasterData>();
+            engine = &buildStagePanel(s.root());
+            addTransitionOverlay(s);
+        });
+        ASSERT_TRUE(d.load("StageTestScene"));
+        d.step();
+        ASSERT_NE(engine, nullptr);
+    }
+
+    // The element's own scale, whether or not its popup is open.
+    bool own(const char* name) {
+        Element* e = d.find(name);
+        EXPECT_NE(e, nullptr) << name;
+        return e && e->scale.x != 0;
+    }
+    std::string sprite(const char* name) { return d.find(name) ? d.find(name)->img().sprite : "?"; }
+    std::string text(const char* name) { return d.find(name) ? d.find(name)->txt().value : "?"; }
+};
+
+}  // namespace numeria
