@@ -9,6 +9,7 @@
 #include "guardians/HomeScene.h"
 #include "menus/CityScene.h"
 #include "menus/ShopScene.h"
+#include "menus/SummonScene.h"
 #include "persistence/StartUpScenes.h"
 
 namespace numeria {
@@ -30,7 +31,7 @@ constexpr std::array<SceneRow, 10> kScenes = {{
     {"AcademyScene",   buildStandInScene},
     {"MapScene",       buildStandInScene},
     {"ShopScene",      buildShopScene},
-    {"SummonScene",    buildStandInScene},
+    {"SummonScene",    buildSummonScene},
     {"BattleScene",    buildBattleScene},
 }};
 
