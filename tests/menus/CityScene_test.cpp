@@ -422,8 +422,11 @@ TEST_P(CityHub, EachButtonShowsItsTipsAndLoadsItsSceneTwoSecondsLater) {
     EXPECT_TRUE(d.flag(c.button, "isClicked"));
     EXPECT_TRUE(d.flag("animatorClose", "isClosed"));
     // A second way out while leaving changes nothing: the first tap's scene loads.
-    tap(std::string(c.button) == "ToHome" ? "ToShop" : "ToHome");
-    EXPECT_EQ(d.shown("tipsScreenHome"), std::string(c.tips) == "tipsScreenHome");
+    const bool home = std::string(c.button) == "ToHome";
+    const std::string other = home ? "ToShop" : "ToHome";
+    tap(other);
+    EXPECT_FALSE(d.shown(home ? "tipsScreenShop" : "tipsScreenHome"));
+    EXPECT_FALSE(d.flag(other, "isClicked"));
     d.runFrames(2 * 60 - 2);
     EXPECT_EQ(d.sceneName(), "CityScene");
     d.step();
