@@ -1,17 +1,83 @@
+// The battle scene, in draw order: the backdrop; the battle's logic objects; the enemy
+// slots and the guardian with its summon pieces; the header band (question count, exit
+// button, ability badges); the answer banner; the question band; the answer pad; the
+// start screen; the tutorial panel, the exit popup and the result popup; the sounds.
+//
+// Layout (720 x 1280): header band 1184-1280; enemies around y 820; the guardian at
+// y 610; the question band at y 480; the pad's four rows between 46 and 434.
 #include "battle/BattleScene.h"
 
 #include <string>
 
+#include "battle/BattleHud.h"
+#include "battle/Calculate.h"
+#include "battle/CounterTime.h"
 #include "battle/MainEnemy.h"
+#include "battle/MainEnemyTimer.h"
+#include "battle/MainSummon.h"
+#include "battle/MainSummonSp.h"
+#include "battle/TouchController.h"
 #include "engine/PictureHolder.h"
 #include "engine/Scene.h"
 #include "guardians/GuardianMasterData.h"
-#include "persistence/SceneChange.h"
 #include "persistence/TransitionOverlay.h"
 #include "roster/ShowMonsterEngine.h"
 
 namespace numeria {
 namespace {
+
+using Ctrl = TouchController;
+
+constexpr Color kLightPanel{245, 240, 230, 255};
+constexpr Color kDarkPanel{40, 40, 55, 255};
+constexpr Color kButton{255, 200, 90, 255};
+constexpr Color kMinusButton{70, 120, 200, 255};
+constexpr Color kDim{0, 0, 0, 150};
+constexpr Color kDarkText{40, 40, 55, 255};
+constexpr Color kLightText{255, 255, 255, 255};
+
+Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.img().panel = true;
+    e.img().color = colour;
+    return e;
+}
+
+Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
+               float fontSize = 28, Color colour = kDarkText) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.txt().value = value;
+    e.txt().fontSize = fontSize;
+    e.txt().color = colour;
+    return e;
+}
+
+Element& button(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& text,
+                Ctrl& ctrl, const std::string& operation, void (Ctrl::*op)(), Color colour = kButton) {
+    Element& e = panel(parent, name, position, size, colour);
+    e.txt().value = text;
+    e.txt().color = kDarkText;
+    e.txt().bold = true;
+    e.bind(operation, [&ctrl, op] { (ctrl.*op)(); });
+    return e;
+}
+
+// A popup: a dim layer over the whole canvas that takes the taps missing the popup, and
+// a centred light panel with a title; hidden until its controller shows it.
+Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {
+    Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
+    dim.bind("popupBackground", [] {});
+    Element& body = panel(dim, name + "Panel", {0, 0, 0}, {600, height}, kLightPanel);
+    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, 36).txt().bold = true;
+    dim.setShown(false);
+    return body;
+}
+
+// [SECTION] Field
 
 // One enemy slot: the object the set-up moves, holding the object it scales, which holds
 // the shadow (drawn first, at the feet) and the picture.
@@ -31,6 +97,126 @@ void addEnemySlot(Element& parent, int slot, float x) {
     picture.addComponent<PictureHolder>("ShowEnemy" + n);
 }
 
+// The guardian and the pieces of its summon, back to front.
+void addGuardian(Element& root) {
+    Element& field = root.addChild("GuardianField");
+    field.position = {360, 610, 0};
+    const auto piece = [&field](const char* name, Vec3 at, Vec2 size, const char* sprite) -> Element& {
+        Element& e = field.addChild(name);
+        e.position = at;
+        e.size = size;
+        e.img().sprite = sprite;
+        e.anim();
+        return e;
+    };
+    piece("SummonOperatorsBack", {0, 0, 0}, {220, 220}, "summonOperatorsBack");
+    piece("SummonCircle", {0, -60, 0}, {240, 80}, "summonCircle");
+    piece("SummonAura", {0, 0, 0}, {200, 200}, "summonAura");
+    piece("SummonShadow", {0, -80, 0}, {140, 30}, "shadowS");
+    piece("SummonGuardian", {0, 0, 0}, {160, 160}, "blankGuardian");
+    piece("SummonCardDrop", {0, 40, 0}, {100, 140}, "summonCard");
+    piece("SummonOperatorsFront", {0, 0, 0}, {220, 220}, "summonOperatorsFront");
+    piece("SummonParticle", {0, 0, 0}, {240, 240}, "summonParticle");
+}
+
+// [SECTION] Header, banner and question band
+
+void addHeader(Element& root, Ctrl& ctrl) {
+    Element& band = panel(root, "HeaderBand", {360, 1232, 0}, {720, 96}, kDarkPanel);
+    label(band, "TotalQuestionLabel", {-250, 0, 0}, {180, 48}, "Question", 22, kLightText);
+    label(band, "TotalQuestion", {-130, 0, 0}, {80, 48}, "0", 36, kLightText).txt().bold = true;
+    button(band, "ButtonExit", {290, 0, 0}, {88, 88}, "X", ctrl, "popupExitShow", &Ctrl::popupExitShow).anim();
+    Element& badges = root.addChild("AbilityBadges");
+    badges.position = {360, 1150, 0};
+    for (int i = 0; i < 4; ++i) {
+        label(badges, "Ability" + std::to_string(i + 1), {-255.0f + 170.0f * static_cast<float>(i), 0, 0}, {160, 36},
+              "", 22, kLightText);
+    }
+}
+
+void addAnswerBanner(Element& root) {
+    Element& banner = panel(root, "AnswerResult", {360, 1010, 0}, {440, 64}, kLightPanel);
+    banner.anim();
+    label(banner, "AnswerResultText", {0, 0, 0}, {420, 56}, "", 28).txt().bold = true;
+}
+
+void addQuestionBand(Element& root) {
+    Element& band = panel(root, "QuestionBand", {360, 480, 0}, {672, 72}, kLightPanel);
+    label(band, "Number1", {-250, 0, 0}, {140, 60}, "0", 36).addComponent<Number1>();
+    label(band, "Operation", {-160, 0, 0}, {50, 60}, "", 36).addComponent<Operation>();
+    label(band, "Number2", {-70, 0, 0}, {140, 60}, "0", 36).addComponent<Number2>();
+    label(band, "Equals", {20, 0, 0}, {40, 60}, "=", 36);
+    label(band, "Answer", {180, 0, 0}, {240, 60}, "", 36).addComponent<Answer>();
+    for (const char* text : {"Number1", "Operation", "Number2", "Answer"}) band.find(text)->txt().bold = true;
+}
+
+// [SECTION] Answer pad: three columns of digits, the sign, delete and OK on the right.
+
+void addPad(Element& root, Ctrl& ctrl) {
+    Element& pad = root.addChild("AnswerPad");
+    pad.position = {0, 0, 0};
+    const Vec2 key{150, 88};
+    const float rowY[] = {390, 290, 190, 90};
+    const float columnX[] = {110, 270, 430};
+    using Op = void (Ctrl::*)();
+    const Op digits[] = {&Ctrl::Press1, &Ctrl::Press2, &Ctrl::Press3, &Ctrl::Press4, &Ctrl::Press5,
+                         &Ctrl::Press6, &Ctrl::Press7, &Ctrl::Press8, &Ctrl::Press9};
+    for (int i = 0; i < 9; ++i) {
+        const std::string n = std::to_string(i + 1);
+        button(pad, "Button" + n, {columnX[i % 3], rowY[i / 3], 0}, key, n, ctrl, "Press" + n, digits[i]).anim();
+    }
+    button(pad, "Button0", {columnX[1], rowY[3], 0}, key, "0", ctrl, "Press0", &Ctrl::Press0).anim();
+    button(pad, "ButtonMinus", {columnX[0], rowY[3], 0}, key, "+/-", ctrl, "PressMinus", &Ctrl::PressMinus,
+           kMinusButton).anim();
+    button(pad, "ButtonDelete", {610, rowY[0], 0}, {180, 88}, "Delete", ctrl, "PressDelete", &Ctrl::PressDelete).anim();
+    button(pad, "ButtonOK", {610, 190, 0}, {180, 188}, "OK", ctrl, "PressOK", &Ctrl::PressOK).anim();
+}
+
+// [SECTION] Start screen, tutorial panel, popups
+
+void addStartScreen(Element& root, Ctrl& ctrl) {
+    Element& screen = panel(root, "InitiateScreen", {360, 640, 0}, {720, 1280}, kDim);
+    screen.anim();
+    button(screen, "ButtonStartSummon", {0, -340, 0}, {320, 120}, "Start", ctrl, "PressStartBattle",
+           &Ctrl::PressStartBattle).anim();
+}
+
+// The tutorial battles' panel; its steps come with the tutorial. For now its button
+// lets the fight begin, so a tutorial battle can still be played.
+void addTutorialPanel(Element& root, Ctrl& ctrl) {
+    Element& panelTutorial = panel(root, "ShowTutorial", {360, 760, 0}, {600, 300}, kLightPanel);
+    label(panelTutorial, "ShowTutorialText", {0, 50, 0}, {560, 120}, "Answer the questions to attack!", 28);
+    button(panelTutorial, "ButtonTutorialStart", {0, -80, 0}, {240, 88}, "OK", ctrl, "startBattleAfterTutorial",
+           &Ctrl::startBattleAfterTutorial);
+    panelTutorial.setShown(false);
+}
+
+void addExitPopup(Element& root, Ctrl& ctrl) {
+    Element& body = popup(root, "PopupExit", "Leave the battle?", 320);
+    label(body, "PopupExitText", {0, 30, 0}, {560, 80}, "What you earned in this battle is lost.", 22);
+    button(body, "ButtonExitNo", {-150, -100, 0}, {240, 88}, "No", ctrl, "popupExitCancel", &Ctrl::popupExitCancel);
+    button(body, "ButtonExitYes", {150, -100, 0}, {240, 88}, "Yes", ctrl, "toCity", &Ctrl::toCity);
+}
+
+// The battle's end fills this popup; its button leads on by game progress.
+void addResultPopup(Element& root, Ctrl& ctrl) {
+    Element& body = popup(root, "PopupResult", "Battle over", 400);
+    button(body, "ButtonResult", {0, -130, 0}, {280, 88}, "Continue", ctrl, "afterBatleRedirect",
+           &Ctrl::afterBatleRedirect);
+}
+
+void addSounds(Element& root) {
+    Element& sounds = root.addChild("Sounds");
+    for (const char* name : {"DamageTRUE1", "DamageTRUE2", "DamageFALSE", "SummonCardSet", "SummonCircleEffect",
+                             "SummonSoundD", "SummonSoundC", "SummonSoundB", "SummonSoundA", "SummonSoundS",
+                             "ButtonClick"}) {
+        Element& e = sounds.addChild(name);
+        std::string clip = name;
+        clip[0] = static_cast<char>(clip[0] - 'A' + 'a');
+        e.snd().clip = clip;
+    }
+}
+
 }  // namespace
 
 void buildBattleScene(Scene& scene) {
@@ -40,24 +226,35 @@ void buildBattleScene(Scene& scene) {
     backdrop.size = {720, 1280};
     backdrop.img().sprite = "backdropBattle";
 
+    // The battle's logic objects: the question loop runs before the HUD redraws.
     root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
     root.addChild("MainEnemy").addComponent<MainEnemy>();
-    auto& monsters = root.addChild("ShowMonsterEngine").addComponent<ShowMonsterEngine>();
+    root.addChild("ShowMonsterEngine").addComponent<ShowMonsterEngine>();
+    root.addChild("MainSummon").addComponent<MainSummon>();
+    root.addChild("CounterTime").addComponent<CounterTime>();
+    root.addChild("MainEnemyTimer").addComponent<MainEnemyTimer>();
+    root.addChild("MainSummonSp").addComponent<MainSummonSp>();
+    root.addChild("Calculate").addComponent<Calculate>();
+    auto& ctrl = root.addChild("TouchController").addComponent<TouchController>();
 
     Element& enemies = root.addChild("Enemies");
     addEnemySlot(enemies, 1, 180);
     addEnemySlot(enemies, 2, 360);
     addEnemySlot(enemies, 3, 540);
+    addGuardian(root);
 
-    // Until the battle's own controller exists, its start button runs the set-up.
-    Element& start = root.addChild("StartButton");
-    start.position = {360, 300, 0};
-    start.size = {320, 120};
-    start.img().sprite = "buttonStart";
-    start.txt().value = "Start";
-    start.bind("setMonster", [&monsters] { monsters.setMonster(); });
+    addHeader(root, ctrl);
+    addAnswerBanner(root);
+    addQuestionBand(root);
+    addPad(root, ctrl);
+    addStartScreen(root, ctrl);
+    addTutorialPanel(root, ctrl);
+    addExitPopup(root, ctrl);
+    addResultPopup(root, ctrl);
+    addSounds(root);
+    ctrl.buttonClick = &scene.find("ButtonClick")->snd();
 
-    root.addComponent<TransitionOpener>(kOpenDelay);
+    // Operation (in the question band) opens the transition 1 s after the start.
     addTransitionOverlay(scene);
 }
 

@@ -1,6 +1,9 @@
 #include "battle/MainEnemy.h"
 
+#include <string>
+
 #include "engine/Element.h"
+#include "engine/Settings.h"
 
 namespace numeria {
 
@@ -8,6 +11,16 @@ void MainEnemy::Start() {
     enemy1move = "normal";
     enemy2move = "normal";
     enemy3move = "normal";
+    startCounter = false;
+}
+
+void MainEnemy::setInitialStat() {
+    // A one-enemy battle fights only in slot 3.
+    enemySeq = Settings::getInt("number_enemy") == 1 ? 3 : 1;
+    const std::string prefix = "en" + std::to_string(enemySeq) + "_";
+    currentHP = Settings::getInt(prefix + "hp");
+    strong = Settings::hasKey(prefix + "strong") ? Settings::getInt(prefix + "strong") : 9;
+    startCounter = true;
 }
 
 std::string* MainEnemy::idleStyleField(int slot) {

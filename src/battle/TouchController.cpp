@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/Calculate.h"
 #include "engine/Element.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -12,7 +13,11 @@
 
 namespace numeria {
 
-void TouchController::Start() { transition = scene().findObjectOfType<Transition>(); }
+void TouchController::Start() {
+    transition = scene().findObjectOfType<Transition>();
+    calculate = scene().findObjectOfType<Calculate>();
+    if (calculate) findBattlePartners();
+}
 
 void TouchController::clickFromCover() {
     // Any tap on the cover clears a new-game story left unfinished, before it decides.

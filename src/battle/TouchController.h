@@ -6,14 +6,34 @@
 // questions and results) are absent from the cover, so Start() finds only what the
 // scene has and everything works without them.
 //
-// Every way out closes the transition and loads after two seconds in all, through
-// changeScene (persistence/SceneChange.h).
+// In the battle (TouchControllerBattle.cpp): the start button sets the enemies up,
+// loads the guardian, asks the first question and plays the summon; 3.2 s later the
+// fight begins (the three battle clocks run and answers can be sent), or at game
+// progress 0 and 1 the tutorial panel shows and the fight waits for the tutorial. The
+// answer pad stores its key for Calculate to act on in the next frame step. The exit
+// popup pauses the clocks and resumes them. Every battle button shows "isClicked" for
+// 0.1 s.
+//
+// Every way out closes the transition and loads through changeScene
+// (persistence/SceneChange.h); the result button picks the way by game progress
+// (TouchControllerExits.cpp).
 #pragma once
+
+#include <array>
 
 #include "engine/Component.h"
 
 namespace numeria {
 
+class Animator;
+class Calculate;
+class CounterTime;
+class Element;
+class MainEnemy;
+class MainEnemyTimer;
+class MainSummon;
+class MainSummonSp;
+class ShowMonsterEngine;
 class SoundSource;
 class Transition;
 
@@ -22,17 +42,91 @@ public:
     SoundSource* buttonClick = nullptr;  // set in the scene; the cover tap plays it
     Transition* transition = nullptr;    // found at start
 
+    // [SECTION] Battle partners, found at start (all null in the cover)
+    bool isBattleClicked = false;
+    Calculate* calculate = nullptr;
+    ShowMonsterEngine* showMonsterEngine = nullptr;
+    MainEnemy* mainEnemy = nullptr;
+    CounterTime* counterTime = nullptr;
+    MainSummonSp* mainSummonSp = nullptr;
+    MainEnemyTimer* mainEnemyTimer = nullptr;
+    MainSummon* mainSummon = nullptr;
+    Element* PopupExit = nullptr;
+    Element* showTutorial = nullptr;
+    Element* exitButton = nullptr;
+    Element* initiateScreen = nullptr;
+    // The eight pieces of the summon: card, circle, aura, guardian, its shadow, the
+    // operator signs in front and behind, particles.
+    std::array<Animator*, 8> summonPieces{};
+    Animator* summonGuardian = nullptr;
+    Animator* summonShadow = nullptr;
+    SoundSource* summonCardSet = nullptr;
+    SoundSource* summonCircleEffect = nullptr;
+    SoundSource* summonSoundD = nullptr;
+    SoundSource* summonSoundC = nullptr;
+    SoundSource* summonSoundB = nullptr;
+    SoundSource* summonSoundA = nullptr;
+    SoundSource* summonSoundS = nullptr;
+    Animator* circleHomeAnimate = nullptr;
+    Animator* circleSummonAnimate = nullptr;
+    Animator* circleShopAnimate = nullptr;
+    Animator* circleAcademyAnimate = nullptr;
+    Animator* circleMapAnimate = nullptr;
+    // The pad: 1..9, 0, minus, delete, OK, in that order.
+    std::array<Animator*, 13> padAnimate{};
+    Animator* initiateScreenAnimate = nullptr;
+    Animator* buttonStartSummonAnimate = nullptr;
+    Animator* buttonExitAnimate = nullptr;
+
     void Start() override;
 
+    // [SECTION] Cover
     // Bound to the cover's tap target.
     void clickFromCover();
     // The new-game way out of the cover: back to "LogoStoryScene" after 2 s, where the
     // story path runs ("isBegining" is 1 by then).
     void toLogoStory();
+
+    // [SECTION] Battle start, pad and exit popup
+    void PressStartBattle();
+    void startBattleAfterTutorial();
+    void Press1();
+    void Press2();
+    void Press3();
+    void Press4();
+    void Press5();
+    void Press6();
+    void Press7();
+    void Press8();
+    void Press9();
+    void Press0();
+    void PressMinus();
+    void PressDelete();
+    void PressOK();
+    void popupExitShow();
+    void popupExitCancel();
+    void WildCard() {}
+    Routine waitClickedBattleButtonAnimate();
+
+    // [SECTION] Ways out
     // Closes the transition and loads "CityScene" after 0.2 s + 1.8 s.
     void toCity();
     // Closes the transition and loads "DialogScene" after 1 s + 1 s.
     void toDialog();
+    void toHome();
+    void toAcademy();
+    void toSummonCircle();
+    void toShop();
+    void toQuest();
+    void toBattle();
+    // The result button: on by game progress.
+    void afterBatleRedirect();
+
+private:
+    void findBattlePartners();
+    void pressPad(int index, const char* key);
+    void startClocks(bool sp);
+    Routine callingAnimationSummon();
 };
 
 }  // namespace numeria

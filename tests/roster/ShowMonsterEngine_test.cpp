@@ -24,7 +24,7 @@ struct BattleSetUp : ::testing::Test {
         enemy = d.engine().scene()->findObjectOfType<MainEnemy>();
         ASSERT_NE(enemy, nullptr);
         for (int draw : draws) d.test().random().push(draw);
-        ASSERT_TRUE(d.press("setMonster"));
+        ASSERT_TRUE(d.press("PressStartBattle"));
         EXPECT_EQ(d.test().random().pending(), 0u) << "all three pool numbers are drawn on every set-up";
     }
     float moved(int slot, float sceneY) { return d.find("enemyObject" + std::to_string(slot))->position.y - sceneY; }

@@ -1,0 +1,203 @@
+// The battle side of TouchController: start button, summon, pad, exit popup, release.
+#include <string>
+
+#include "battle/Calculate.h"
+#include "battle/CounterTime.h"
+#include "battle/MainEnemy.h"
+#include "battle/MainEnemyTimer.h"
+#include "battle/MainSummon.h"
+#include "battle/MainSummonSp.h"
+#include "battle/TouchController.h"
+#include "engine/Element.h"
+#include "engine/Scene.h"
+#include "persistence/SaveSystem.h"
+#include "roster/ShowMonsterEngine.h"
+
+namespace numeria {
+namespace {
+
+Animator* animatorOf(Scene& scene, const std::string& name) {
+    Element* e = scene.find(name);
+    return e ? &e->anim() : nullptr;
+}
+
+SoundSource* soundOf(Scene& scene, const char* name) {
+    Element* e = scene.find(name);
+    return e ? &e->snd() : nullptr;
+}
+
+void setFlag(Animator* animator, const char* flag, bool on) {
+    if (animator) animator->setBool(flag, on);
+}
+
+void play(SoundSource* sound) {
+    if (sound) sound->play();
+}
+
+// The pad's buttons by element name, in the order of padAnimate.
+constexpr const char* kPadButtons[] = {"Button1", "Button2", "Button3", "Button4",      "Button5",
+                                       "Button6", "Button7", "Button8", "Button9",      "Button0",
+                                       "ButtonMinus", "ButtonDelete", "ButtonOK"};
+
+constexpr const char* kSummonPieces[] = {"SummonCardDrop", "SummonCircle",         "SummonAura",
+                                         "SummonGuardian", "SummonShadow",         "SummonOperatorsFront",
+                                         "SummonOperatorsBack", "SummonParticle"};
+
+}  // namespace
+
+void TouchController::findBattlePartners() {
+    Scene& s = scene();
+    showMonsterEngine = s.findObjectOfType<ShowMonsterEngine>();
+    mainEnemy = s.findObjectOfType<MainEnemy>();
+    counterTime = s.findObjectOfType<CounterTime>();
+    mainEnemyTimer = s.findObjectOfType<MainEnemyTimer>();
+    mainSummonSp = s.findObjectOfType<MainSummonSp>();
+    mainSummon = s.findObjectOfType<MainSummon>();
+    PopupExit = s.find("PopupExit");
+    showTutorial = s.find("ShowTutorial");
+    exitButton = s.find("ButtonExit");
+    initiateScreen = s.find("InitiateScreen");
+    for (std::size_t i = 0; i < summonPieces.size(); ++i) summonPieces[i] = animatorOf(s, kSummonPieces[i]);
+    summonGuardian = animatorOf(s, "SummonGuardian");
+    summonShadow = animatorOf(s, "SummonShadow");
+    summonCardSet = soundOf(s, "SummonCardSet");
+    summonCircleEffect = soundOf(s, "SummonCircleEffect");
+    summonSoundD = soundOf(s, "SummonSoundD");
+    summonSoundC = soundOf(s, "SummonSoundC");
+    summonSoundB = soundOf(s, "SummonSoundB");
+    summonSoundA = soundOf(s, "SummonSoundA");
+    summonSoundS = soundOf(s, "SummonSoundS");
+    circleHomeAnimate = animatorOf(s, "CircleHome");
+    circleSummonAnimate = animatorOf(s, "CircleSummon");
+    circleShopAnimate = animatorOf(s, "CircleShop");
+    circleAcademyAnimate = animatorOf(s, "CircleAcademy");
+    circleMapAnimate = animatorOf(s, "CircleMap");
+    for (std::size_t i = 0; i < padAnimate.size(); ++i) padAnimate[i] = animatorOf(s, kPadButtons[i]);
+    initiateScreenAnimate = animatorOf(s, "InitiateScreen");
+    buttonStartSummonAnimate = animatorOf(s, "ButtonStartSummon");
+    buttonExitAnimate = animatorOf(s, "ButtonExit");
+    isBattleClicked = false;
+}
+
+// [SECTION] Start and summon
+
+void TouchController::PressStartBattle() {
+    if (isBattleClicked || !calculate) return;
+    isBattleClicked = true;
+    setFlag(initiateScreenAnimate, "isClicked", true);
+    setFlag(buttonStartSummonAnimate, "isClicked", true);
+    startRoutine(waitClickedBattleButtonAnimate());
+    // The start screen has done its work; it must not stand over the field and the pad.
+    if (initiateScreen) initiateScreen->setShown(false);
+
+    // The roster writes the slot settings that the enemy side reads below, in this frame.
+    if (showMonsterEngine) showMonsterEngine->setMonster();
+    if (mainSummon) mainSummon->setSummonBaseStat();
+    if (counterTime && mainSummon) counterTime->timeLeft = mainSummon->time;
+    calculate->randomQuestion();
+    for (Animator* piece : summonPieces) setFlag(piece, "startSummon", true);
+    if (mainEnemy) mainEnemy->setInitialStat();
+    startRoutine(callingAnimationSummon());
+
+    const int progress = SaveSystem::LoadGameProgress().progress;
+    if (progress == 0 || progress == 1) {
+        // The tutorial battles are played to the end: no way out of them.
+        if (exitButton) exitButton->position = {99999, 99999, 0};
+        if (progress == 1 && mainSummonSp) mainSummonSp->showSPFull();
+    }
+}
+
+Routine TouchController::callingAnimationSummon() {
+    co_await wait(1.0f);
+    play(summonCardSet);
+    co_await wait(0.2f);
+    play(summonCircleEffect);
+    co_await wait(2.0f);
+
+    const std::string grade = mainSummon ? mainSummon->grade : std::string();
+    if (grade == "D") play(summonSoundD);
+    else if (grade == "C") play(summonSoundC);
+    else if (grade == "B") play(summonSoundB);
+    else if (grade == "A") play(summonSoundA);
+    else if (grade == "S") play(summonSoundS);
+    if (mainSummon) mainSummon->setSummonSizeMovement();
+    for (Animator* piece : summonPieces) setFlag(piece, "startSummon", false);
+    const bool frontBack = mainSummon && mainSummon->movement == "frontback";
+    for (Animator* unit : {summonGuardian, summonShadow}) {
+        setFlag(unit, "startIddleFB", frontBack);
+        setFlag(unit, "startIddle", !frontBack);
+    }
+
+    const int progress = SaveSystem::LoadGameProgress().progress;
+    if (progress >= 2) {
+        startClocks(true);
+        calculate->isAttack = false;
+        if (mainEnemyTimer) mainEnemyTimer->initiate();
+    } else {
+        // The tutorial lets the fight begin (startBattleAfterTutorial).
+        if (showTutorial) showTutorial->setShown(true);
+    }
+}
+
+void TouchController::startBattleAfterTutorial() {
+    if (showTutorial) showTutorial->setShown(false);
+    startClocks(true);
+    if (calculate) calculate->isAttack = false;
+    if (mainEnemyTimer) mainEnemyTimer->initiate();
+}
+
+void TouchController::startClocks(bool sp) {
+    if (counterTime) counterTime->startCounter = true;
+    if (mainSummonSp && sp) mainSummonSp->startCounter = true;
+    if (mainEnemyTimer) mainEnemyTimer->startCounter = true;
+}
+
+// [SECTION] Answer pad: the key waits in Calculate for its next input step.
+
+void TouchController::pressPad(int index, const char* key) {
+    setFlag(padAnimate[static_cast<std::size_t>(index)], "isClicked", true);
+    startRoutine(waitClickedBattleButtonAnimate());
+    if (calculate) calculate->inputKey = key;
+}
+
+void TouchController::Press1() { pressPad(0, "1"); }
+void TouchController::Press2() { pressPad(1, "2"); }
+void TouchController::Press3() { pressPad(2, "3"); }
+void TouchController::Press4() { pressPad(3, "4"); }
+void TouchController::Press5() { pressPad(4, "5"); }
+void TouchController::Press6() { pressPad(5, "6"); }
+void TouchController::Press7() { pressPad(6, "7"); }
+void TouchController::Press8() { pressPad(7, "8"); }
+void TouchController::Press9() { pressPad(8, "9"); }
+void TouchController::Press0() { pressPad(9, "0"); }
+void TouchController::PressMinus() { pressPad(10, "minus"); }
+void TouchController::PressDelete() { pressPad(11, "delete"); }
+void TouchController::PressOK() { pressPad(12, "ok"); }
+
+// [SECTION] Exit popup and button release
+
+void TouchController::popupExitShow() {
+    setFlag(buttonExitAnimate, "isClicked", true);
+    startRoutine(waitClickedBattleButtonAnimate());
+    if (counterTime) counterTime->startCounter = false;
+    if (mainEnemyTimer) mainEnemyTimer->startCounter = false;
+    if (mainSummonSp) mainSummonSp->startCounter = false;
+    if (PopupExit) PopupExit->setShown(true);
+}
+
+void TouchController::popupExitCancel() {
+    // A full gauge waits for its skill, and a draining one stops and starts itself.
+    const bool full = mainSummon && mainSummon->currentSp == mainSummon->sp;
+    const bool draining = mainSummonSp && mainSummonSp->isEffectActive();
+    startClocks(!full && !draining);
+    if (PopupExit) PopupExit->setShown(false);
+}
+
+Routine TouchController::waitClickedBattleButtonAnimate() {
+    co_await wait(0.1f);
+    for (Animator* pad : padAnimate) setFlag(pad, "isClicked", false);
+    setFlag(buttonExitAnimate, "isClicked", false);
+    setFlag(buttonStartSummonAnimate, "isClicked", false);
+}
+
+}  // namespace numeria

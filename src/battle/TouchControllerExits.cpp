@@ -1,0 +1,97 @@
+// The ways out of the battle scene, and the result button that picks one by progress.
+#include <string>
+#include <vector>
+
+#include "battle/TouchController.h"
+#include "engine/Element.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/SceneChange.h"
+
+namespace numeria {
+namespace {
+
+void setClicked(Animator* animator) {
+    if (animator) animator->setBool("isClicked", true);
+}
+
+bool isStoryEventDue(int progress) {
+    switch (progress) {
+        case 5: case 8: case 11: case 14: case 17: case 20: return true;
+        default: return false;
+    }
+}
+
+bool isWonGradeExam(const std::string& nextGrade) {
+    return nextGrade == "DWIN" || nextGrade == "CWIN" || nextGrade == "BWIN" || nextGrade == "AWIN" ||
+           nextGrade == "SWIN";
+}
+
+}  // namespace
+
+void TouchController::toHome() {
+    setClicked(circleHomeAnimate);
+    changeScene(*this, transition, "HomeScene", SceneWait::shortThenLong());
+}
+
+void TouchController::toAcademy() {
+    setClicked(circleAcademyAnimate);
+    changeScene(*this, transition, "AcademyScene", SceneWait::shortThenLong());
+}
+
+void TouchController::toSummonCircle() {
+    setClicked(circleSummonAnimate);
+    changeScene(*this, transition, "SummonScene", SceneWait::shortThenLong());
+}
+
+void TouchController::toShop() {
+    setClicked(circleShopAnimate);
+    changeScene(*this, transition, "ShopScene", SceneWait::shortThenLong());
+}
+
+void TouchController::toQuest() {
+    setClicked(circleMapAnimate);
+    changeScene(*this, transition, "MapScene", SceneWait::shortThenLong());
+}
+
+void TouchController::toBattle() { changeScene(*this, transition, "BattleScene"); }
+
+void TouchController::afterBatleRedirect() {
+    const int progress = SaveSystem::LoadGameProgress().progress;
+    if (progress == 0) {
+        SaveSystem::ChangeGameProgress(1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        changeScene(*this, transition, "DialogScene");
+        return;
+    }
+    if (progress == 1) {
+        SaveSystem::ChangeGameProgress(2, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        // The guardian lent for the skill tutorial goes back; the player's own is equipped.
+        GuardianData owned = SaveSystem::LoadGuardianPlayer();
+        std::vector<GuardianOwn>& list = owned.guardiansOwn;
+        if (list.size() > 1) {
+            list[0].isEquip = true;
+            list.erase(list.begin() + 1);
+            // Positions are the guardians' ids: the ones after the lent guardian move up.
+            for (std::size_t i = 0; i < list.size(); ++i) list[i].uniqueId = static_cast<int>(i);
+            SaveSystem::SaveGuardian(static_cast<int>(list.size()), list);
+        }
+        changeScene(*this, transition, "DialogScene");
+        return;
+    }
+    if (isStoryEventDue(progress)) {
+        changeScene(*this, transition, "DialogScene");
+        return;
+    }
+    if (Settings::getString("sel_stage") == "Stadium") {
+        // After a won grade exam the story tells of the new grade first; the exam's
+        // result is read when the wait is over.
+        changeSceneChosenAtLoad(
+            *this, transition,
+            [] { return isWonGradeExam(Settings::getString("sel_nextGrade")) ? "DialogScene" : "AcademyScene"; });
+        return;
+    }
+    changeScene(*this, transition, "MapScene", SceneWait::shortThenLong());
+}
+
+}  // namespace numeria
