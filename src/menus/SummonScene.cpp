@@ -29,7 +29,7 @@ using Ctrl = TouchControllerSummon;
 
 constexpr Color kLightPanel{245, 240, 230, 255};
 constexpr Color kDarkPanel{40, 40, 55, 255};
-constexpr Color kStage{20, 20, 35, 235};
+constexpr Color kStage{20, 20, 35, 255};
 constexpr Color kButton{255, 200, 90, 255};
 constexpr Color kDim{0, 0, 0, 150};
 constexpr Color kDarkText{40, 40, 55, 255};
@@ -105,14 +105,8 @@ void sound(Element& parent, const std::string& clip, float length, bool loop = f
 
 void buildMenu(Element& root, Ctrl& ctrl) {
     Element& menu = root.addChild("SummonMenu");
-    picture(menu, "summonCircle", {360, 820, 0}, {520, 520}, "circleSummon");
     label(menu, "labelSummonTitle", {360, 1120, 0}, {600, 48}, "Summoning Circle", 36, kLightText).txt().bold = true;
-
-    // The screen's own gold and gem figures, refreshed by the draws.
-    label(menu, "labelCurrentGold", {200, 1060, 0}, {120, 34}, "Gold", 24, kLightText);
-    label(menu, "textCurrentGold", {300, 1060, 0}, {160, 34}, "", 26, kLightText).txt().bold = true;
-    label(menu, "labelCurrentGem", {440, 1060, 0}, {120, 34}, "Gems", 24, kLightText);
-    label(menu, "textCurrentGem", {540, 1060, 0}, {160, 34}, "", 26, kLightText).txt().bold = true;
+    picture(menu, "summonCircle", {360, 800, 0}, {460, 460}, "circlePurple");
 
     Element& normal = button(menu, "buttonNormalSummon", {190, 440, 0}, {300, 150}, "", ctrl,
                              "initiateNormalSummon", &Ctrl::initiateNormalSummon);
@@ -150,6 +144,11 @@ void buildBottomBar(Element& root, Ctrl& ctrl) {
 void buildDrawStage(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
     Element& stage = panel(root, "bgSummonProcess", {360, 640, 0}, {720, 1280}, kStage);
     stage.bind("drawStageBackground", [] {});  // the menu's buttons stay out of reach
+    // The screen's own gold and gem figures, as the draw left them.
+    label(stage, "labelCurrentGold", {-200, 500, 0}, {120, 34}, "Gold", 24, kLightText);
+    label(stage, "textCurrentGold", {-90, 500, 0}, {160, 34}, "", 26, kLightText).txt().bold = true;
+    label(stage, "labelCurrentGem", {90, 500, 0}, {120, 34}, "Gems", 24, kLightText);
+    label(stage, "textCurrentGem", {200, 500, 0}, {160, 34}, "", 26, kLightText).txt().bold = true;
     Element& rotate = stage.addChild("drawCircleRotate");
     rotate.position = {0, 140, 0};
     rotate.anim().setBool("isSummon", false);
@@ -187,7 +186,7 @@ void buildResultPanel(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
 
     // Draw again: shown from a draw of its type on.
     Element& again = result.addChild("DrawAgain");
-    again.position = {0, -470, 0};
+    again.position = {0, -390, 0};
     button(again, "reSummonNormalButton", {-170, 0, 0}, {300, 100}, "Normal Again", ctrl, "initiateNormalSummon",
            &Ctrl::initiateNormalSummon);
     Element& rare = button(again, "reSummonRareButton", {170, 0, 0}, {300, 100}, "", ctrl, "initiateRareSummon",
