@@ -29,6 +29,7 @@ namespace numeria {
 
 class GuardianMasterData;
 class Transition;
+struct StageRow;
 
 class StageInfoEngine : public Component {
 public:
@@ -72,10 +73,18 @@ public:
     // Writes the new-game stage progress (a button operation of the scene).
     void saveStageFirstTime();
 
+    // The stage table for the selection (StageLevelSelect.cpp): writes the whole
+    // battle hand-over for it, rolls the rare encounter, and fills the stage popup.
+    void LevelSelect();
+    // Writes the operator rates, exp and gold of the row, and "sel_gem" 0.
+    void setOperatorBonusRate();
+
 private:
     Element* el(const char* name) const;
     void show(Element* e, bool shown) { if (e) e->setShown(shown); }
     void setText(Element* e, const std::string& value) { if (e) e->txt().value = value; }
+    void fillRow(const StageRow& row);
+    void fillPreview(const StageRow& row);
 
     Transition* transition_ = nullptr;
     GuardianMasterData* guardianMasterData_ = nullptr;

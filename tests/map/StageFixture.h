@@ -18,6 +18,7 @@
 #include "guardians/GuardianMasterData.h"
 #include "map/StageInfoEngine.h"
 #include "map/StagePanel.h"
+#include "map/StageTable.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/TransitionOverlay.h"
 
@@ -48,11 +49,12 @@ class StageFixture : public ::testing::Test {
 protected:
     Driver d;
     StageInfoEngine* engine = nullptr;
+    GuardianMasterData* pictures = nullptr;
 
     void open(const Progress& progress = newGame()) {
         storeProgress(progress);
         d.engine().registerScene("StageTestScene", [this](Scene& s) {
-            s.root().addComponent<GuardianMasterData>();
+            pictures = &s.root().addComponent<GuardianMasterData>();
             engine = &buildStagePanel(s.root());
             addTransitionOverlay(s);
         });
@@ -69,6 +71,16 @@ protected:
     }
     std::string sprite(const char* name) { return d.find(name) ? d.find(name)->img().sprite : "?"; }
     std::string text(const char* name) { return d.find(name) ? d.find(name)->txt().value : "?"; }
+
+    // Selects as the map's buttons do; `roll` is the encounter draw, if the row rolls.
+    void select(const char* stage, int level, const char* difficulty = "Easy", int roll = 100) {
+        engine->stage = stage;
+        engine->level = level;
+        engine->setDifficulty(difficulty);
+        const StageRow* row = findStageRow(stage, level);
+        if (row && encounterThreshold(*row, 15, 8)) d.test().random().push(roll);
+        engine->LevelSelect();
+    }
 };
 
 }  // namespace numeria

@@ -1,0 +1,126 @@
+// The stage table run for the map's selection: the battle hand-over and the stage popup.
+//
+// The fixed part runs for every selection, so a level without a row still leaves a
+// sound hand-over: three enemies, no fragment chances, no rare encounter, and the
+// selected stage, level and difficulty. The row's part follows the order the battle's
+// keys are written in (BattleHandover.h); each run draws a new encounter roll, and the
+// last run before the battle button decides the battle.
+#include <string>
+
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "guardians/GuardianMasterData.h"
+#include "map/BattleHandover.h"
+#include "map/StageInfoEngine.h"
+#include "map/StageTable.h"
+#include "persistence/SaveSystem.h"
+
+namespace numeria {
+namespace {
+
+// The stored difficulty of a story stage's own slot.
+std::string storedDifficulty(const std::string& stage) {
+    const auto slot = ownSlot(SaveSystem::LoadStageProgress(), stage);
+    return slot ? slot->difficulty : std::string{};
+}
+
+}  // namespace
+
+void StageInfoEngine::LevelSelect() {
+    Settings::setInt(handover::kNumberEnemy, handover::kAllThreeEnemies);
+    hideAllFragmentRare();
+    Settings::setInt(handover::kFragmentRate1, 0);
+    Settings::setInt(handover::kFragmentRate2, 0);
+    Settings::setInt(handover::kFragmentRate3, 0);
+    ratePlus = rateMinus = rateMulti = rateDivide = 0;
+    exp = gold = 0;
+    setText(infoStageName_, "Stage: " + stage);
+    Settings::setString(handover::kRareGuardian, handover::kNoRare);
+    setText(textEncounter_, "Rare Encounter!");
+    show(levelStage_, true);
+    show(levelPortal_, false);
+    show(firstBossBonus_, false);
+    if (stage == "Portal") {
+        setText(textEncounter_, "Legend Encounter!");
+        show(levelStage_, false);
+        show(levelPortal_, true);
+    }
+
+    if (const StageRow* row = findStageRow(stage, level)) fillRow(*row);
+
+    Settings::setInt(handover::kLevel, level);
+    Settings::setString(handover::kStage, stage);
+    Settings::setString(handover::kDifficulty, difficulty);
+    setMaxLevelProgress();
+}
+
+void StageInfoEngine::setOperatorBonusRate() {
+    Settings::setInt(handover::kRatePlus, ratePlus);
+    Settings::setInt(handover::kRateMinus, rateMinus);
+    Settings::setInt(handover::kRateMultiply, rateMulti);
+    Settings::setInt(handover::kRateDivide, rateDivide);
+    Settings::setInt(handover::kExp, exp);
+    Settings::setInt(handover::kGold, gold);
+    Settings::setInt(handover::kGem, 0);
+}
+
+void StageInfoEngine::fillRow(const StageRow& row) {
+    ratePlus = row.rates[0];
+    rateMinus = row.rates[1];
+    rateMulti = row.rates[2];
+    rateDivide = row.rates[3];
+    exp = scaledReward(row.exp, row.scaled, difficulty);
+    gold = scaledReward(row.gold, row.scaled, difficulty);
+    setOperatorBonusRate();
+    setText(infoOperator_, "\n" + std::to_string(ratePlus) + "%\n" + std::to_string(rateMinus) + "%\n" +
+                               std::to_string(rateMulti) + "%\n" + std::to_string(rateDivide) + "%");
+    setText(infoReward_, "\n" + std::to_string(exp) + "\n" + std::to_string(gold));
+
+    Settings::setString(handover::kEnemy1, row.enemies[0]);
+    Settings::setString(handover::kEnemy2, row.enemies[1]);
+    Settings::setString(handover::kEnemy3, row.enemies[2]);
+    Settings::setInt(handover::kCardRate1, cardTierRate(drop, row.cardTiers[0]));
+    Settings::setInt(handover::kCardRate2, cardTierRate(drop, row.cardTiers[1]));
+    Settings::setInt(handover::kCardRate3, cardTierRate(drop, row.cardTiers[2]));
+    if (row.fragmentTier != '-') Settings::setInt(handover::kFragmentRate3, fragmentTierRate(drop, row.fragmentTier));
+
+    if (!row.caption.empty()) setText(textEncounter_, std::string(row.caption));
+    fillPreview(row);
+
+    // The boss pays its first-clear gems until it is first beaten on "Easy".
+    if (isStoryBoss(row) && difficulty == "Easy" && storedDifficulty(stage) == "Easy") {
+        Settings::setInt(handover::kGem, kFirstClearGem);
+        show(firstBossBonus_, true);
+    }
+
+    const auto threshold = encounterThreshold(row, rateRareEncounter, rateSRareEncounter);
+    if (!threshold) return;
+    randomEncounter = Random::range(1, 101);
+    if (randomEncounter > *threshold) return;
+    const EncounterRule& hit = *row.encounter;
+    Settings::setString(handover::kEnemy3, row.rareKey);
+    Settings::setInt(handover::kCardRate3, cardTierRate(drop, hit.hitTier));
+    if (hit.hitFragment) Settings::setInt(handover::kFragmentRate3, drop.fragmentA);
+    Settings::setString(handover::kRareGuardian, row.rareKey);
+    Settings::setInt(handover::kGem, hit.hitAddsGem ? Settings::getInt(handover::kGem) + hit.hitGem : hit.hitGem);
+}
+
+void StageInfoEngine::fillPreview(const StageRow& row) {
+    for (std::size_t i = 0; i < row.icons.size(); ++i) {
+        const int icon = row.icons[i];
+        std::string sprite;
+        if (icon >= 0 && guardianMasterData_) sprite = guardianMasterData_->getGuardianSprite(icon, "icon");
+        else sprite = std::string(fixedIconSprite(icon));
+        if (showEnemy_[i]) showEnemy_[i]->setSprite(sprite);
+
+        const char mark = row.marks[i];
+        if (mark == '.') continue;
+        show(rareSlot_[i], true);
+        setText(textSlot_[i], std::string(markLabel(mark)));
+        if (mark == 'r' || mark == 's' || mark == 'u') show(fragmentSlot_[i], true);
+    }
+    if (row.encounterSpecies >= 0 && showRareEncounter_ && guardianMasterData_)
+        showRareEncounter_->setSprite(guardianMasterData_->getGuardianSprite(row.encounterSpecies, "fit"));
+}
+
+}  // namespace numeria
