@@ -1,0 +1,94 @@
+// BattleFixture: plays the battle scene headless for the battle's tests.
+//
+// A test hands the battle its settings (operator shares, difficulty, enemies) and the
+// game progress, opens the scene, presses the start button with the question's random
+// numbers scripted, and types on the pad or the keyboard.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "battle/Calculate.h"
+#include "battle/CounterTime.h"
+#include "battle/MainEnemy.h"
+#include "battle/MainEnemyTimer.h"
+#include "battle/MainSummon.h"
+#include "battle/MainSummonSp.h"
+#include "battle/TouchController.h"
+#include "engine/Scene.h"
+#include "battle/HitClass.h"
+#include "engine/Settings.h"
+#include "persistence/SaveSystem.h"
+
+namespace numeria {
+
+class BattleFixture : public ::testing::Test {
+protected:
+    Driver d;
+    Calculate* calc = nullptr;
+    TouchController* ctrl = nullptr;
+    MainSummon* summon = nullptr;
+    MainSummonSp* sp = nullptr;
+    CounterTime* clock = nullptr;
+    MainEnemyTimer* enemyTimer = nullptr;
+    MainEnemy* enemy = nullptr;
+
+    // Frames from the start button to the guardian's arrival: 1 s + 0.2 s + 2 s.
+    static constexpr int kSummonFrames = 192;
+
+
+    static void handOver(int plus, int minus, int multi, int divide, const char* difficulty) {
+        Settings::setInt("sel_rateplus", plus);
+        Settings::setInt("sel_rateminus", minus);
+        Settings::setInt("sel_ratemultiply", multi);
+        Settings::setInt("sel_ratedivide", divide);
+        Settings::setString("sel_difficulty", difficulty);
+        for (const char* key : {"sel_enemy1", "sel_enemy2", "sel_enemy3"}) Settings::setString(key, "plusSlime");
+    }
+    static void progress(int p) { SaveSystem::ChangeGameProgress(p, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
+
+    void open() {
+        ASSERT_TRUE(d.load("BattleScene"));
+        Scene& s = *d.engine().scene();
+        calc = s.findObjectOfType<Calculate>();
+        ctrl = s.findObjectOfType<TouchController>();
+        summon = s.findObjectOfType<MainSummon>();
+        sp = s.findObjectOfType<MainSummonSp>();
+        clock = s.findObjectOfType<CounterTime>();
+        enemyTimer = s.findObjectOfType<MainEnemyTimer>();
+        enemy = s.findObjectOfType<MainEnemy>();
+        ASSERT_TRUE(calc && ctrl && summon && sp && clock && enemyTimer && enemy);
+    }
+
+    // The start button, with the first question's draws (the roll, then its numbers).
+    void start(const std::vector<int>& questionDraws) {
+        for (int pool : {1, 1, 1}) d.test().random().push(pool);  // the roster's three pool numbers
+        next(questionDraws);
+        ASSERT_TRUE(d.press("PressStartBattle"));
+    }
+    // Draws for a question asked later.
+    void next(const std::vector<int>& questionDraws) {
+        for (int v : questionDraws) d.test().random().push(v);
+    }
+    // Opens at progress 2 and runs until the fight begins.
+    void fightFrom(const std::vector<int>& questionDraws) {
+        progress(2);
+        open();
+        start(questionDraws);
+        d.runFrames(kSummonFrames);
+    }
+
+    // Taps pad buttons: digits, '-' the sign, '<' delete, '=' OK.
+    void pad(const std::string& keys) {
+        for (char c : keys) {
+            const std::string name = c == '-' ? "ButtonMinus" : c == '<' ? "ButtonDelete" : c == '=' ? "ButtonOK"
+                                                                                                      : std::string("Button") + c;
+            ASSERT_TRUE(d.tap(name)) << name;
+        }
+    }
+};
+
+}  // namespace numeria
