@@ -20,7 +20,14 @@ TextTexture TextCache::get(std::string_view text, const TextStyle& style) {
                                       : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                         : TTF_WRAPPED_ALIGN_CENTER);
         const SDL_Color fg{style.color.r, style.color.g, style.color.b, 255};
-        const std::string owned(text);
+        // The fonts have no glyph for a tab (the game's detail lines use "Grade\t: "):
+        // it is drawn as spaces.
+        std::string owned;
+        owned.reserve(text.size());
+        for (const char c : text) {
+            if (c == '\t') owned += "    ";
+            else owned += c;
+        }
         SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), fg,
                                                           static_cast<Uint32>(std::max(style.wrapWidth, 0))));
         if (surface) {

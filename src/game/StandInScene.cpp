@@ -19,14 +19,6 @@ struct Way {
     std::string_view scene;      // where it leads
 };
 
-constexpr std::array<Way, 5> kCityWays = {{
-    {"ToHome",    "toHome",    "Home",    "HomeScene"},
-    {"ToMap",     "toMap",     "Map",     "MapScene"},
-    {"ToAcademy", "toAcademy", "Academy", "AcademyScene"},
-    {"ToShop",    "toShop",    "Shop",    "ShopScene"},
-    {"ToSummon",  "toSummon",  "Summon",  "SummonScene"},
-}};
-
 constexpr Way kBackToCity{"BackToCity", "toCity", "City", "CityScene"};
 
 // The hub scenes carry the gold, gem and energy header even as stand-ins: its start is
@@ -72,17 +64,6 @@ void addWay(Scene& scene, StandInController& controller, const Way& way, Vec3 po
 }
 
 }  // namespace
-
-void buildStandInCityScene(Scene& scene) {
-    StandInController& controller = addFrame(scene);
-    float y = 860;
-    for (const Way& way : kCityWays) {
-        addWay(scene, controller, way, {360, y, 0}, {400, 100});
-        y -= 140;
-    }
-    buildCurrencyHeader(scene.root());
-    addTransitionOverlay(scene);
-}
 
 void buildStandInScene(Scene& scene) {
     StandInController& controller = addFrame(scene);

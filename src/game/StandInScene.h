@@ -3,9 +3,8 @@
 // Each stand-in shows its scene's name ("SceneTitle"), opens its transition 1 s after
 // it starts, carries the gold, gem and energy header if it is a hub (every stand-in but
 // the dialog scene), and offers the ways on that the finished screen will have, through
-// the same scene change as every real screen (persistence/SceneChange.h):
-//   the city:     "ToHome", "ToMap", "ToAcademy", "ToShop", "ToSummon";
-//   every other:  "BackToCity".
+// the same scene change as every real screen (persistence/SceneChange.h): a
+// "BackToCity" button.
 // So a player can walk the whole game from the first day. A finished screen replaces
 // its stand-in with one line in GameScenes.cpp.
 #pragma once
@@ -19,8 +18,7 @@ namespace numeria {
 class Scene;
 class Transition;
 
-void buildStandInCityScene(Scene& scene);
-void buildStandInScene(Scene& scene);  // any other stand-in; titled by the scene's name
+void buildStandInScene(Scene& scene);  // titled by the scene's name
 
 // The stand-in's controller: its buttons change scene.
 class StandInController : public Component {
