@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "menus/SummonDraws.h"
+
 namespace numeria {
 namespace {
 
@@ -16,7 +18,9 @@ std::string twoDigits(std::int64_t value) {
 
 }  // namespace
 
-std::string_view freeDrawKey(FreeDrawKind kind) { return kind == FreeDrawKind::Normal ? "nextN" : "nextR"; }
+std::string_view freeDrawKey(FreeDrawKind kind) {
+    return kind == FreeDrawKind::Normal ? summon_keys::kNextNormal : summon_keys::kNextRare;
+}
 
 int freeDrawPeriodDays(FreeDrawKind kind) { return kind == FreeDrawKind::Normal ? 1 : 7; }
 

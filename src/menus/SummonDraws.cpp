@@ -1,6 +1,8 @@
 // The summoning circle's draw rules (see SummonDraws.h).
 #include "menus/SummonDraws.h"
 
+#include "menus/FreeDrawRule.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "engine/Settings.h"
 #include "guardians/GuardianMasterData.h"
 #include "menus/AddNewGuardian.h"
+#include "menus/FreeDrawRule.h"
 #include "persistence/GuardianCatalogue.h"
 #include "persistence/SaveSystem.h"
 
@@ -48,8 +51,6 @@ constexpr std::array<SummonGradeArt, 5> kGradeArt = {{
 
 constexpr std::array<int, 7> kLegendary = {12, 13, 14, 15, 16, 161, 162};
 
-constexpr int kFreeNormalDays = 1;
-constexpr int kFreeRareDays = 7;
 
 SummonDraw refuse(std::string why, const std::string& line) {
     Log::line("SUMMON: " + line);
@@ -155,8 +156,8 @@ SummonDraw performSummonDraw(GuardianMasterData& species, std::string_view gacha
     draw.gem = player.gem;
     draw.countRareDraw = countRareDraw;
     if (isFree) {
-        const std::string_view key = rare ? summon_keys::kNextRare : summon_keys::kNextNormal;
-        Settings::setString(key, Clock::toText(Clock::addDays(Clock::now(), rare ? kFreeRareDays : kFreeNormalDays)));
+        const FreeDrawKind kind = rare ? FreeDrawKind::Rare : FreeDrawKind::Normal;
+        Settings::setString(freeDrawKey(kind), Clock::toText(nextFreeDrawAfter(kind, Clock::now())));
     } else {
         const std::vector<int> none(4, 0);
         draw.price = price;

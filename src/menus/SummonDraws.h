@@ -49,8 +49,9 @@ inline constexpr int kRareDiscountDraws = 5;   // countRareDraw stops here: 175 
 
 // Stored settings: when the next free draw is due, as Clock::toText date texts.
 namespace summon_keys {
-inline constexpr std::string_view kNextNormal = "nextN";  // a free normal draw stores now + 1 day
-inline constexpr std::string_view kNextRare = "nextR";    // a free rare draw stores now + 7 days
+// The free draws' due times ("nextN", "nextR") and their periods: see FreeDrawRule.h.
+inline constexpr std::string_view kNextNormal = "nextN";
+inline constexpr std::string_view kNextRare = "nextR";
 }  // namespace summon_keys
 
 // [SECTION] Pure rules
