@@ -1,6 +1,7 @@
-// The battle scene ("BattleScene"). For now it holds what the enemy set-up needs: the
-// enemy actor, the species service, the three enemy slots (each an enemy object that the
-// set-up moves, a size object it scales, a shadow and a picture), and a start button.
+// The battle scene ("BattleScene"): the enemy slots and the guardian's summon, the
+// question band and the answer pad, the start screen, the tutorial panel, the exit and
+// result popups, and the battle's logic objects (Calculate, TouchController, the enemy
+// side, the guardian unit and the three battle clocks).
 #pragma once
 
 namespace numeria {

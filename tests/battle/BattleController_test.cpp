@@ -1,0 +1,130 @@
+// The battle scene's controller: the opening, the start button and the summon, the
+// tutorial battles, the exit popup.
+#include <algorithm>
+
+#include "BattleFixture.h"
+
+namespace numeria {
+namespace {
+
+using BattleController = BattleFixture;
+
+TEST_F(BattleController, TheTransitionOpensOnceASecondAfterTheSceneStarts) {
+    handOver(100, 0, 0, 0, "Normal");
+    open();
+    d.runFrames(58);
+    EXPECT_FALSE(d.logged("====Open Transition"));
+    d.runFor(1.0);
+    const auto& lines = d.logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "====Open Transition"), 1);
+}
+
+TEST_F(BattleController, TheStartButtonWorksOnce) {
+    handOver(100, 0, 0, 0, "Normal");
+    progress(2);
+    open();
+    start({1, 3, 4});
+    EXPECT_TRUE(enemy->startCounter);
+    EXPECT_EQ(enemy->enemySeq, 1);
+    EXPECT_TRUE(d.flag("SummonCardDrop", "startSummon"));
+    EXPECT_TRUE(d.flag("SummonParticle", "startSummon"));
+    EXPECT_TRUE(d.flag("InitiateScreen", "isClicked"));
+    next({1, 9, 9});
+    ctrl->PressStartBattle();
+    EXPECT_EQ(calc->totalQuestion, 1);
+    EXPECT_EQ(d.test().random().pending(), 3u) << "a second press draws nothing";
+    d.runFrames(kSummonFrames);
+    EXPECT_FALSE(d.flag("SummonCardDrop", "startSummon"));
+    EXPECT_TRUE(d.flag("SummonGuardian", "startIddle"));
+    EXPECT_FALSE(d.flag("SummonGuardian", "startIddleFB"));
+    EXPECT_TRUE(d.flag("InitiateScreen", "isClicked")) << "the start screen keeps its flag";
+    EXPECT_FALSE(d.flag("ButtonStartSummon", "isClicked"));
+    EXPECT_EQ(enemyTimer->initiateCount, 1) << "the summon sequence ran once";
+}
+
+TEST_F(BattleController, ASingleEnemyBattleFightsInSlotThree) {
+    handOver(100, 0, 0, 0, "Normal");
+    Settings::setInt("number_enemy", 1);
+    progress(2);
+    open();
+    start({1, 3, 4});
+    EXPECT_EQ(enemy->enemySeq, 3);
+    EXPECT_EQ(enemy->currentHP, Settings::getInt("en3_hp"));
+}
+
+TEST_F(BattleController, TutorialBattlesWaitForTheTutorialAndHaveNoWayOut) {
+    for (const int tutorial : {0, 1}) {
+        SCOPED_TRACE(tutorial);
+        handOver(100, 0, 0, 0, "Easy");
+        progress(tutorial);
+        open();
+        const Vec3 exitAt = d.find("ButtonExit")->position;
+        start({1, 3, 4});
+        EXPECT_FLOAT_EQ(d.find("ButtonExit")->position.x, 99999);
+        EXPECT_NE(exitAt.x, 99999);
+        EXPECT_EQ(sp->shownFull, tutorial == 1) << "the skill tutorial starts with a full gauge";
+        d.runFrames(kSummonFrames);
+        EXPECT_TRUE(d.shown("ShowTutorial"));
+        EXPECT_FALSE(clock->startCounter || enemyTimer->startCounter || sp->startCounter);
+        pad("7=");
+        EXPECT_EQ(calc->damageCategory, "") << "no answer is sent before the tutorial lets the fight begin";
+        ASSERT_TRUE(d.tap("ButtonTutorialStart"));
+        EXPECT_FALSE(d.shown("ShowTutorial"));
+        EXPECT_TRUE(clock->startCounter && enemyTimer->startCounter && sp->startCounter);
+        EXPECT_FALSE(calc->isAttack);
+        EXPECT_EQ(enemyTimer->initiateCount, 1);
+        pad("=");
+        EXPECT_NE(calc->damageCategory, "WRONG!");
+        EXPECT_EQ(calc->answerTRUE[0], 1) << "3 + 4 = 7";
+    }
+}
+
+TEST_F(BattleController, TheExitPopupPausesAndResumesTheClocks) {
+    handOver(100, 0, 0, 0, "Normal");
+    fightFrom({1, 3, 4});
+    enemyTimer->startCounter = false;  // stopped before the popup opened
+    ASSERT_TRUE(d.tap("ButtonExit"));
+    EXPECT_TRUE(d.shown("PopupExit"));
+    EXPECT_TRUE(d.flag("ButtonExit", "isClicked"));
+    EXPECT_FALSE(clock->startCounter || enemyTimer->startCounter || sp->startCounter);
+    EXPECT_TRUE(enemy->startCounter) << "the enemy side is left alone";
+    ASSERT_TRUE(d.tap("ButtonExitNo"));
+    EXPECT_FALSE(d.shown("PopupExit"));
+    EXPECT_TRUE(clock->startCounter && enemyTimer->startCounter && sp->startCounter);
+}
+
+TEST_F(BattleController, AFullOrDrainingGaugeStaysOffAfterTheExitPopup) {
+    handOver(100, 0, 0, 0, "Normal");
+    fightFrom({1, 3, 4});
+    summon->sp = 30;
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full);
+        summon->currentSp = full ? 30 : 12;
+        sp->BinaryTeritoryActive = !full;
+        ASSERT_TRUE(d.tap("ButtonExit"));
+        ASSERT_TRUE(d.tap("ButtonExitNo"));
+        EXPECT_TRUE(clock->startCounter && enemyTimer->startCounter);
+        EXPECT_FALSE(sp->startCounter);
+    }
+    sp->BinaryTeritoryActive = false;
+    ASSERT_TRUE(d.tap("ButtonExit"));
+    ASSERT_TRUE(d.tap("ButtonExitNo"));
+    EXPECT_TRUE(sp->startCounter) << "a charging gauge goes on charging";
+}
+
+TEST_F(BattleController, WithTheClockStoppedARightAnswerKeepsTheLock) {
+    handOver(100, 0, 0, 0, "Normal");
+    fightFrom({1, 3, 4});
+    ASSERT_TRUE(d.tap("ButtonExit"));
+    calc->inputKey = "7";
+    d.step();
+    calc->inputKey = "ok";
+    d.step();
+    EXPECT_EQ(calc->answerTRUE[0], 1);
+    d.runFor(1.0);
+    EXPECT_TRUE(calc->isAttack) << "no hit picture starts while the clock stands";
+    EXPECT_EQ(calc->totalQuestion, 1);
+}
+
+}  // namespace
+}  // namespace numeria
