@@ -7,6 +7,7 @@
 #include "battle/BattleScene.h"
 #include "game/StandInScene.h"
 #include "guardians/HomeScene.h"
+#include "map/MapScene.h"
 #include "menus/CityScene.h"
 #include "menus/ShopScene.h"
 #include "menus/SummonScene.h"
@@ -29,7 +30,7 @@ constexpr std::array<SceneRow, 10> kScenes = {{
     {"CityScene",      buildCityScene},
     {"HomeScene",      buildHomeScene},
     {"AcademyScene",   buildStandInScene},
-    {"MapScene",       buildStandInScene},
+    {"MapScene",       buildMapScene},
     {"ShopScene",      buildShopScene},
     {"SummonScene",    buildSummonScene},
     {"BattleScene",    buildBattleScene},

@@ -1,0 +1,30 @@
+#include "map/MapRules.h"
+
+#include "map/StageAccess.h"
+
+namespace numeria {
+
+int levelEnergyCost(std::string_view stage, int level, int cost, int costBoss) {
+    if (stage == "Island") return kEnergyCostIsland;
+    if (stage == "Portal") return kEnergyCostPortal;
+    return level == kBossLevel ? costBoss : cost;
+}
+
+std::optional<int> storyRedirectProgress(std::string_view stage, int level) {
+    const int n = storyStageNumber(stage);
+    if (n == 0) return std::nullopt;
+    if (level == 1) return 3 * n;
+    if (level == kBossLevel) return 3 * n + 1;
+    return std::nullopt;
+}
+
+std::optional<int> storyRedirect(const StageLevelData& progress, std::string_view stage, int level,
+                                 std::string_view difficulty) {
+    const auto p = storyRedirectProgress(stage, level);
+    if (!p || difficulty != "Easy") return std::nullopt;
+    const auto slot = ownSlot(progress, stage);
+    if (!slot || slot->difficulty != "Easy" || slot->level != level) return std::nullopt;
+    return p;
+}
+
+}  // namespace numeria

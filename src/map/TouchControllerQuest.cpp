@@ -1,0 +1,153 @@
+#include "map/TouchControllerQuest.h"
+
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "map/BattleHandover.h"
+#include "map/MapRules.h"
+#include "map/MapWidgets.h"
+#include "map/StageInfoEngine.h"
+#include "persistence/LoadGameInfo.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/SceneChange.h"
+#include "persistence/Transition.h"
+
+namespace numeria {
+namespace {
+
+Animator* animatorOf(Scene& scene, const char* name) {
+    Element* e = scene.find(name);
+    return e ? &e->anim() : nullptr;
+}
+
+void setShown(Element* e, bool shown) {
+    if (e) e->setShown(shown);
+}
+
+constexpr float kClickReset = 0.1f;
+
+}  // namespace
+
+void TouchControllerQuest::Start() {
+    Scene& s = scene();
+    boxPopupQuest = s.findObjectOfType<BoxPopupQuest>();
+    if (boxPopupQuest) boxPopupQuest->hide();
+    backgroundStagePreview = s.findObjectOfType<BackgroundStagePreview>();
+    stageInfoEngine = s.findObjectOfType<StageInfoEngine>();
+    levelSelectionFlag = s.findObjectOfType<LevelSelectionFlag>();
+    loadGameInfo = s.findObjectOfType<LoadGameInfo>();
+    transition = s.findObjectOfType<Transition>();
+    PopupOffer = s.find("PopupOffer");
+    PopupWarningLimitSlot = s.find("PopupWarningLimitSlot");
+    buttonClickEasyAnimate = animatorOf(s, "buttonEasy");
+    buttonClickNormalAnimate = animatorOf(s, "buttonNormal");
+    buttonClickHardAnimate = animatorOf(s, "buttonHard");
+    circleMapAnimate = animatorOf(s, "BackToCity");
+    costEnergy = s.find("costEnergy");
+    difficulty = "Easy";
+    if (costEnergy && stageInfoEngine) costEnergy->txt().value = std::to_string(stageInfoEngine->energyCost);
+}
+
+void TouchControllerQuest::selectStage(const std::string& name) {
+    if (leaving_ || !stageInfoEngine) return;
+    stageInfoEngine->stage = name;
+    if (backgroundStagePreview) {
+        backgroundStagePreview->bg = name;
+        backgroundStagePreview->setStage();
+    }
+    stageInfoEngine->level = 1;
+    stageInfoEngine->LevelSelect();
+    if (boxPopupQuest) boxPopupQuest->show();
+    if (levelSelectionFlag) levelSelectionFlag->to(1);
+    select_easy();
+}
+
+void TouchControllerQuest::select_easy() {
+    selectDifficulty("Easy", buttonClickEasyAnimate);
+    if (stageInfoEngine) setShown(PopupWarningLimitSlot, !stageInfoEngine->isSlotFree());
+    refreshCost();
+}
+
+void TouchControllerQuest::selectDifficulty(const std::string& d, Animator* animator) {
+    if (leaving_ || !stageInfoEngine) return;
+    if (stageInfoEngine->checkAccessDifficulty(d)) {
+        stageInfoEngine->setDifficulty(d);
+        if (levelSelectionFlag) levelSelectionFlag->to(1);
+        stageInfoEngine->level = 1;
+        stageInfoEngine->LevelSelect();
+        difficulty = d;
+    }
+    if (animator) animator->setBool("isClicked", true);
+    startRoutine(waitClickDifficultyAnimate());
+    refreshCost();
+}
+
+Routine TouchControllerQuest::waitClickDifficultyAnimate() {
+    co_await wait(kClickReset);
+    for (Animator* animator : {buttonClickEasyAnimate, buttonClickNormalAnimate, buttonClickHardAnimate})
+        if (animator) animator->setBool("isClicked", false);
+}
+
+void TouchControllerQuest::level(int n) {
+    if (leaving_ || !stageInfoEngine || !stageInfoEngine->checkAccessLevel(n)) return;
+    stageInfoEngine->level = n;
+    stageInfoEngine->LevelSelect();
+    if (levelSelectionFlag) levelSelectionFlag->to(n);
+    refreshCost();
+}
+
+int TouchControllerQuest::selectedCost() const {
+    return levelEnergyCost(stageInfoEngine->stage, stageInfoEngine->level, stageInfoEngine->energyCost,
+                           stageInfoEngine->energyCostBoss);
+}
+
+void TouchControllerQuest::refreshCost() {
+    if (costEnergy && stageInfoEngine) costEnergy->txt().value = std::to_string(selectedCost());
+}
+
+void TouchControllerQuest::toBattle() {
+    if (leaving_ || !stageInfoEngine) return;
+    const int cost = selectedCost();
+    if (SaveSystem::LoadPlayer().energy < cost) {
+        setShown(PopupOffer, true);
+        return;
+    }
+    const auto story = storyRedirect(SaveSystem::LoadStageProgress(), stageInfoEngine->stage,
+                                     stageInfoEngine->level, difficulty);
+    if (story) {
+        SaveSystem::ChangeGameProgress(*story, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        leaveFor("tipsScreenBattle", "DialogScene");
+        return;
+    }
+    SaveSystem::PlayerStatusChanges(0, 0, "", {0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0, 0, -cost, 0);
+    Settings::setString(handover::kCurScene, handover::kSceneBattle);
+    Settings::setString(handover::kNextGrade, "");
+    leaveFor("tipsScreenBattle", "BattleScene");
+}
+
+void TouchControllerQuest::toCity() {
+    if (leaving_) return;
+    if (circleMapAnimate) circleMapAnimate->setBool("isClicked", true);
+    leaveFor("tipsScreenCity", "CityScene");
+}
+
+void TouchControllerQuest::goToShop() { leaveFor("tipsScreenShop", "ShopScene"); }
+void TouchControllerQuest::goToHome() { leaveFor("tipsScreenHome", "HomeScene"); }
+
+void TouchControllerQuest::leaveFor(const char* tips, const char* sceneName) {
+    if (leaving_) return;
+    leaving_ = true;
+    setShown(scene().find(tips), true);
+    changeScene(*this, transition, sceneName);
+}
+
+void TouchControllerQuest::closePopupOffer() {
+    setShown(PopupOffer, false);
+    setShown(PopupWarningLimitSlot, false);
+}
+
+void TouchControllerQuest::stagePopupClose() {
+    if (boxPopupQuest) boxPopupQuest->hide();
+}
+
+}  // namespace numeria

@@ -1,0 +1,252 @@
+// The quest map played headless: choosing stage, difficulty and level, the cost, the
+// battle start (charged here, or sent through the story dialog first), the
+// not-enough-energy popup, the full-slots warning and the ways out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "engine/Clock.h"
+#include "map/TouchControllerQuest.h"
+
+namespace numeria {
+namespace {
+
+class MapScreen : public ::testing::Test {
+protected:
+    Driver d;
+
+    void open(const Progress& progress = newGame(), int energy = 20) {
+        storeProgress(progress);
+        setEnergy(energy);
+        ASSERT_TRUE(d.load("MapScene"));
+        d.runFor(1.1);
+    }
+    static void setEnergy(int energy) {
+        const PlayerData p = SaveSystem::LoadPlayer();
+        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
+                               p.gem, energy, p.maxSlot);
+        Settings::setInt("lastEnergy", energy);
+        // The next point is three minutes away: none comes back during a test.
+        Settings::setString("sys_nextEnergyTime", Clock::toText(Clock::addSeconds(Clock::now(), 170)));
+        Settings::setString("sys_lastAddedTime", Clock::toText(Clock::addSeconds(Clock::now(), -10)));
+    }
+    static int energy() { return SaveSystem::LoadPlayer().energy; }
+    static int progress() { return SaveSystem::LoadGameProgress().progress; }
+    void tap(const std::string& name) {
+        const Result result = d.tap(name);
+        ASSERT_TRUE(result) << result.error;
+    }
+    StageInfoEngine& stage() { return *d.engine().scene()->findObjectOfType<StageInfoEngine>(); }
+    TouchControllerQuest& ctrl() { return *d.engine().scene()->findObjectOfType<TouchControllerQuest>(); }
+    // The three-step route of a battle start: tap, wait the two seconds, look.
+    std::string startBattle() {
+        EXPECT_TRUE(d.tap("buttonBattle"));
+        d.runFor(2.05);
+        return d.sceneName();
+    }
+};
+
+Progress with(int slot, Slot value, Progress p = newGame()) {
+    p[static_cast<std::size_t>(slot)] = value;
+    return p;
+}
+
+TEST_F(MapScreen, OpensOnTheMapWithThePopupClosed) {
+    open();
+    EXPECT_FALSE(d.shown("stagePopup"));
+    EXPECT_EQ(Settings::getString("cur_scene"), "map");
+    EXPECT_EQ(d.text("costEnergy"), "2");
+    EXPECT_TRUE(d.shown("flagStage1_grassland"));
+    EXPECT_FALSE(d.shown("flagStage2_forest"));
+}
+
+TEST_F(MapScreen, ANewGamesFirstBattleGoesThroughTheStoryWithoutCharging) {
+    open();
+    tap("flagStage1_grassland");
+    EXPECT_TRUE(d.shown("stagePopup"));
+    EXPECT_EQ(d.text("infoStageName"), "Stage: Grassland");
+    EXPECT_EQ(Settings::getString("sel_enemy3").empty(), false);
+    EXPECT_EQ(startBattle(), "DialogScene");
+    EXPECT_EQ(progress(), 3);
+    EXPECT_EQ(energy(), 20);
+}
+
+TEST_F(MapScreen, AWonFirstLevelStartsTheBattleAndCharges) {
+    open(with(0, {2, "Easy"}));
+    tap("flagStage1_grassland");
+    ASSERT_TRUE(d.tap("buttonBattle"));
+    EXPECT_TRUE(d.shown("tipsScreenBattle"));
+    ASSERT_TRUE(d.tap("buttonBattle")) << "the button is still there under the closing transition";
+    EXPECT_EQ(energy(), 18) << "a second tap does not charge again";
+    d.runFor(2.05);
+    EXPECT_EQ(d.sceneName(), "BattleScene");
+    EXPECT_EQ(Settings::getString("cur_scene"), "battle");
+    EXPECT_EQ(Settings::getString("sel_nextGrade"), "");
+    EXPECT_EQ(progress(), SaveSystem::LoadGameProgress().progress);
+}
+
+TEST_F(MapScreen, NormalNeverGoesThroughTheStory) {
+    open(with(0, {1, "Normal"}));
+    tap("flagStage1_grassland");
+    tap("buttonNormal");
+    EXPECT_EQ(ctrl().difficulty, "Normal");
+    EXPECT_EQ(Settings::getString("sel_difficulty"), "Normal");
+    const int before = progress();
+    EXPECT_EQ(startBattle(), "BattleScene");
+    EXPECT_EQ(progress(), before);
+    EXPECT_EQ(energy(), 18);
+}
+
+TEST_F(MapScreen, TheVolcanoBossGoesThroughItsStoryOrAsksForEnergy) {
+    Progress p = newGame();
+    for (int n = 0; n < 5; ++n) p[static_cast<std::size_t>(n)] = {1, "Normal"};
+    p[5] = {8, "Easy"};
+    open(p, 3);
+    tap("flagStage6_volcano");
+    tap("buttonLevel8");
+    EXPECT_EQ(d.text("costEnergy"), "3");
+    EXPECT_EQ(startBattle(), "DialogScene");
+    EXPECT_EQ(progress(), 19);
+    EXPECT_EQ(energy(), 3);
+}
+
+TEST_F(MapScreen, ShortEnergyShowsTheOfferAndChangesNothing) {
+    Progress p = newGame();
+    for (int n = 0; n < 5; ++n) p[static_cast<std::size_t>(n)] = {1, "Normal"};
+    p[5] = {8, "Easy"};
+    open(p, 2);
+    tap("flagStage6_volcano");
+    tap("buttonLevel8");
+    const int before = progress();
+    ASSERT_TRUE(d.tap("buttonBattle"));
+    EXPECT_TRUE(d.shown("PopupOffer"));
+    d.runFor(2.05);
+    EXPECT_EQ(d.sceneName(), "MapScene");
+    EXPECT_EQ(progress(), before);
+    EXPECT_EQ(energy(), 2);
+    tap("PopupOfferClose");
+    EXPECT_FALSE(d.shown("PopupOffer"));
+    EXPECT_TRUE(d.shown("stagePopup"));
+}
+
+TEST_F(MapScreen, TheIslandCostsFourAndThePortalFive) {
+    Progress p = newGame();
+    p[0] = {1, "Normal"};
+    p[1] = {1, "Easy"};
+    open(p, 4);
+    tap("flagStage0_island");
+    EXPECT_EQ(d.text("costEnergy"), "4");
+    EXPECT_EQ(startBattle(), "BattleScene");
+    EXPECT_EQ(energy(), 0);
+
+    ASSERT_TRUE(d.load("MapScene"));
+    setEnergy(4);
+    d.runFor(1.1);
+    tap("flagStage0_portal");
+    EXPECT_EQ(d.text("costEnergy"), "5");
+    ASSERT_TRUE(d.tap("buttonBattle"));
+    EXPECT_TRUE(d.shown("PopupOffer"));
+    EXPECT_EQ(energy(), 4);
+}
+
+TEST_F(MapScreen, ARefusedDifficultyOnlyPlaysItsClick) {
+    open(with(0, {3, "Easy"}));
+    tap("flagStage1_grassland");
+    tap("buttonLevel3");
+    ASSERT_EQ(stage().level, 3);
+    tap("buttonHard");
+    EXPECT_TRUE(d.flag("buttonHard", "isClicked"));
+    EXPECT_EQ(stage().level, 3);
+    EXPECT_EQ(stage().difficulty, "Easy");
+    EXPECT_EQ(ctrl().difficulty, "Easy");
+    EXPECT_EQ(Settings::getInt("sel_level"), 3);
+    d.runFor(0.15);
+    EXPECT_FALSE(d.flag("buttonHard", "isClicked")) << "the click ends 0.1 s later";
+}
+
+TEST_F(MapScreen, ALockedLevelChangesNothing) {
+    open(with(0, {4, "Easy"}));
+    tap("flagStage1_grassland");
+    tap("buttonLevel4");
+    EXPECT_TRUE(d.find("selectFlagCard4")->active);
+    tap("buttonLevel5");
+    EXPECT_EQ(stage().level, 4);
+    EXPECT_EQ(Settings::getInt("sel_level"), 4);
+    EXPECT_TRUE(d.find("selectFlagCard4")->active);
+    EXPECT_FALSE(d.find("selectFlagCard5")->active);
+}
+
+TEST_F(MapScreen, TheBossCostsThreeUntilAnAcceptedDifficultyGoesBackToLevelOne) {
+    open(with(0, {1, "Normal"}));
+    tap("flagStage1_grassland");
+    tap("buttonLevel8");
+    EXPECT_EQ(d.text("costEnergy"), "3");
+    tap("buttonNormal");
+    EXPECT_EQ(stage().level, 1);
+    EXPECT_EQ(d.text("costEnergy"), "2");
+    EXPECT_TRUE(d.shown("selectFlag1"));
+    EXPECT_FALSE(d.shown("selectFlag8"));
+}
+
+TEST_F(MapScreen, TheStadiumStartsLevelOneThoughEveryLockShows) {
+    open();
+    tap("buttonStadium");
+    EXPECT_EQ(stage().maxLevel, 0);
+    EXPECT_EQ(startBattle(), "BattleScene");
+    EXPECT_EQ(Settings::getString("sel_stage"), "Stadium");
+    EXPECT_EQ(Settings::getInt("sel_level"), 1);
+    EXPECT_EQ(energy(), 18);
+}
+
+TEST_F(MapScreen, FullSlotsWarnOnStageAndEasyTapsOnly) {
+    Progress p = newGame();
+    p[0] = {1, "Hard"};
+    storeProgress(p);
+    const PlayerData pl = SaveSystem::LoadPlayer();
+    SaveSystem::SavePlayer(pl.totalWIN, pl.totalLOSE, pl.grade, pl.answerTRUE, pl.answerFALSE, pl.streaksTRUE,
+                           pl.gold, pl.gem, pl.energy, 1);  // the starter guardian fills the only slot
+    open(p);
+    tap("flagStage1_grassland");
+    EXPECT_TRUE(d.shown("PopupWarningLimitSlot"));
+    tap("PopupWarningLimitSlotClose");
+    EXPECT_FALSE(d.shown("PopupWarningLimitSlot"));
+    tap("buttonNormal");
+    EXPECT_FALSE(d.shown("PopupWarningLimitSlot"));
+    tap("buttonEasy");
+    EXPECT_TRUE(d.shown("PopupWarningLimitSlot"));
+    tap("PopupWarningLimitSlotClose");
+    EXPECT_EQ(startBattle(), "BattleScene") << "a full collection does not block the battle";
+}
+
+TEST_F(MapScreen, ClosingThePopupKeepsTheSelection) {
+    open(with(0, {5, "Easy"}));
+    tap("flagStage1_grassland");
+    tap("buttonLevel5");
+    tap("buttonClosePopup");
+    EXPECT_FALSE(d.shown("stagePopup"));
+    EXPECT_EQ(stage().level, 5);
+    EXPECT_EQ(Settings::getInt("sel_level"), 5);
+}
+
+TEST_F(MapScreen, TheExitsLeadToTheCityShopAndHome) {
+    const std::pair<const char*, const char*> ways[] = {
+        {"BackToCity", "CityScene"}, {"buttonToShop", "ShopScene"}, {"buttonToHome", "HomeScene"}};
+    const char* tipsOf[] = {"tipsScreenCity", "tipsScreenShop", "tipsScreenHome"};
+    int i = 0;
+    for (const auto& [button, scene] : ways) {
+        ASSERT_TRUE(d.load("MapScene"));
+        d.runFor(1.1);
+        tap(button);
+        EXPECT_TRUE(d.shown(tipsOf[i++])) << button;
+        EXPECT_TRUE(d.flag("animatorClose", "isClosed")) << button;
+        d.runFor(1.9);
+        EXPECT_EQ(d.sceneName(), "MapScene") << "two seconds in all";
+        d.runFor(0.15);
+        EXPECT_EQ(d.sceneName(), scene);
+    }
+}
+
+}  // namespace
+}  // namespace numeria
