@@ -177,6 +177,7 @@ void addPad(Element& root, Ctrl& ctrl) {
 void addStartScreen(Element& root, Ctrl& ctrl) {
     Element& screen = panel(root, "InitiateScreen", {360, 640, 0}, {720, 1280}, kDim);
     screen.anim();
+    screen.bind("startScreenBackground", [] {});  // nothing behind it is tapped before the start
     button(screen, "ButtonStartSummon", {0, -340, 0}, {320, 120}, "Start", ctrl, "PressStartBattle",
            &Ctrl::PressStartBattle).anim();
 }

@@ -16,7 +16,8 @@ public:
     bool BinaryTeritoryActive = false;
     bool shownFull = false;
 
-    // True while an effect skill runs and drains the gauge; none exists yet.
+    // True while an effect skill runs and drains the gauge; of the effects, only Binary
+    // Territory exists so far.
     bool isEffectActive() const { return BinaryTeritoryActive; }
 
     // Shows the gauge as full (the skill tutorial starts with it full).

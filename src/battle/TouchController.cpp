@@ -19,7 +19,14 @@ void TouchController::Start() {
     if (calculate) findBattlePartners();
 }
 
+bool TouchController::beginLeaving() {
+    if (isLeaving) return false;
+    isLeaving = true;
+    return true;
+}
+
 void TouchController::clickFromCover() {
+    if (isLeaving) return;
     // Any tap on the cover clears a new-game story left unfinished, before it decides.
     Settings::setInt("isBegining", 0);
     int progress = SaveSystem::LoadGameProgress().progress;
@@ -40,10 +47,16 @@ void TouchController::clickFromCover() {
     if (buttonClick) buttonClick->play();
 }
 
-void TouchController::toLogoStory() { changeScene(*this, transition, "LogoStoryScene"); }
+void TouchController::toLogoStory() {
+    if (beginLeaving()) changeScene(*this, transition, "LogoStoryScene");
+}
 
-void TouchController::toCity() { changeScene(*this, transition, "CityScene", SceneWait::shortThenLong()); }
+void TouchController::toCity() {
+    if (beginLeaving()) changeScene(*this, transition, "CityScene", SceneWait::shortThenLong());
+}
 
-void TouchController::toDialog() { changeScene(*this, transition, "DialogScene", SceneWait::halves()); }
+void TouchController::toDialog() {
+    if (beginLeaving()) changeScene(*this, transition, "DialogScene", SceneWait::halves());
+}
 
 }  // namespace numeria

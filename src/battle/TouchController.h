@@ -16,7 +16,9 @@
 //
 // Every way out closes the transition and loads through changeScene
 // (persistence/SceneChange.h); the result button picks the way by game progress
-// (TouchControllerExits.cpp).
+// (TouchControllerExits.cpp). Once a way out has begun, the others are ignored: a
+// second tap on the result button would otherwise run the next tutorial's hand-over
+// too (progress and the owned guardians) before the scene is gone.
 #pragma once
 
 #include <array>
@@ -44,6 +46,7 @@ public:
 
     // [SECTION] Battle partners, found at start (all null in the cover)
     bool isBattleClicked = false;
+    bool isLeaving = false;  // a way out has begun
     Calculate* calculate = nullptr;
     ShowMonsterEngine* showMonsterEngine = nullptr;
     MainEnemy* mainEnemy = nullptr;
@@ -124,6 +127,8 @@ public:
 
 private:
     void findBattlePartners();
+    // True, and the controller marked as leaving, for the first way out only.
+    bool beginLeaving();
     void pressPad(int index, const char* key);
     void startClocks(bool sp);
     Routine callingAnimationSummon();

@@ -31,33 +31,41 @@ bool isWonGradeExam(const std::string& nextGrade) {
 }  // namespace
 
 void TouchController::toHome() {
+    if (!beginLeaving()) return;
     setClicked(circleHomeAnimate);
     changeScene(*this, transition, "HomeScene", SceneWait::shortThenLong());
 }
 
 void TouchController::toAcademy() {
+    if (!beginLeaving()) return;
     setClicked(circleAcademyAnimate);
     changeScene(*this, transition, "AcademyScene", SceneWait::shortThenLong());
 }
 
 void TouchController::toSummonCircle() {
+    if (!beginLeaving()) return;
     setClicked(circleSummonAnimate);
     changeScene(*this, transition, "SummonScene", SceneWait::shortThenLong());
 }
 
 void TouchController::toShop() {
+    if (!beginLeaving()) return;
     setClicked(circleShopAnimate);
     changeScene(*this, transition, "ShopScene", SceneWait::shortThenLong());
 }
 
 void TouchController::toQuest() {
+    if (!beginLeaving()) return;
     setClicked(circleMapAnimate);
     changeScene(*this, transition, "MapScene", SceneWait::shortThenLong());
 }
 
-void TouchController::toBattle() { changeScene(*this, transition, "BattleScene"); }
+void TouchController::toBattle() {
+    if (beginLeaving()) changeScene(*this, transition, "BattleScene");
+}
 
 void TouchController::afterBatleRedirect() {
+    if (!beginLeaving()) return;
     const int progress = SaveSystem::LoadGameProgress().progress;
     if (progress == 0) {
         SaveSystem::ChangeGameProgress(1, 0, 0, 0, 0, 0, 0, 0, 0, 0);

@@ -86,6 +86,20 @@ TEST_F(BattleExits, ASingleOwnedGuardianIsKept) {
     EXPECT_EQ(owned()[0].id, 42);
 }
 
+TEST_F(BattleExits, OnlyTheFirstWayOutCounts) {
+    SaveSystem::SaveGuardian(2, {GuardianOwn(0, 42, false, 0, 31, 0, 0, 0, 0), GuardianOwn(1, 120, true, 0, 0, 0, 0, 0, 0)});
+    openAt(0);
+    tapResult();
+    ASSERT_TRUE(d.tap("ButtonResult"));
+    ctrl->toHome();
+    EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 1) << "the skill tutorial's hand-over did not run";
+    EXPECT_EQ(owned().size(), 2u);
+    d.runFrames(118);  // the second tap took a frame
+    EXPECT_EQ(d.sceneName(), "BattleScene");
+    d.step();
+    EXPECT_EQ(d.sceneName(), "DialogScene");
+}
+
 TEST_F(BattleExits, TheHubOperationsCloseAndLoadTheirScene) {
     struct Case {
         void (TouchController::*op)();
