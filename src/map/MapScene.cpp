@@ -109,11 +109,11 @@ void buildPopupParts(Scene& scene) {
     if (!popupBox) return;
     popupBox->addComponent<BoxPopupQuest>();
     Element& preview = popupBox->addChild("stagePreview");
-    preview.position = {200, 410, 0};
+    preview.position = {170, 470, 0};
     preview.size = {160, 56};
     preview.img().sprite = "grassland";
     preview.addComponent<BackgroundStagePreview>();
-    button(*popupBox, "buttonClosePopup", {260, 410}, {72, 72}, "X");
+    button(*popupBox, "buttonClosePopup", {280, 470}, {72, 72}, "X");
 
     if (Element* levels = scene.find("levelStage")) {
         for (int i = 0; i < 8; ++i) {
@@ -122,16 +122,18 @@ void buildPopupParts(Scene& scene) {
             Element& card = levels->addChild("selectFlagCard" + n);
             card.position = {at.x, at.y, 0};
             card.size = {108, 104};
-            card.img().sprite = "levelCardGlow";
+            card.img().panel = true;
+            card.img().color = {255, 200, 90, 110};  // a glow the level number shows through
             Element& flag = levels->addChild("selectFlag" + n);
             flag.position = {at.x, at.y + 56, 0};
             flag.size = {40, 40};
-            flag.img().sprite = "selectedLevelFlag";
+            flag.img().panel = true;
+            flag.img().color = {200, 70, 70, 255};
         }
         levels->addComponent<LevelSelectionFlag>();
     }
-    label(*popupBox, "costEnergyTitle", {-60, -500}, {140, 40}, "Energy", 22);
-    label(*popupBox, "costEnergy", {20, -500}, {60, 40}, "2", 28).txt().bold = true;
+    label(*popupBox, "costEnergyTitle", {160, -215}, {120, 36}, "Energy", 22);
+    label(*popupBox, "costEnergy", {240, -215}, {50, 36}, "2", 28).txt().bold = true;
 }
 
 }  // namespace
@@ -141,18 +143,21 @@ void buildMapScene(Scene& scene) {
     root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
     Ctrl& ctrl = root.addChild("TouchControllerQuest").addComponent<Ctrl>();
 
-    buildStagePanel(root);
-    buildPopupParts(scene);
-    button(root, "buttonStadium", {600, 180}, {160, 88}, "Stadium");  // the academy's stage has no flag
-
+    // The layers are made in draw order first and filled afterwards: the map, the exits,
+    // the header, then the stage popup over all three.
+    Element& mapLayer = root.addChild("Map");
     Element& bottom = root.addChild("BottomBar");
+    buildCurrencyHeader(root);
+    Element& popupLayer = root.addChild("StagePopupLayer");
+
+    buildStagePanel(mapLayer, popupLayer);
+    buildPopupParts(scene);
+    button(mapLayer, "buttonStadium", {600, 250}, {160, 88}, "Stadium");  // the academy's stage has no flag
     button(bottom, "BackToCity", {84, 84}, {120, 120}, "City").bind("toCity", [&ctrl] { ctrl.toCity(); });
     button(bottom, "buttonToShop", {360, 84}, {120, 120}, "Shop").bind("goToShop", [&ctrl] { ctrl.goToShop(); });
     button(bottom, "buttonToHome", {636, 84}, {120, 120}, "Home").bind("goToHome", [&ctrl] { ctrl.goToHome(); });
-
     bindStageButtons(scene, ctrl);
     bindPopupButtons(scene, ctrl);
-    buildCurrencyHeader(root);
 
     Element& popups = root.addChild("Popups");
     popup(popups, ctrl, "PopupOffer", "Not Enough Energy", "You need more energy for this battle.\nIt comes back with time.");

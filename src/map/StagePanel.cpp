@@ -1,6 +1,8 @@
 // Canvas 720 x 1280, y up. The map fills the canvas under the header; the popup is a
-// 600 px wide light panel centred a little below the header, laid out top to bottom:
-// info labels, difficulty buttons, preview icons, encounter picture, level buttons.
+// 640 x 1040 light panel between the header and the bottom bar, laid out top to
+// bottom: stage name, difficulty label, buttons and note, preview icons with their
+// marks, encounter picture and badge, the info labels beside the battle button, and
+// the level buttons.
 #include "map/StagePanel.h"
 
 #include <array>
@@ -15,6 +17,8 @@ namespace {
 constexpr Color kLightPanel{245, 240, 230, 255};
 constexpr Color kDarkText{40, 40, 55, 255};
 constexpr Color kButton{255, 200, 90, 255};
+constexpr Color kRareMark{140, 90, 180, 255};
+constexpr Color kFragmentMark{220, 170, 40, 255};
 
 struct FlagSpot {
     const char* name;
@@ -68,43 +72,47 @@ void buildDifficulty(Element& popup) {
     constexpr std::array<const char*, 3> kRoles = {"ShowEnableEasy", "ShowEnableNormal", "ShowEnableHard"};
     constexpr std::array<const char*, 3> kTexts = {"Easy", "Normal", "Hard"};
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        Element& b = box(popup, kNames[i], {-190.0f + 190.0f * static_cast<float>(i), 300}, {170, 88});
+        Element& b = box(popup, kNames[i], {-190.0f + 190.0f * static_cast<float>(i), 345}, {170, 88});
         b.img().sprite = "buttonDisable";
         b.txt().value = kTexts[i];
         b.txt().color = kDarkText;
         b.addComponent<PictureHolder>(kRoles[i]);
         b.anim();
     }
-    label(popup, "infoDifficulty", {0, 370}, {540, 40});
-    Element& note = box(popup, "showDifficultyDesc", {0, 236}, {540, 36});
-    note.img().sprite = "panelNote";
+    label(popup, "infoDifficulty", {0, 415}, {540, 40});
+    Element& note = box(popup, "showDifficultyDesc", {0, 280}, {540, 36});
+    note.img().panel = true;
+    note.img().color = {255, 236, 200, 255};
     label(note, "infoDifficultyDesc", {0, 0}, {520, 32}, 22);
 }
 
 void buildPreview(Element& popup) {
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
-        const Vec2 at{-250.0f + 100.0f * static_cast<float>(i), 150};
+        const Vec2 at{-250.0f + 100.0f * static_cast<float>(i), 200};
         Element& icon = box(popup, ("iconEnemy" + n).c_str(), at, {88, 88});
         icon.img().sprite = "blankSummon";
         icon.addComponent<PictureHolder>("ShowEnemy" + n);
         Element& frag = box(popup, ("fragmentSlot" + n).c_str(), {at.x + 30, at.y + 30}, {28, 28});
-        frag.img().sprite = "markFragment";
+        frag.img().panel = true;
+        frag.img().color = kFragmentMark;
         Element& rare = box(popup, ("rareSlot" + n).c_str(), {at.x, at.y - 56}, {92, 26});
-        rare.img().sprite = "markRare";
+        rare.img().panel = true;
+        rare.img().color = kRareMark;
         label(rare, ("textSlot" + n).c_str(), {0, 0}, {92, 24}, 18);
     }
-    Element& big = box(popup, "rareEncounter", {-150, -20}, {200, 200});
+    Element& big = box(popup, "rareEncounter", {-150, 40}, {170, 170});
     big.img().sprite = "blankSummon";
     big.addComponent<PictureHolder>("ShowRareEncounter");
-    label(popup, "textEncounter", {-150, -136}, {260, 36});
-    Element& badge = box(popup, "firstBossBonus", {150, -20}, {220, 80});
-    badge.img().sprite = "badgeFirstBossBonus";
+    label(popup, "textEncounter", {-150, -65}, {280, 36});
+    Element& badge = box(popup, "firstBossBonus", {150, 40}, {240, 80});
+    badge.img().panel = true;
+    badge.img().color = kRareMark;
     label(badge, "firstBossBonusText", {0, 0}, {210, 40}, 22).txt().value = "First clear: 200 gems";
 }
 
 void buildLevels(Element& popup) {
-    Element& stageLevels = box(popup, "levelStage", {0, -300}, {560, 220});
+    Element& stageLevels = box(popup, "levelStage", {0, -370}, {560, 220});
     for (int i = 0; i < 8; ++i) {
         const std::string n = std::to_string(i + 1);
         const Vec2 at{-210.0f + 140.0f * static_cast<float>(i % 4), i < 4 ? 55.0f : -55.0f};
@@ -114,9 +122,13 @@ void buildLevels(Element& popup) {
         b.txt().color = kDarkText;
         b.anim();
         Element& lock = box(stageLevels, ("lockLevel" + n).c_str(), at, {100, 96});
-        lock.img().sprite = "lockLevel";
+        lock.img().panel = true;
+        lock.img().color = {150, 150, 150, 230};
+        lock.txt().value = "Locked";
+        lock.txt().fontSize = 18;
+        lock.txt().color = {40, 40, 55, 255};
     }
-    Element& portal = box(popup, "levelPortal", {0, -300}, {560, 220});
+    Element& portal = box(popup, "levelPortal", {0, -370}, {560, 220});
     Element& b = box(portal, "buttonLevelPortal", {0, 0}, {240, 120});
     b.img().sprite = "buttonLevelBoss";
     b.txt().value = "Legend";
@@ -126,19 +138,22 @@ void buildLevels(Element& popup) {
 
 }  // namespace
 
-StageInfoEngine& buildStagePanel(Element& parent) {
-    buildMap(parent);
+StageInfoEngine& buildStagePanel(Element& mapLayer, Element& popupLayer) {
+    buildMap(mapLayer);
 
-    Element& popup = box(parent, "stagePopup", {360, 600}, {600, 900});
+    Element& popup = box(popupLayer, "stagePopup", {360, 650}, {640, 1040});
     popup.img().panel = true;
     popup.img().color = kLightPanel;
-    label(popup, "infoStageName", {-120, 410}, {320, 44}, 36);
-    label(popup, "infoOperator", {-150, -420}, {140, 170}, 22);
-    label(popup, "infoReward", {150, -420}, {140, 120}, 22);
+    label(popup, "infoStageName", {-110, 470}, {380, 44}, 36);
+    // The info labels leave their first line to the heading drawn here.
+    label(popup, "infoOperatorTitle", {-230, -110}, {150, 26}, 22).txt().value = "Operator";
+    label(popup, "infoOperator", {-230, -170}, {150, 150}, 22);
+    label(popup, "infoRewardTitle", {-60, -110}, {150, 26}, 22).txt().value = "Exp / Gold";
+    label(popup, "infoReward", {-60, -140}, {150, 90}, 22);
     buildDifficulty(popup);
     buildPreview(popup);
     buildLevels(popup);
-    Element& battle = box(popup, "buttonBattle", {170, -500}, {220, 88});
+    Element& battle = box(popup, "buttonBattle", {180, -150}, {220, 88});
     battle.img().panel = true;
     battle.img().color = kButton;
     battle.txt().value = "Battle";
@@ -146,7 +161,7 @@ StageInfoEngine& buildStagePanel(Element& parent) {
     battle.anim();
     popup.setShown(false);
 
-    return parent.addComponent<StageInfoEngine>();
+    return mapLayer.addComponent<StageInfoEngine>();
 }
 
 }  // namespace numeria
