@@ -97,26 +97,26 @@ void addEnemySlot(Element& parent, int slot, float x) {
     picture.addComponent<PictureHolder>("ShowEnemy" + n);
 }
 
-// The guardian and the pieces of its summon, back to front.
+// The guardian and the pieces of its summon, back to front. The summon's effect pieces
+// have no picture of their own yet: they are only their animation flags.
 void addGuardian(Element& root) {
     Element& field = root.addChild("GuardianField");
     field.position = {360, 610, 0};
-    const auto piece = [&field](const char* name, Vec3 at, Vec2 size, const char* sprite) -> Element& {
+    const auto piece = [&field](const char* name, Vec3 at, Vec2 size) -> Element& {
         Element& e = field.addChild(name);
         e.position = at;
         e.size = size;
-        e.img().sprite = sprite;
         e.anim();
         return e;
     };
-    piece("SummonOperatorsBack", {0, 0, 0}, {220, 220}, "summonOperatorsBack");
-    piece("SummonCircle", {0, -60, 0}, {240, 80}, "summonCircle");
-    piece("SummonAura", {0, 0, 0}, {200, 200}, "summonAura");
-    piece("SummonShadow", {0, -80, 0}, {140, 30}, "shadowS");
-    piece("SummonGuardian", {0, 0, 0}, {160, 160}, "blankGuardian");
-    piece("SummonCardDrop", {0, 40, 0}, {100, 140}, "summonCard");
-    piece("SummonOperatorsFront", {0, 0, 0}, {220, 220}, "summonOperatorsFront");
-    piece("SummonParticle", {0, 0, 0}, {240, 240}, "summonParticle");
+    piece("SummonOperatorsBack", {0, 0, 0}, {220, 220});
+    piece("SummonCircle", {0, -60, 0}, {240, 80});
+    piece("SummonAura", {0, 0, 0}, {200, 200});
+    piece("SummonShadow", {0, -80, 0}, {140, 30}).img().sprite = "shadowS";
+    piece("SummonGuardian", {0, 0, 0}, {160, 160}).img().sprite = "blankGuardian";
+    piece("SummonCardDrop", {0, 40, 0}, {100, 140});
+    piece("SummonOperatorsFront", {0, 0, 0}, {220, 220});
+    piece("SummonParticle", {0, 0, 0}, {240, 240});
 }
 
 // [SECTION] Header, banner and question band
@@ -135,9 +135,13 @@ void addHeader(Element& root, Ctrl& ctrl) {
 }
 
 void addAnswerBanner(Element& root) {
-    Element& banner = panel(root, "AnswerResult", {360, 1010, 0}, {440, 64}, kLightPanel);
+    // No panel of its own: until the first answer it shows nothing.
+    Element& banner = root.addChild("AnswerResult");
+    banner.position = {360, 1010, 0};
+    banner.size = {440, 64};
     banner.anim();
-    label(banner, "AnswerResultText", {0, 0, 0}, {420, 56}, "", 28).txt().bold = true;
+    Element& text = label(banner, "AnswerResultText", {0, 0, 0}, {420, 56}, "", 36, kLightText);
+    text.txt().bold = true;
 }
 
 void addQuestionBand(Element& root) {
@@ -185,9 +189,9 @@ void addStartScreen(Element& root, Ctrl& ctrl) {
 // The tutorial battles' panel; its steps come with the tutorial. For now its button
 // lets the fight begin, so a tutorial battle can still be played.
 void addTutorialPanel(Element& root, Ctrl& ctrl) {
-    Element& panelTutorial = panel(root, "ShowTutorial", {360, 760, 0}, {600, 300}, kLightPanel);
-    label(panelTutorial, "ShowTutorialText", {0, 50, 0}, {560, 120}, "Answer the questions to attack!", 28);
-    button(panelTutorial, "ButtonTutorialStart", {0, -80, 0}, {240, 88}, "OK", ctrl, "startBattleAfterTutorial",
+    Element& panelTutorial = panel(root, "ShowTutorial", {360, 1060, 0}, {600, 220}, kLightPanel);
+    label(panelTutorial, "ShowTutorialText", {0, 45, 0}, {560, 80}, "Answer the questions to attack!", 28);
+    button(panelTutorial, "ButtonTutorialStart", {0, -50, 0}, {240, 88}, "OK", ctrl, "startBattleAfterTutorial",
            &Ctrl::startBattleAfterTutorial);
     panelTutorial.setShown(false);
 }
