@@ -103,7 +103,11 @@ void Calculate::inputStep() {
     // Nothing is typed until the enemy side runs; a pad key pressed before waits for it.
     if (!mainEnemy || !mainEnemy->startCounter) return;
 
-    if ((inputKey == "ok" || Input::getKeyDown("space")) && !isAttack) {
+    // While the battle clock stands (exit popup open, battle over) no answer is sent: a
+    // right one would start no hit, so nothing would ever free the lock again and the
+    // battle would take no answer after the popup closes.
+    const bool clockRuns = counterTime && counterTime->startCounter;
+    if ((inputKey == "ok" || Input::getKeyDown("space")) && !isAttack && clockRuns) {
         isAttack = true;
         checkAnswer();
     }
@@ -117,7 +121,7 @@ void Calculate::inputStep() {
             }
         }
     }
-    if (Input::getKeyDown("w") && !isAttack) {
+    if (Input::getKeyDown("w") && !isAttack && clockRuns) {
         // Debugging aid: the right answer, scored as a critical hit.
         if (const auto right = rightResult(operators, {questionNumber1, questionNumber2})) {
             isAttack = true;

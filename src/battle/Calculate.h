@@ -7,9 +7,10 @@
 // and judges it on OK. A right answer sets its hit class and base damage and hands on to
 // damage(); a wrong one shows "Answer Incorrect!!", costs 0.4 s, then asks the next.
 //
-// Two gates: nothing is typed while the enemy side is not running
-// (MainEnemy::startCounter), and OK is refused while an answer is being resolved
-// (isAttack, the answer lock: true from scene start until the fight begins).
+// Gates: nothing is typed while the enemy side is not running (MainEnemy::startCounter);
+// OK is refused while an answer is being resolved (isAttack, the answer lock: true from
+// scene start until the fight begins) and while the battle clock stands (the exit popup,
+// the battle's end), as such an answer could never be resolved.
 //
 // Keyboard: Space = OK, Backspace = delete, "-" or "+" = sign, the main-row digits;
 // "w" answers the current question right as a critical hit (a debugging aid).

@@ -112,18 +112,22 @@ TEST_F(BattleController, AFullOrDrainingGaugeStaysOffAfterTheExitPopup) {
     EXPECT_TRUE(sp->startCounter) << "a charging gauge goes on charging";
 }
 
-TEST_F(BattleController, WithTheClockStoppedARightAnswerKeepsTheLock) {
+TEST_F(BattleController, NoAnswerIsSentWhileTheExitPopupStopsTheClock) {
     handOver(100, 0, 0, 0, "Normal");
     fightFrom({1, 3, 4});
     ASSERT_TRUE(d.tap("ButtonExit"));
-    calc->inputKey = "7";
-    d.step();
-    calc->inputKey = "ok";
-    d.step();
-    EXPECT_EQ(calc->answerTRUE[0], 1);
-    d.runFor(1.0);
-    EXPECT_TRUE(calc->isAttack) << "no hit picture starts while the clock stands";
-    EXPECT_EQ(calc->totalQuestion, 1);
+    d.key("7");
+    d.key("space");
+    d.key("w");
+    EXPECT_EQ(calc->damageCategory, "");
+    EXPECT_FALSE(calc->isAttack);
+    ASSERT_TRUE(d.tap("ButtonExitNo"));
+    next({1, 1, 1});
+    d.key("space");
+    EXPECT_EQ(calc->answerTRUE[0], 1) << "the answer typed in the pause is sent after it";
+    d.runFor(0.2);
+    EXPECT_FALSE(calc->isAttack);
+    EXPECT_EQ(calc->totalQuestion, 2);
 }
 
 }  // namespace
