@@ -72,6 +72,7 @@ void popup(Element& parent, Ctrl& ctrl, const std::string& name, const std::stri
 
 void tips(Element& parent, const std::string& name, const std::string& text) {
     Element& t = panel(parent, name, {360, 640}, {720, 1280}, kDarkPanel);
+    t.bind("tipsBackground", [] {});  // nothing beneath takes a tap while the map is left
     label(t, name + "Text", {0, 0}, {600, 200}, text, 28, kLightText);
     t.setShown(false);
 }

@@ -159,6 +159,7 @@ StageInfoEngine& buildStagePanel(Element& mapLayer, Element& popupLayer) {
     battle.txt().value = "Battle";
     battle.txt().color = kDarkText;
     battle.anim();
+    popup.bind("popupBackground", [] {});  // shields the map flags beneath the open popup
     popup.setShown(false);
 
     return mapLayer.addComponent<StageInfoEngine>();

@@ -8,6 +8,7 @@
 
 #include "StageFixture.h"
 #include "engine/Clock.h"
+#include "frontend/HitTest.h"
 #include "map/TouchControllerQuest.h"
 
 namespace numeria {
@@ -218,6 +219,21 @@ TEST_F(MapScreen, FullSlotsWarnOnStageAndEasyTapsOnly) {
     EXPECT_TRUE(d.shown("PopupWarningLimitSlot"));
     tap("PopupWarningLimitSlotClose");
     EXPECT_EQ(startBattle(), "BattleScene") << "a full collection does not block the battle";
+}
+
+TEST_F(MapScreen, TheOpenPopupShieldsTheFlagsBeneathIt) {
+    Progress p = newGame();
+    for (int n = 0; n < 4; ++n) p[static_cast<std::size_t>(n)] = {1, "Normal"};
+    p[4] = {1, "Easy"};
+    open(p);
+    Element* flag = d.find("flagStage5_ruins");  // under the popup's encounter picture
+    ASSERT_TRUE(flag && d.shown("flagStage5_ruins"));
+    const Vec2 at{flag->worldPosition().x, flag->worldPosition().y};
+    EXPECT_EQ(hitTest(d.engine().scene()->root(), at), flag);
+    tap("flagStage1_grassland");
+    Element* hit = hitTest(d.engine().scene()->root(), at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(hit, flag) << "a tap on the popup must not pick another stage";
 }
 
 TEST_F(MapScreen, ClosingThePopupKeepsTheSelection) {
