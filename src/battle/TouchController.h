@@ -47,6 +47,7 @@ public:
     // [SECTION] Battle partners, found at start (all null in the cover)
     bool isBattleClicked = false;
     bool isLeaving = false;  // a way out has begun
+    bool isFightBegun = false;  // the clocks were first started (summon's end or tutorial)
     Calculate* calculate = nullptr;
     ShowMonsterEngine* showMonsterEngine = nullptr;
     MainEnemy* mainEnemy = nullptr;

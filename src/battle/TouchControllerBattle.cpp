@@ -77,6 +77,7 @@ void TouchController::findBattlePartners() {
     buttonStartSummonAnimate = animatorOf(s, "ButtonStartSummon");
     buttonExitAnimate = animatorOf(s, "ButtonExit");
     isBattleClicked = false;
+    isFightBegun = false;
 }
 
 // [SECTION] Start and summon
@@ -147,6 +148,7 @@ void TouchController::startBattleAfterTutorial() {
 }
 
 void TouchController::startClocks(bool sp) {
+    isFightBegun = true;
     if (counterTime) counterTime->startCounter = true;
     if (mainSummonSp && sp) mainSummonSp->startCounter = true;
     if (mainEnemyTimer) mainEnemyTimer->startCounter = true;
@@ -186,11 +188,14 @@ void TouchController::popupExitShow() {
 }
 
 void TouchController::popupExitCancel() {
+    if (PopupExit) PopupExit->setShown(false);
+    // Closed during the summon, the popup leaves the clocks to the summon's end: started
+    // here, the battle time and the enemy's countdown would run before the guardian is on.
+    if (!isFightBegun) return;
     // A full gauge waits for its skill, and a draining one stops and starts itself.
     const bool full = mainSummon && mainSummon->currentSp == mainSummon->sp;
     const bool draining = mainSummonSp && mainSummonSp->isEffectActive();
     startClocks(!full && !draining);
-    if (PopupExit) PopupExit->setShown(false);
 }
 
 Routine TouchController::waitClickedBattleButtonAnimate() {

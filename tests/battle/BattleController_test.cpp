@@ -93,6 +93,20 @@ TEST_F(BattleController, TheExitPopupPausesAndResumesTheClocks) {
     EXPECT_TRUE(clock->startCounter && enemyTimer->startCounter && sp->startCounter);
 }
 
+TEST_F(BattleController, TheExitPopupDuringTheSummonLeavesTheClocksToTheSummon) {
+    handOver(100, 0, 0, 0, "Normal");
+    progress(2);
+    open();
+    start({1, 3, 4});
+    ASSERT_TRUE(d.tap("ButtonExit"));
+    ASSERT_TRUE(d.tap("ButtonExitNo"));
+    EXPECT_FALSE(d.shown("PopupExit"));
+    EXPECT_FALSE(clock->startCounter || enemyTimer->startCounter || sp->startCounter);
+    d.runFrames(kSummonFrames);
+    EXPECT_TRUE(clock->startCounter && enemyTimer->startCounter && sp->startCounter);
+    EXPECT_FALSE(calc->isAttack);
+}
+
 TEST_F(BattleController, AFullOrDrainingGaugeStaysOffAfterTheExitPopup) {
     handOver(100, 0, 0, 0, "Normal");
     fightFrom({1, 3, 4});
