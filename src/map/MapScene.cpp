@@ -66,7 +66,8 @@ void popup(Element& parent, Ctrl& ctrl, const std::string& name, const std::stri
     Element& body = panel(dim, name + "Panel", {0, 0}, {600, 360}, kLightPanel);
     label(body, name + "Title", {0, 130}, {560, 48}, title, 36).txt().bold = true;
     label(body, name + "Text", {0, 20}, {540, 120}, text);
-    button(body, name + "Close", {0, -120}, {200, 88}, "Close").bind("closePopupOffer", [&ctrl] { ctrl.closePopupOffer(); });
+    button(body, name + "Close", {0, -120}, {200, 88}, "Close")
+        .bind("closePopupOffer", [&ctrl] { ctrl.closePopupOffer(); });
     dim.setShown(false);
 }
 
@@ -161,7 +162,8 @@ void buildMapScene(Scene& scene) {
     bindPopupButtons(scene, ctrl);
 
     Element& popups = root.addChild("Popups");
-    popup(popups, ctrl, "PopupOffer", "Not Enough Energy", "You need more energy for this battle.\nIt comes back with time.");
+    popup(popups, ctrl, "PopupOffer", "Not Enough Energy",
+          "You need more energy for this battle.\nIt comes back with time.");
     popup(popups, ctrl, "PopupWarningLimitSlot", "Slots Full",
           "Every guardian slot is taken.\nA guardian won in battle cannot be kept.");
 

@@ -24,7 +24,8 @@ void StageInfoEngine::Start() {
     guardianMasterData_ = s.findObjectOfType<GuardianMasterData>();
     Settings::setString(handover::kCurScene, handover::kSceneMap);
 
-    for (int i = 0; i < 6; ++i) showEnemy_[static_cast<std::size_t>(i)] = PictureHolder::find(s, "ShowEnemy" + std::to_string(i + 1));
+    for (std::size_t i = 0; i < showEnemy_.size(); ++i)
+        showEnemy_[i] = PictureHolder::find(s, "ShowEnemy" + std::to_string(i + 1));
     showEnable_ = {PictureHolder::find(s, "ShowEnableEasy"), PictureHolder::find(s, "ShowEnableNormal"),
                    PictureHolder::find(s, "ShowEnableHard")};
     showBackgroundMap_ = PictureHolder::find(s, "ShowBackgroundMap");
@@ -40,7 +41,8 @@ void StageInfoEngine::Start() {
     levelPortal_ = el("levelPortal");
     textEncounter_ = el("textEncounter");
     firstBossBonus_ = el("firstBossBonus");
-    for (std::size_t i = 0; i < lockLevel_.size(); ++i) lockLevel_[i] = el(("lockLevel" + std::to_string(i + 1)).c_str());
+    for (std::size_t i = 0; i < lockLevel_.size(); ++i)
+        lockLevel_[i] = el(("lockLevel" + std::to_string(i + 1)).c_str());
     for (std::size_t i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
         fragmentSlot_[i] = el(("fragmentSlot" + n).c_str());

@@ -65,10 +65,12 @@ TEST_F(MapScreen, OpensOnTheMapWithThePopupClosed) {
 
 TEST_F(MapScreen, ANewGamesFirstBattleGoesThroughTheStoryWithoutCharging) {
     open();
+    d.test().random().push(100);  // the stage button's roll
+    d.test().random().push(100);  // and that of the "Easy" it ends with: no rare encounter
     tap("flagStage1_grassland");
     EXPECT_TRUE(d.shown("stagePopup"));
     EXPECT_EQ(d.text("infoStageName"), "Stage: Grassland");
-    EXPECT_EQ(Settings::getString("sel_enemy3").empty(), false);
+    EXPECT_EQ(Settings::getString("sel_enemy3"), "plusSlime");
     EXPECT_EQ(startBattle(), "DialogScene");
     EXPECT_EQ(progress(), 3);
     EXPECT_EQ(energy(), 20);
@@ -76,6 +78,7 @@ TEST_F(MapScreen, ANewGamesFirstBattleGoesThroughTheStoryWithoutCharging) {
 
 TEST_F(MapScreen, AWonFirstLevelStartsTheBattleAndCharges) {
     open(with(0, {2, "Easy"}));
+    const int before = progress();
     tap("flagStage1_grassland");
     ASSERT_TRUE(d.tap("buttonBattle"));
     EXPECT_TRUE(d.shown("tipsScreenBattle"));
@@ -85,7 +88,7 @@ TEST_F(MapScreen, AWonFirstLevelStartsTheBattleAndCharges) {
     EXPECT_EQ(d.sceneName(), "BattleScene");
     EXPECT_EQ(Settings::getString("cur_scene"), "battle");
     EXPECT_EQ(Settings::getString("sel_nextGrade"), "");
-    EXPECT_EQ(progress(), SaveSystem::LoadGameProgress().progress);
+    EXPECT_EQ(progress(), before) << "no story on the way";
 }
 
 TEST_F(MapScreen, NormalNeverGoesThroughTheStory) {

@@ -119,8 +119,10 @@ TEST(StageAccessLevels, ButtonsFollowTheStoredDifficultyAndMarkTheViewedOne) {
               (Looks{kButtonSelected, kButtonEnable, kButtonEnable}));
     EXPECT_EQ(difficultyButtonLooks(grassland(1, "Damaged"), "Grassland", "Easy"),
               (Looks{kButtonSelected, kButtonDisable, kButtonDisable}));
-    EXPECT_EQ(difficultyButtonLooks(newGame(), "Portal", "Hard"), (Looks{kButtonEnable, kButtonEnable, kButtonSelected}));
-    EXPECT_EQ(difficultyButtonLooks(newGame(), "Atlantis", "Easy"), (Looks{kButtonDisable, kButtonDisable, kButtonDisable}));
+    EXPECT_EQ(difficultyButtonLooks(newGame(), "Portal", "Hard"),
+              (Looks{kButtonEnable, kButtonEnable, kButtonSelected}));
+    EXPECT_EQ(difficultyButtonLooks(newGame(), "Atlantis", "Easy"),
+              (Looks{kButtonDisable, kButtonDisable, kButtonDisable}));
 }
 
 TEST(StageAccessLevels, TheIslandOpensOneLevelPerStoryStagePastEasy) {

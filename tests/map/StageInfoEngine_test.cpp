@@ -23,7 +23,8 @@ TEST_F(StageInfo, StartsOnEasyMarksTheMapAndOpensTheTransitionAfterOneSecond) {
     EXPECT_EQ(text("textEncounter"), "Rare Encounter!");
     EXPECT_TRUE(own("levelStage"));
     EXPECT_FALSE(own("levelPortal"));
-    for (const char* mark : {"fragmentSlot1", "rareSlot1", "fragmentSlot6", "rareSlot6"}) EXPECT_FALSE(own(mark)) << mark;
+    for (const char* mark : {"fragmentSlot1", "rareSlot1", "fragmentSlot6", "rareSlot6"})
+        EXPECT_FALSE(own(mark)) << mark;
 
     EXPECT_FALSE(d.logged("====Open Transition"));
     d.runFor(1.05);

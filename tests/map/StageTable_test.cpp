@@ -106,7 +106,8 @@ TEST(StageTableInvariants, TheExtraStagesShareTheirLastRowUpwards) {
         ASSERT_NE(row, nullptr) << c.stage << " " << c.asked;
         EXPECT_EQ(row->level, c.served) << c.stage << " " << c.asked;
     }
-    for (const char* stage : {"Island", "Portal", "Castle", "Stadium"}) EXPECT_EQ(findStageRow(stage, 0), nullptr) << stage;
+    for (const char* stage : {"Island", "Portal", "Castle", "Stadium"})
+        EXPECT_EQ(findStageRow(stage, 0), nullptr) << stage;
 }
 
 TEST(StageTableInvariants, PreviewIconsShowTheEnemiesAndTheRareOneOfEachRow) {
