@@ -42,6 +42,31 @@ TEST_F(BattleController, TheStartButtonWorksOnce) {
     EXPECT_EQ(enemyTimer->initiateCount, 1) << "the summon sequence ran once";
 }
 
+TEST_F(BattleController, TheSummonPlaysItsSoundsOnTime) {
+    handOver(100, 0, 0, 0, "Normal");
+    progress(2);
+    open();
+    start({1, 3, 4});
+    const auto playing = [this](const std::string& sound) { return d.find(sound)->snd().isPlaying(); };
+    d.runFrames(59);
+    EXPECT_FALSE(playing("SummonCardSet"));
+    d.step();
+    EXPECT_TRUE(playing("SummonCardSet")) << "1 s after the start button";
+    d.runFrames(12);
+    EXPECT_TRUE(playing("SummonCircleEffect")) << "0.2 s later";
+    ASSERT_FALSE(summon->grade.empty());
+    const std::string arrival = "SummonSound" + summon->grade;
+    d.runFrames(119);
+    EXPECT_FALSE(playing(arrival));
+    d.step();
+    EXPECT_TRUE(playing(arrival)) << "the guardian's grade sounds as it arrives";
+    for (const char* other : {"SummonSoundD", "SummonSoundC", "SummonSoundB", "SummonSoundA", "SummonSoundS"}) {
+        if (arrival != other) {
+            EXPECT_FALSE(playing(other)) << other;
+        }
+    }
+}
+
 TEST_F(BattleController, ASingleEnemyBattleFightsInSlotThree) {
     handOver(100, 0, 0, 0, "Normal");
     Settings::setInt("number_enemy", 1);

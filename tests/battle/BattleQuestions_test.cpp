@@ -109,6 +109,7 @@ TEST_F(BattleQuestions, AWrongAnswerCostsFourTenthsOfASecond) {
     EXPECT_EQ(calc->answerFALSE[0], 1);
     EXPECT_EQ(calc->streaksTRUE, 0);
     EXPECT_EQ(d.text("AnswerResultText"), "Answer Incorrect!!");
+    EXPECT_TRUE(d.find("DamageFALSE")->snd().isPlaying());
     EXPECT_TRUE(d.flag("AnswerResult", "isAttack"));
     pad("7=");  // typing goes on, OK does not
     EXPECT_EQ(calc->answerFALSE[0], 1);
@@ -163,6 +164,9 @@ TEST_F(BattleQuestions, WAnswersRightAsACriticalHit) {
     d.key("w");
     EXPECT_EQ(calc->damageCategory, "CRITICAL!!!");
     EXPECT_EQ(calc->damageCounter, 2 * summon->atk);
+    EXPECT_GT(summon->atk, 0);
+    EXPECT_TRUE(d.find("DamageTRUE1")->snd().isPlaying());
+    EXPECT_FALSE(d.find("DamageTRUE2")->snd().isPlaying());
     EXPECT_EQ(calc->answerTRUE[3], 1);
     EXPECT_EQ(d.text("Answer"), "98");
 }
