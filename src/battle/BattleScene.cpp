@@ -1,5 +1,5 @@
 // The battle scene, in draw order: the backdrop; the battle's logic objects; the enemy
-// slots and the guardian with its summon pieces; the header band (question count, exit
+// slots and the guardian with its summon animations; the header band (question count, exit
 // button, ability badges); the answer banner; the question band; the answer pad; the
 // start screen; the tutorial panel, the exit popup and the result popup; the sounds.
 //
@@ -97,26 +97,26 @@ void addEnemySlot(Element& parent, int slot, float x) {
     picture.addComponent<PictureHolder>("ShowEnemy" + n);
 }
 
-// The guardian and the pieces of its summon, back to front. The summon's effect pieces
+// The guardian and the animations of its summon, back to front. The summon effects
 // have no picture of their own yet: they are only their animation flags.
 void addGuardian(Element& root) {
     Element& field = root.addChild("GuardianField");
     field.position = {360, 610, 0};
-    const auto piece = [&field](const char* name, Vec3 at, Vec2 size) -> Element& {
+    const auto animated = [&field](const char* name, Vec3 at, Vec2 size) -> Element& {
         Element& e = field.addChild(name);
         e.position = at;
         e.size = size;
         e.anim();
         return e;
     };
-    piece("SummonOperatorsBack", {0, 0, 0}, {220, 220});
-    piece("SummonCircle", {0, -60, 0}, {240, 80});
-    piece("SummonAura", {0, 0, 0}, {200, 200});
-    piece("SummonShadow", {0, -80, 0}, {140, 30}).img().sprite = "shadowS";
-    piece("SummonGuardian", {0, 0, 0}, {160, 160}).img().sprite = "blankGuardian";
-    piece("SummonCardDrop", {0, 40, 0}, {100, 140});
-    piece("SummonOperatorsFront", {0, 0, 0}, {220, 220});
-    piece("SummonParticle", {0, 0, 0}, {240, 240});
+    animated("SummonOperatorsBack", {0, 0, 0}, {220, 220});
+    animated("SummonCircle", {0, -60, 0}, {240, 80});
+    animated("SummonAura", {0, 0, 0}, {200, 200});
+    animated("SummonShadow", {0, -80, 0}, {140, 30}).img().sprite = "shadowS";
+    animated("SummonGuardian", {0, 0, 0}, {160, 160}).img().sprite = "blankGuardian";
+    animated("SummonCardDrop", {0, 40, 0}, {100, 140});
+    animated("SummonOperatorsFront", {0, 0, 0}, {220, 220});
+    animated("SummonParticle", {0, 0, 0}, {240, 240});
 }
 
 // [SECTION] Header, banner and question band

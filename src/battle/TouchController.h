@@ -59,9 +59,9 @@ public:
     Element* showTutorial = nullptr;
     Element* exitButton = nullptr;
     Element* initiateScreen = nullptr;
-    // The eight pieces of the summon: card, circle, aura, guardian, its shadow, the
+    // The eight animations of the summon: card, circle, aura, guardian, its shadow, the
     // operator signs in front and behind, particles.
-    std::array<Animator*, 8> summonPieces{};
+    std::array<Animator*, 8> summonAnimators{};
     Animator* summonGuardian = nullptr;
     Animator* summonShadow = nullptr;
     SoundSource* summonCardSet = nullptr;

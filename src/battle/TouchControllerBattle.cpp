@@ -39,7 +39,7 @@ constexpr const char* kPadButtons[] = {"Button1", "Button2", "Button3", "Button4
                                        "Button6", "Button7", "Button8", "Button9",      "Button0",
                                        "ButtonMinus", "ButtonDelete", "ButtonOK"};
 
-constexpr const char* kSummonPieces[] = {"SummonCardDrop", "SummonCircle",         "SummonAura",
+constexpr const char* kSummonAnimators[] = {"SummonCardDrop", "SummonCircle",         "SummonAura",
                                          "SummonGuardian", "SummonShadow",         "SummonOperatorsFront",
                                          "SummonOperatorsBack", "SummonParticle"};
 
@@ -57,7 +57,7 @@ void TouchController::findBattlePartners() {
     showTutorial = s.find("ShowTutorial");
     exitButton = s.find("ButtonExit");
     initiateScreen = s.find("InitiateScreen");
-    for (std::size_t i = 0; i < summonPieces.size(); ++i) summonPieces[i] = animatorOf(s, kSummonPieces[i]);
+    for (std::size_t i = 0; i < summonAnimators.size(); ++i) summonAnimators[i] = animatorOf(s, kSummonAnimators[i]);
     summonGuardian = animatorOf(s, "SummonGuardian");
     summonShadow = animatorOf(s, "SummonShadow");
     summonCardSet = soundOf(s, "SummonCardSet");
@@ -96,7 +96,7 @@ void TouchController::PressStartBattle() {
     if (mainSummon) mainSummon->setSummonBaseStat();
     if (counterTime && mainSummon) counterTime->timeLeft = mainSummon->time;
     calculate->randomQuestion();
-    for (Animator* piece : summonPieces) setFlag(piece, "startSummon", true);
+    for (Animator* animator : summonAnimators) setFlag(animator, "startSummon", true);
     if (mainEnemy) mainEnemy->setInitialStat();
     startRoutine(callingAnimationSummon());
 
@@ -122,7 +122,7 @@ Routine TouchController::callingAnimationSummon() {
     else if (grade == "A") play(summonSoundA);
     else if (grade == "S") play(summonSoundS);
     if (mainSummon) mainSummon->setSummonSizeMovement();
-    for (Animator* piece : summonPieces) setFlag(piece, "startSummon", false);
+    for (Animator* animator : summonAnimators) setFlag(animator, "startSummon", false);
     const bool frontBack = mainSummon && mainSummon->movement == "frontback";
     for (Animator* unit : {summonGuardian, summonShadow}) {
         setFlag(unit, "startIddleFB", frontBack);
