@@ -35,13 +35,15 @@ void play(SoundSource* sound) {
 }
 
 // The pad's buttons by element name, in the order of padAnimate.
-constexpr const char* kPadButtons[] = {"Button1", "Button2", "Button3", "Button4",      "Button5",
-                                       "Button6", "Button7", "Button8", "Button9",      "Button0",
-                                       "ButtonMinus", "ButtonDelete", "ButtonOK"};
+constexpr const char* kPadButtons[] = {
+    "Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
+    "Button8", "Button9", "Button0", "ButtonMinus", "ButtonDelete", "ButtonOK",
+};
 
-constexpr const char* kSummonAnimators[] = {"SummonCardDrop", "SummonCircle",         "SummonAura",
-                                         "SummonGuardian", "SummonShadow",         "SummonOperatorsFront",
-                                         "SummonOperatorsBack", "SummonParticle"};
+constexpr const char* kSummonAnimators[] = {
+    "SummonCardDrop", "SummonCircle", "SummonAura", "SummonGuardian",
+    "SummonShadow", "SummonOperatorsFront", "SummonOperatorsBack", "SummonParticle",
+};
 
 }  // namespace
 
