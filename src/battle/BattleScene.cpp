@@ -19,6 +19,7 @@
 #include "battle/TouchController.h"
 #include "engine/PictureHolder.h"
 #include "engine/Scene.h"
+#include "game/ScreenKit.h"
 #include "guardians/GuardianMasterData.h"
 #include "persistence/TransitionOverlay.h"
 #include "roster/ShowMonsterEngine.h"
@@ -26,24 +27,11 @@
 namespace numeria {
 namespace {
 
+using namespace ui;
+
 using Ctrl = TouchController;
 
-constexpr Color kLightPanel{245, 240, 230, 255};
-constexpr Color kDarkPanel{40, 40, 55, 255};
-constexpr Color kButton{255, 200, 90, 255};
 constexpr Color kMinusButton{70, 120, 200, 255};
-constexpr Color kDim{0, 0, 0, 150};
-constexpr Color kDarkText{40, 40, 55, 255};
-constexpr Color kLightText{255, 255, 255, 255};
-
-Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.img().panel = true;
-    e.img().color = colour;
-    return e;
-}
 
 Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
                float fontSize = 28, Color colour = kDarkText) {
@@ -54,27 +42,6 @@ Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 siz
     e.txt().fontSize = fontSize;
     e.txt().color = colour;
     return e;
-}
-
-Element& button(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& text,
-                Ctrl& ctrl, const std::string& operation, void (Ctrl::*op)(), Color colour = kButton) {
-    Element& e = panel(parent, name, position, size, colour);
-    e.txt().value = text;
-    e.txt().color = kDarkText;
-    e.txt().bold = true;
-    e.bind(operation, [&ctrl, op] { (ctrl.*op)(); });
-    return e;
-}
-
-// A popup: a dim layer over the whole canvas that takes the taps missing the popup, and
-// a centred light panel with a title; hidden until its controller shows it.
-Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {
-    Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
-    dim.bind("popupBackground", [] {});
-    Element& body = panel(dim, name + "Panel", {0, 0, 0}, {600, height}, kLightPanel);
-    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, 36).txt().bold = true;
-    dim.setShown(false);
-    return body;
 }
 
 // [SECTION] Field

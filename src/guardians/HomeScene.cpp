@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "game/ScreenKit.h"
 #include "guardians/GuardianMasterData.h"
 #include "guardians/ShowEquipedSlot.h"
 #include "guardians/ShowPictures.h"
@@ -22,14 +23,9 @@
 namespace numeria {
 namespace {
 
-using Ctrl = TouchControllerHome;
+using namespace ui;
 
-constexpr Color kLightPanel{245, 240, 230, 255};
-constexpr Color kDarkPanel{40, 40, 55, 255};
-constexpr Color kButton{255, 200, 90, 255};
-constexpr Color kDim{0, 0, 0, 150};
-constexpr Color kDarkText{40, 40, 55, 255};
-constexpr Color kLightText{255, 255, 255, 255};
+using Ctrl = TouchControllerHome;
 
 // Grid slots: 4 columns x 3 rows, slot 1 top left, around the grid's centre.
 constexpr float kGridY = 470;
@@ -42,63 +38,10 @@ Vec3 slotPosition(int slot) {
     return {150 + kSlotStep * static_cast<float>(column), kGridY + kRowStep - kRowStep * static_cast<float>(row), 0};
 }
 
-Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.img().panel = true;
-    e.img().color = colour;
-    return e;
-}
-
-Element& picture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.img().sprite = sprite;
-    return e;
-}
-
-Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
-               float fontSize = 28, TextAlign align = TextAlign::Center, Color colour = kDarkText) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.txt().value = value;
-    e.txt().fontSize = fontSize;
-    e.txt().align = align;
-    e.txt().color = colour;
-    return e;
-}
-
 // A numbered holder takes its element's name as its role ("ShowSlot1").
 template <class Holder>
 Holder& holdPicture(Element& e) {
     return e.addComponent<Holder>(e.name());
-}
-
-// A button bound to one operation of the controller.
-Element& button(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& text,
-                Ctrl& ctrl, const std::string& operation, void (Ctrl::*op)()) {
-    Element& e = panel(parent, name, position, size, kButton);
-    if (!text.empty()) {
-        e.txt().value = text;
-        e.txt().color = kDarkText;
-        e.txt().bold = true;
-    }
-    e.bind(operation, [&ctrl, op] { (ctrl.*op)(); });
-    return e;
-}
-
-// A popup: a dim layer over the whole canvas that takes the taps missing the popup, and
-// a centred light panel with a title.
-Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {
-    Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
-    dim.bind("popupBackground", [] {});
-    Element& body = panel(dim, name + "Panel", {0, 0, 0}, {600, height}, kLightPanel);
-    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, 36).txt().bold = true;
-    dim.setShown(false);
-    return body;
 }
 
 // [SECTION] Tabs

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/ScreenKit.h"
 #include "guardians/GuardianMasterData.h"
 #include "map/MapWidgets.h"
 #include "map/StagePanel.h"
@@ -15,22 +16,13 @@
 namespace numeria {
 namespace {
 
+using namespace ui;
+
 using Ctrl = TouchControllerQuest;
 
-constexpr Color kLightPanel{245, 240, 230, 255};
-constexpr Color kDarkPanel{40, 40, 55, 255};
-constexpr Color kButton{255, 200, 90, 255};
-constexpr Color kDim{0, 0, 0, 150};
-constexpr Color kDarkText{40, 40, 55, 255};
-constexpr Color kLightText{255, 255, 255, 255};
-
+// The map places its parts by canvas point.
 Element& panel(Element& parent, const std::string& name, Vec2 at, Vec2 size, Color colour) {
-    Element& e = parent.addChild(name);
-    e.position = {at.x, at.y, 0};
-    e.size = size;
-    e.img().panel = true;
-    e.img().color = colour;
-    return e;
+    return ui::panel(parent, name, {at.x, at.y, 0}, size, colour);
 }
 
 Element& label(Element& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& value,

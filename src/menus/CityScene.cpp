@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "game/ScreenKit.h"
 #include "guardians/GuardianMasterData.h"
 #include "guardians/ShowPictures.h"
 #include "guardians/SwipeDetector.h"
@@ -23,55 +24,9 @@
 namespace numeria {
 namespace {
 
+using namespace ui;
+
 using Ctrl = TouchControllerCity;
-
-constexpr Color kLightPanel{245, 240, 230, 255};
-constexpr Color kDarkPanel{40, 40, 55, 255};
-constexpr Color kButton{255, 200, 90, 255};
-constexpr Color kDim{0, 0, 0, 150};
-constexpr Color kDarkText{40, 40, 55, 255};
-constexpr Color kLightText{255, 255, 255, 255};
-
-Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.img().panel = true;
-    e.img().color = colour;
-    return e;
-}
-
-Element& picture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.img().sprite = sprite;
-    return e;
-}
-
-Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
-               float fontSize = 28, TextAlign align = TextAlign::Center, Color colour = kDarkText) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.txt().value = value;
-    e.txt().fontSize = fontSize;
-    e.txt().align = align;
-    e.txt().color = colour;
-    return e;
-}
-
-Element& button(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& text,
-                Ctrl& ctrl, const std::string& operation, void (Ctrl::*op)()) {
-    Element& e = panel(parent, name, position, size, kButton);
-    if (!text.empty()) {  // a button without a text carries the label its art gives it
-        e.txt().value = text;
-        e.txt().color = kDarkText;
-        e.txt().bold = true;
-    }
-    e.bind(operation, [&ctrl, op] { (ctrl.*op)(); });
-    return e;
-}
 
 // A popup: a dim layer over the whole canvas that takes the taps missing the popup, and
 // a light panel with a title. Hidden until its controller shows it.

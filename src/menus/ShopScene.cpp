@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "game/ScreenKit.h"
 #include "guardians/GuardianMasterData.h"
 #include "guardians/SpriteNames.h"
 #include "guardians/SwipeDetector.h"
@@ -25,71 +26,15 @@
 namespace numeria {
 namespace {
 
-using Ctrl = TouchControllerShop;
+using namespace ui;
 
-constexpr Color kLightPanel{245, 240, 230, 255};
-constexpr Color kButton{255, 200, 90, 255};
-constexpr Color kDim{0, 0, 0, 150};
-constexpr Color kDarkText{40, 40, 55, 255};
-constexpr Color kLightText{255, 255, 255, 255};
+using Ctrl = TouchControllerShop;
 
 // The offer cards: slot 1 on top.
 constexpr float kFirstCardY = 1030;
 constexpr float kCardStep = 170;
 constexpr Vec2 kCardSize{512, 156};
 constexpr float kArrowY = kFirstCardY - 2 * kCardStep;  // beside the middle card
-
-Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.img().panel = true;
-    e.img().color = colour;
-    return e;
-}
-
-Element& picture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.img().sprite = sprite;
-    return e;
-}
-
-Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
-               float fontSize = 28, TextAlign align = TextAlign::Center, Color colour = kDarkText) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.txt().value = value;
-    e.txt().fontSize = fontSize;
-    e.txt().align = align;
-    e.txt().color = colour;
-    return e;
-}
-
-Element& button(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& text,
-                Ctrl& ctrl, const std::string& operation, void (Ctrl::*op)()) {
-    Element& e = panel(parent, name, position, size, kButton);
-    if (!text.empty()) {
-        e.txt().value = text;
-        e.txt().color = kDarkText;
-        e.txt().bold = true;
-    }
-    e.bind(operation, [&ctrl, op] { (ctrl.*op)(); });
-    return e;
-}
-
-// A popup: a dim layer over the whole canvas that takes the taps missing the popup, and
-// a centred light panel with a title.
-Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {
-    Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
-    dim.bind("popupBackground", [] {});
-    Element& body = panel(dim, name + "Panel", {0, 0, 0}, {600, height}, kLightPanel);
-    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, 36).txt().bold = true;
-    dim.setShown(false);
-    return body;
-}
 
 // [SECTION] Main menu
 

@@ -12,6 +12,7 @@
 
 #include "engine/PictureHolder.h"
 #include "engine/Scene.h"
+#include "game/ScreenKit.h"
 #include "guardians/GuardianMasterData.h"
 #include "guardians/SwipeDetector.h"
 #include "menus/FreeDrawTimers.h"
@@ -25,32 +26,11 @@
 namespace numeria {
 namespace {
 
+using namespace ui;
+
 using Ctrl = TouchControllerSummon;
 
-constexpr Color kLightPanel{245, 240, 230, 255};
-constexpr Color kDarkPanel{40, 40, 55, 255};
 constexpr Color kStage{20, 20, 35, 255};
-constexpr Color kButton{255, 200, 90, 255};
-constexpr Color kDim{0, 0, 0, 150};
-constexpr Color kDarkText{40, 40, 55, 255};
-constexpr Color kLightText{255, 255, 255, 255};
-
-Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.img().panel = true;
-    e.img().color = colour;
-    return e;
-}
-
-Element& picture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.img().sprite = sprite;
-    return e;
-}
 
 // A picture whose holder takes the element's name as its role ("ShowSummonDraw").
 Element& heldPicture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite) {
@@ -69,29 +49,6 @@ Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 siz
     e.txt().align = align;
     e.txt().color = colour;
     return e;
-}
-
-Element& button(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& text,
-                Ctrl& ctrl, const std::string& operation, void (Ctrl::*op)()) {
-    Element& e = panel(parent, name, position, size, kButton);
-    if (!text.empty()) {
-        e.txt().value = text;
-        e.txt().color = kDarkText;
-        e.txt().bold = true;
-    }
-    e.bind(operation, [&ctrl, op] { (ctrl.*op)(); });
-    return e;
-}
-
-// A popup: a dim layer over the canvas that takes the taps missing the popup, and a
-// centred light panel with a title. Returns the panel; the dim layer carries the name.
-Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {
-    Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
-    dim.bind("popupBackground", [] {});
-    Element& body = panel(dim, name + "Panel", {0, 0, 0}, {600, height}, kLightPanel);
-    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, 36).txt().bold = true;
-    dim.setShown(false);
-    return body;
 }
 
 void sound(Element& parent, const std::string& clip, float length, bool loop = false) {

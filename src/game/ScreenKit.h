@@ -1,0 +1,48 @@
+// ScreenKit: the building blocks of every screen's builder, in the game's one look.
+//
+// Colours, panels, pictures, labels, buttons bound to a controller operation, and the
+// popup (a dim layer that takes the taps missing the popup, and a centred light panel
+// with a title): so that every screen looks like one game and no builder writes them
+// again. Builders use them with `using namespace ui;` and keep only what is theirs.
+#pragma once
+
+#include <string>
+
+#include "engine/Element.h"
+
+namespace numeria::ui {
+
+inline constexpr Color kLightPanel{245, 240, 230, 255};
+inline constexpr Color kDarkPanel{40, 40, 55, 255};
+inline constexpr Color kButton{255, 200, 90, 255};
+inline constexpr Color kDim{0, 0, 0, 150};
+inline constexpr Color kDarkText{40, 40, 55, 255};
+inline constexpr Color kLightText{255, 255, 255, 255};
+
+// A plain rounded panel in `colour`.
+Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour);
+// An element showing a sprite.
+Element& picture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite);
+// A text.
+Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
+               float fontSize = 28, TextAlign align = TextAlign::Center, Color colour = kDarkText);
+// A popup, hidden: returns its body panel (600 wide, `height` high), whose title is
+// "<name>Title"; the element `name` is the dim layer to show and hide.
+Element& popup(Element& parent, const std::string& name, const std::string& title, float height);
+
+// A button panel bound to `operation` of `ctrl`. A button without a text carries the
+// label its art gives it.
+template <class Ctrl>
+Element& button(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& text,
+                Ctrl& ctrl, const std::string& operation, void (Ctrl::*op)(), Color colour = kButton) {
+    Element& e = panel(parent, name, position, size, colour);
+    if (!text.empty()) {
+        e.txt().value = text;
+        e.txt().color = kDarkText;
+        e.txt().bold = true;
+    }
+    e.bind(operation, [&ctrl, op] { (ctrl.*op)(); });
+    return e;
+}
+
+}  // namespace numeria::ui
