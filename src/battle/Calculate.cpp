@@ -16,28 +16,11 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SceneParts.h"
 #include "engine/Settings.h"
 
 namespace numeria {
 namespace {
-
-Animator* animatorOf(Scene& scene, const char* name) {
-    Element* e = scene.find(name);
-    return e ? &e->anim() : nullptr;
-}
-
-SoundSource* soundOf(Scene& scene, const char* name) {
-    Element* e = scene.find(name);
-    return e ? &e->snd() : nullptr;
-}
-
-void setFlag(Animator* animator, const char* flag, bool on) {
-    if (animator) animator->setBool(flag, on);
-}
-
-void play(SoundSource* sound) {
-    if (sound) sound->play();
-}
 
 bool validOperator(int op) { return op >= kOpPlus && op <= kOpDivide; }
 

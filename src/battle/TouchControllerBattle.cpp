@@ -10,29 +10,12 @@
 #include "battle/TouchController.h"
 #include "engine/Element.h"
 #include "engine/Scene.h"
+#include "engine/SceneParts.h"
 #include "persistence/SaveSystem.h"
 #include "roster/ShowMonsterEngine.h"
 
 namespace numeria {
 namespace {
-
-Animator* animatorOf(Scene& scene, const std::string& name) {
-    Element* e = scene.find(name);
-    return e ? &e->anim() : nullptr;
-}
-
-SoundSource* soundOf(Scene& scene, const char* name) {
-    Element* e = scene.find(name);
-    return e ? &e->snd() : nullptr;
-}
-
-void setFlag(Animator* animator, const char* flag, bool on) {
-    if (animator) animator->setBool(flag, on);
-}
-
-void play(SoundSource* sound) {
-    if (sound) sound->play();
-}
 
 // The pad's buttons by element name, in the order of padAnimate.
 constexpr const char* kPadButtons[] = {

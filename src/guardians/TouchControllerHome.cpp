@@ -3,6 +3,7 @@
 
 #include "engine/Element.h"
 #include "engine/Scene.h"
+#include "engine/SceneParts.h"
 #include "guardians/GuardianMasterData.h"
 #include "guardians/HomeElements.h"
 #include "guardians/ShowPictures.h"
@@ -12,18 +13,6 @@
 #include "persistence/Transition.h"
 
 namespace numeria {
-namespace {
-
-Animator* animatorOf(Scene& scene, const std::string& name) {
-    Element* e = scene.find(name);
-    return e ? &e->anim() : nullptr;
-}
-
-void setBoolOn(Animator* animator, std::string_view flag, bool value) {
-    if (animator) animator->setBool(flag, value);
-}
-
-}  // namespace
 
 void TouchControllerHome::Start() {
     Scene& s = scene();
@@ -81,7 +70,7 @@ void TouchControllerHome::Update() {
 
 void TouchControllerHome::openStatus() {
     if (box == "status") return;
-    setBoolOn(menuStatusAnimate, "isActive", true);
+    setFlag(menuStatusAnimate, "isActive", true);
     startRoutine(waitMainMenuAnimate(box));
     box = "status";
     setShown(boxStatus, true);
@@ -92,7 +81,7 @@ void TouchControllerHome::openStatus() {
 void TouchControllerHome::openEquip() {
     if (box == "equip" || !guardianMasterData) return;
     SaveSystem::SortGuardianDefault();
-    setBoolOn(menuEquipAnimate, "isActive", true);
+    setFlag(menuEquipAnimate, "isActive", true);
     startRoutine(waitMainMenuAnimate(box));
     box = "equip";
     guardianMasterData->page = 1;
@@ -111,7 +100,7 @@ void TouchControllerHome::openEquip() {
 void TouchControllerHome::openEnhance() {
     if (box == "enhance" || !guardianMasterData) return;
     SaveSystem::SortGuardianDefault();
-    setBoolOn(menuEnhanceAnimate, "isActive", true);
+    setFlag(menuEnhanceAnimate, "isActive", true);
     startRoutine(waitMainMenuAnimate(box));
     box = "enhance";
     setShown(boxStatus, false);
@@ -127,9 +116,9 @@ void TouchControllerHome::openEnhance() {
 
 Routine TouchControllerHome::waitMainMenuAnimate(std::string revertInactive) {
     co_await wait(0.1f);
-    if (revertInactive == "status") setBoolOn(menuStatusAnimate, "isActive", false);
-    else if (revertInactive == "equip") setBoolOn(menuEquipAnimate, "isActive", false);
-    else if (revertInactive == "enhance") setBoolOn(menuEnhanceAnimate, "isActive", false);
+    if (revertInactive == "status") setFlag(menuStatusAnimate, "isActive", false);
+    else if (revertInactive == "equip") setFlag(menuEquipAnimate, "isActive", false);
+    else if (revertInactive == "enhance") setFlag(menuEnhanceAnimate, "isActive", false);
 }
 
 // [SECTION] Equip grid slots
@@ -158,10 +147,10 @@ void TouchControllerHome::setArrowDisableEnable() {
     showPicture(arrowEnhanceLeft, left);
     showPicture(arrowRight, right);
     showPicture(arrowEnhanceRight, right);
-    setBoolOn(buttonArrowLeftAnimate, "isIddle", look.left);
-    setBoolOn(buttonArrowLeftEnhanceAnimate, "isIddle", look.left);
-    setBoolOn(buttonArrowRightAnimate, "isIddle", look.right);
-    setBoolOn(buttonArrowRightEnhanceAnimate, "isIddle", look.right);
+    setFlag(buttonArrowLeftAnimate, "isIddle", look.left);
+    setFlag(buttonArrowLeftEnhanceAnimate, "isIddle", look.left);
+    setFlag(buttonArrowRightAnimate, "isIddle", look.right);
+    setFlag(buttonArrowRightEnhanceAnimate, "isIddle", look.right);
 }
 
 bool TouchControllerHome::anyPopupShown() const {
@@ -182,8 +171,8 @@ void TouchControllerHome::nextPageGuardianSlot() {
     gm->setSelectedEnhanceFlag();
     setArrowDisableEnable();
     selectSlot(1);
-    setBoolOn(buttonArrowRightAnimate, "isClicked", true);
-    setBoolOn(buttonArrowRightEnhanceAnimate, "isClicked", true);
+    setFlag(buttonArrowRightAnimate, "isClicked", true);
+    setFlag(buttonArrowRightEnhanceAnimate, "isClicked", true);
     startRoutine(waitArrowClickedAnimate());
 }
 
@@ -197,8 +186,8 @@ void TouchControllerHome::previousPageGuardianSlot() {
     gm->setSelectedEnhanceFlag();
     setArrowDisableEnable();
     selectSlot(1);
-    setBoolOn(buttonArrowLeftAnimate, "isClicked", true);
-    setBoolOn(buttonArrowLeftEnhanceAnimate, "isClicked", true);
+    setFlag(buttonArrowLeftAnimate, "isClicked", true);
+    setFlag(buttonArrowLeftEnhanceAnimate, "isClicked", true);
     startRoutine(waitArrowClickedAnimate());
 }
 
@@ -206,7 +195,7 @@ Routine TouchControllerHome::waitArrowClickedAnimate() {
     co_await wait(0.1f);
     for (Animator* arrow : {buttonArrowRightAnimate, buttonArrowLeftAnimate, buttonArrowRightEnhanceAnimate,
                             buttonArrowLeftEnhanceAnimate})
-        setBoolOn(arrow, "isClicked", false);
+        setFlag(arrow, "isClicked", false);
 }
 
 // [SECTION] Popups and ways out

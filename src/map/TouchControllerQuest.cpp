@@ -2,6 +2,7 @@
 
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/SceneParts.h"
 #include "engine/Settings.h"
 #include "map/BattleHandover.h"
 #include "map/MapRules.h"
@@ -14,11 +15,6 @@
 
 namespace numeria {
 namespace {
-
-Animator* animatorOf(Scene& scene, const char* name) {
-    Element* e = scene.find(name);
-    return e ? &e->anim() : nullptr;
-}
 
 void setShown(Element* e, bool shown) {
     if (e) e->setShown(shown);

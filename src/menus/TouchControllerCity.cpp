@@ -3,6 +3,7 @@
 
 #include "engine/Element.h"
 #include "engine/Scene.h"
+#include "engine/SceneParts.h"
 #include "guardians/HomeElements.h"
 #include "guardians/ShowPictures.h"
 #include "guardians/SwipeDetector.h"
@@ -14,18 +15,6 @@
 #include "persistence/Transition.h"
 
 namespace numeria {
-namespace {
-
-Animator* animatorOf(Scene& scene, const char* name) {
-    Element* e = scene.find(name);
-    return e ? &e->anim() : nullptr;
-}
-
-void setBoolOn(Animator* animator, std::string_view flag, bool value) {
-    if (animator) animator->setBool(flag, value);
-}
-
-}  // namespace
 
 void TouchControllerCity::Start() {
     Scene& s = scene();
@@ -74,7 +63,7 @@ void TouchControllerCity::leaveFor(Element* tipsScreen, Animator* clickAnimate, 
     if (leaving_) return;
     leaving_ = true;
     setShown(tipsScreen, true);
-    setBoolOn(clickAnimate, "isClicked", true);  // the button leaves with the scene: never cleared
+    setFlag(clickAnimate, "isClicked", true);  // the button leaves with the scene: never cleared
     changeScene(*this, transition, target, SceneWait::shortThenLong());
 }
 
@@ -114,8 +103,8 @@ void TouchControllerCity::setArrowDisableEnable() {
     const EncyclopediaArrows arrows = encyclopediaArrows(cityEngine->page, cityEngine->pageMax);
     showPicture(arrowLeft, arrows.left ? SlotNavigationEnabled : SlotNavigationDisabled);
     showPicture(arrowRight, arrows.right ? SlotNavigationEnabled : SlotNavigationDisabled);
-    setBoolOn(buttonArrowLeftAnimate, "isIddle", arrows.left);
-    setBoolOn(buttonArrowRightAnimate, "isIddle", arrows.right);
+    setFlag(buttonArrowLeftAnimate, "isIddle", arrows.left);
+    setFlag(buttonArrowRightAnimate, "isIddle", arrows.right);
 }
 
 void TouchControllerCity::nextPageGuardianSlot() {
@@ -126,7 +115,7 @@ void TouchControllerCity::nextPageGuardianSlot() {
     engine->loadEncyclopedia();
     setArrowDisableEnable();
     selectSlot(1);
-    setBoolOn(buttonArrowRightAnimate, "isClicked", true);
+    setFlag(buttonArrowRightAnimate, "isClicked", true);
     startRoutine(waitArrowClickedAnimate());
 }
 
@@ -138,14 +127,14 @@ void TouchControllerCity::previousPageGuardianSlot() {
     engine->loadEncyclopedia();
     setArrowDisableEnable();
     selectSlot(1);
-    setBoolOn(buttonArrowLeftAnimate, "isClicked", true);
+    setFlag(buttonArrowLeftAnimate, "isClicked", true);
     startRoutine(waitArrowClickedAnimate());
 }
 
 Routine TouchControllerCity::waitArrowClickedAnimate() {
     co_await wait(0.1f);
-    setBoolOn(buttonArrowLeftAnimate, "isClicked", false);
-    setBoolOn(buttonArrowRightAnimate, "isClicked", false);
+    setFlag(buttonArrowLeftAnimate, "isClicked", false);
+    setFlag(buttonArrowRightAnimate, "isClicked", false);
 }
 
 // [SECTION] Gem bonus

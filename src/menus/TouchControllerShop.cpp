@@ -4,6 +4,7 @@
 
 #include "engine/Element.h"
 #include "engine/Scene.h"
+#include "engine/SceneParts.h"
 #include "guardians/HomeElements.h"
 #include "guardians/HomeGrid.h"
 #include "guardians/ShowPictures.h"
@@ -14,18 +15,6 @@
 #include "persistence/Transition.h"
 
 namespace numeria {
-namespace {
-
-Animator* animatorOf(Scene& scene, const char* name) {
-    Element* e = scene.find(name);
-    return e ? &e->anim() : nullptr;
-}
-
-void setBoolOn(Animator* animator, std::string_view flag, bool value) {
-    if (animator) animator->setBool(flag, value);
-}
-
-}  // namespace
 
 void TouchControllerShop::Start() {
     Scene& s = scene();
@@ -78,8 +67,8 @@ void TouchControllerShop::setArrowDisableEnable() {
     if (!look.change) return;
     showPicture(arrowLeft, look.left ? SlotNavigationEnabled : SlotNavigationDisabled);
     showPicture(arrowRight, look.right ? SlotNavigationEnabled : SlotNavigationDisabled);
-    setBoolOn(buttonArrowLeftAnimate, "isIddle", look.left);
-    setBoolOn(buttonArrowRightAnimate, "isIddle", look.right);
+    setFlag(buttonArrowLeftAnimate, "isIddle", look.left);
+    setFlag(buttonArrowRightAnimate, "isIddle", look.right);
 }
 
 void TouchControllerShop::nextShopCardSlot() {
@@ -90,7 +79,7 @@ void TouchControllerShop::nextShopCardSlot() {
     card->selectedIndex = 0;
     card->setLoadGuardianStoreCard();
     setArrowDisableEnable();
-    setBoolOn(buttonArrowRightAnimate, "isClicked", true);
+    setFlag(buttonArrowRightAnimate, "isClicked", true);
     startRoutine(waitArrowClickedAnimate());
 }
 
@@ -102,14 +91,14 @@ void TouchControllerShop::previousShopCardSlot() {
     card->selectedIndex = 0;
     card->setLoadGuardianStoreCard();
     setArrowDisableEnable();
-    setBoolOn(buttonArrowLeftAnimate, "isClicked", true);
+    setFlag(buttonArrowLeftAnimate, "isClicked", true);
     startRoutine(waitArrowClickedAnimate());
 }
 
 Routine TouchControllerShop::waitArrowClickedAnimate() {
     co_await wait(0.1f);
-    setBoolOn(buttonArrowRightAnimate, "isClicked", false);
-    setBoolOn(buttonArrowLeftAnimate, "isClicked", false);
+    setFlag(buttonArrowRightAnimate, "isClicked", false);
+    setFlag(buttonArrowLeftAnimate, "isClicked", false);
 }
 
 // [SECTION] Slots and purchase

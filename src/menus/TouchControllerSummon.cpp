@@ -3,6 +3,7 @@
 #include "engine/Element.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SceneParts.h"
 #include "menus/GenerateSummon.h"
 #include "persistence/LoadGameInfo.h"
 #include "persistence/SaveSystem.h"
@@ -12,11 +13,6 @@
 
 namespace numeria {
 namespace {
-
-Animator* animatorOf(Scene& scene, std::string_view name) {
-    Element* e = scene.find(name);
-    return e ? &e->anim() : nullptr;
-}
 
 void show(Element* e, bool shown) {
     if (e) e->setShown(shown);
