@@ -2,7 +2,7 @@
 // The 60 fps budget is 16,700 microseconds; the engine's share should stay tiny.
 #include <benchmark/benchmark.h>
 
-#include "Driver.h"
+#include "app/Driver.h"
 #include "engine/Engine.h"
 
 namespace numeria {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "Driver.h"
+#include "app/Driver.h"
 #include "frontend/OffscreenCanvas.h"
 #include "frontend/SceneRenderer.h"
 

@@ -8,9 +8,9 @@
 //                          fsync, rename) on a real folder
 #include <benchmark/benchmark.h>
 
-#include "TestPlatform.h"
-#include "persistence/SaveCodec.h"
-#include "persistence/SaveSystem.h"
+#include "app/HeadlessPlatform.h"
+#include "save/SaveCodec.h"
+#include "save/SaveSystem.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void BM_GuardianDecode200(benchmark::State& state) {
 BENCHMARK(BM_GuardianDecode200);
 
 void BM_GuardianLoadChangeSave200(benchmark::State& state) {
-    TestPlatform platform;
+    HeadlessPlatform platform;
     const GuardianData g = twoHundredGuardians();
     SaveSystem::SaveGuardian(g.totalGuardian, g.guardiansOwn);
     for (auto _ : state) {

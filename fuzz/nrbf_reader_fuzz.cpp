@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <span>
 
-#include "persistence/SaveCodec.h"
-#include "persistence/nrbf/NrbfReader.h"
-#include "persistence/nrbf/NrbfWriter.h"
+#include "save/SaveCodec.h"
+#include "save/nrbf/NrbfReader.h"
+#include "save/nrbf/NrbfWriter.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ fi
 build=$(cd "$1" && pwd)
 seconds=$2
 repo=$(cd "$(dirname "$0")/.." && pwd)
-fixtures=${NUMERIA_FIXTURE_DIR:-$repo/../shared/fixtures}
+fixtures=${NUMERIA_FIXTURE_DIR:-$repo/tests/data/fixtures}
 target="$build/nrbf_reader_fuzz"
 
 if [ ! -x "$target" ]; then

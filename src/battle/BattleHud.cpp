@@ -5,8 +5,8 @@
 #include "battle/Calculate.h"
 #include "engine/Element.h"
 #include "engine/Scene.h"
-#include "persistence/SceneChange.h"
-#include "persistence/Transition.h"
+#include "common/SceneChange.h"
+#include "common/Transition.h"
 
 namespace numeria {
 

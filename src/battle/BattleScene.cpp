@@ -19,10 +19,10 @@
 #include "battle/TouchController.h"
 #include "engine/PictureHolder.h"
 #include "engine/Scene.h"
-#include "game/ScreenKit.h"
-#include "guardians/GuardianMasterData.h"
-#include "persistence/TransitionOverlay.h"
-#include "roster/ShowMonsterEngine.h"
+#include "common/ScreenKit.h"
+#include "common/GuardianMasterData.h"
+#include "common/TransitionOverlay.h"
+#include "battle/ShowMonsterEngine.h"
 
 namespace numeria {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "guardians/GuardianMasterData.h"
+#include "common/GuardianMasterData.h"
 
 namespace numeria {
 

@@ -7,9 +7,9 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
-#include "persistence/SaveSystem.h"
-#include "persistence/SceneChange.h"
-#include "persistence/Transition.h"
+#include "save/SaveSystem.h"
+#include "common/SceneChange.h"
+#include "common/Transition.h"
 
 namespace numeria {
 

@@ -11,8 +11,8 @@
 #include "engine/Element.h"
 #include "engine/Scene.h"
 #include "engine/SceneParts.h"
-#include "persistence/SaveSystem.h"
-#include "roster/ShowMonsterEngine.h"
+#include "save/SaveSystem.h"
+#include "battle/ShowMonsterEngine.h"
 
 namespace numeria {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/Element.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
-#include "persistence/SaveSystem.h"
-#include "persistence/SceneChange.h"
+#include "save/SaveSystem.h"
+#include "common/SceneChange.h"
 
 namespace numeria {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "guardians/SpriteNames.h"
+#include "data/SpriteNames.h"
 
 namespace numeria {
 namespace {

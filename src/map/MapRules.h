@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "persistence/Records.h"
+#include "data/Records.h"
 
 namespace numeria {
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "game/ScreenKit.h"
-#include "guardians/GuardianMasterData.h"
+#include "common/ScreenKit.h"
+#include "common/GuardianMasterData.h"
 #include "map/MapWidgets.h"
 #include "map/StagePanel.h"
 #include "map/TouchControllerQuest.h"
-#include "persistence/CurrencyHeader.h"
-#include "persistence/TransitionOverlay.h"
+#include "common/CurrencyHeader.h"
+#include "common/TransitionOverlay.h"
 
 namespace numeria {
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/Records.h"
+#include "data/Records.h"
 
 namespace numeria {
 

@@ -2,11 +2,11 @@
 
 #include "engine/Scene.h"
 #include "engine/Settings.h"
-#include "guardians/GuardianMasterData.h"
-#include "map/BattleHandover.h"
-#include "persistence/SaveSystem.h"
-#include "persistence/SceneChange.h"
-#include "persistence/Transition.h"
+#include "common/GuardianMasterData.h"
+#include "common/BattleHandover.h"
+#include "save/SaveSystem.h"
+#include "common/SceneChange.h"
+#include "common/Transition.h"
 
 namespace numeria {
 namespace {

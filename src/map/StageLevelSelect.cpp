@@ -9,11 +9,11 @@
 
 #include "engine/Random.h"
 #include "engine/Settings.h"
-#include "guardians/GuardianMasterData.h"
-#include "map/BattleHandover.h"
+#include "common/GuardianMasterData.h"
+#include "common/BattleHandover.h"
 #include "map/StageInfoEngine.h"
 #include "map/StageTable.h"
-#include "persistence/SaveSystem.h"
+#include "save/SaveSystem.h"
 
 namespace numeria {
 namespace {

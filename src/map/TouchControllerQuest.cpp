@@ -4,14 +4,14 @@
 #include "engine/Scene.h"
 #include "engine/SceneParts.h"
 #include "engine/Settings.h"
-#include "map/BattleHandover.h"
+#include "common/BattleHandover.h"
 #include "map/MapRules.h"
 #include "map/MapWidgets.h"
 #include "map/StageInfoEngine.h"
-#include "persistence/LoadGameInfo.h"
-#include "persistence/SaveSystem.h"
-#include "persistence/SceneChange.h"
-#include "persistence/Transition.h"
+#include "common/LoadGameInfo.h"
+#include "save/SaveSystem.h"
+#include "common/SceneChange.h"
+#include "common/Transition.h"
 
 namespace numeria {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Driver.h"
+#include "app/Driver.h"
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
 #include "battle/MainEnemy.h"
@@ -21,7 +21,7 @@
 #include "engine/Scene.h"
 #include "battle/HitClass.h"
 #include "engine/Settings.h"
-#include "persistence/SaveSystem.h"
+#include "save/SaveSystem.h"
 
 namespace numeria {
 

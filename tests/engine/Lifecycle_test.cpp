@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Driver.h"
+#include "app/Driver.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 

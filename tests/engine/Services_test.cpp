@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TestPlatform.h"
+#include "app/HeadlessPlatform.h"
 #include "engine/Engine.h"
 
 namespace numeria {
@@ -20,7 +20,7 @@ std::string readFile(const fs::path& p) {
 TEST(Settings, MissingKeysReadZeroOrEmptyAndValuesSurviveARestart) {
     fs::path folder;
     {
-        TestPlatform first;
+        HeadlessPlatform first;
         first.keepFolder();
         folder = first.folder();
         EXPECT_EQ(Settings::getInt("nothing"), 0);
@@ -32,9 +32,9 @@ TEST(Settings, MissingKeysReadZeroOrEmptyAndValuesSurviveARestart) {
         Settings::deleteKey("gone");
         first.platform().settings().flush();
     }
-    TestPlatform::Options options;
+    HeadlessPlatform::Options options;
     options.folder = folder;
-    TestPlatform second(options);
+    HeadlessPlatform second(options);
     EXPECT_EQ(Settings::getInt("energy"), 17);
     EXPECT_EQ(Settings::getString("lastEnergy"), "2026-12-26T10:00:00");
     EXPECT_FALSE(Settings::hasKey("gone"));
@@ -44,10 +44,10 @@ TEST(Settings, MissingKeysReadZeroOrEmptyAndValuesSurviveARestart) {
 TEST(Settings, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     const fs::path folder = makeTemporaryFolder("numeria-settings");
     std::ofstream(folder / "settings.json") << "{\"energy\": 5,";  // cut off mid-write
-    TestPlatform::Options options;
+    HeadlessPlatform::Options options;
     options.folder = folder;
     {
-        TestPlatform platform(options);
+        HeadlessPlatform platform(options);
         EXPECT_EQ(Settings::getInt("energy"), 0);
         EXPECT_TRUE(platform.logged("SETTINGS: [settings.json] cannot be parsed"));
         EXPECT_TRUE(fs::exists(folder / "settings.damaged-2026-12-26T10:00:00"));
@@ -57,7 +57,7 @@ TEST(Settings, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
 }
 
 TEST(DataFolder, WritesAreWholeAndLeaveNoTemporaryFiles) {
-    TestPlatform platform;
+    HeadlessPlatform platform;
     const std::string first(10000, 'a'), second = "short";
     ASSERT_TRUE(Files::write("player.ksv", std::span(reinterpret_cast<const std::uint8_t*>(first.data()), first.size())));
     ASSERT_TRUE(Files::write("player.ksv", std::span(reinterpret_cast<const std::uint8_t*>(second.data()), second.size())));
@@ -71,9 +71,9 @@ TEST(DataFolder, AFolderThatCannotBeWrittenLogsOnceAndKeepsDataInMemory) {
     // A path below a regular file can never be created, even as root.
     const fs::path blocker = makeTemporaryFolder("numeria-blocked") / "file";
     std::ofstream(blocker) << "x";
-    TestPlatform::Options options;
+    HeadlessPlatform::Options options;
     options.folder = blocker / "data";
-    TestPlatform platform(options);
+    HeadlessPlatform platform(options);
     EXPECT_TRUE(platform.platform().files().inMemoryOnly());
     EXPECT_TRUE(platform.logged("cannot be written"));
     const std::uint8_t bytes[] = {1, 2, 3};

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "TestPlatform.h"
+#include "app/HeadlessPlatform.h"
 #include "frontend/SdlAudio.h"
 
 namespace numeria {
@@ -35,7 +35,7 @@ private:
 
 TEST(FrontendAudio, TheDummyDriverMeansSoundOffWithOneLogLine) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    TestPlatform platform;
+    HeadlessPlatform platform;
     {
         SdlAudio audio;
         EXPECT_FALSE(audio.start());
@@ -50,7 +50,7 @@ TEST(FrontendAudio, TheDummyDriverMeansSoundOffWithOneLogLine) {
 }
 
 TEST(FrontendAudio, ADeviceHearsTheClipsTonesAndAStopFadesThem) {
-    TestPlatform platform;
+    HeadlessPlatform platform;
     const std::filesystem::path file = platform.folder() / "sound.raw";
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv out("SDL_DISKAUDIOFILE", file.string());

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Driver.h"
+#include "app/Driver.h"
 #include "frontend/HitTest.h"
 #include "frontend/InputBridge.h"
 

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "Driver.h"
+#include "app/Driver.h"
 #include "frontend/OffscreenCanvas.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/SdlHandles.h"

@@ -12,7 +12,7 @@
 #include "frontend/PixelPainter.h"
 #include "frontend/SpriteArt.h"
 #include "frontend/ToneSynth.h"
-#include "guardians/SpriteNames.h"
+#include "data/SpriteNames.h"
 
 namespace numeria {
 namespace {

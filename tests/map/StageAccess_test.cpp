@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/BattleHandover.h"
+#include "common/BattleHandover.h"
 
 namespace numeria {
 namespace {

@@ -12,15 +12,15 @@
 #include <string>
 #include <utility>
 
-#include "Driver.h"
+#include "app/Driver.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
-#include "guardians/GuardianMasterData.h"
+#include "common/GuardianMasterData.h"
 #include "map/StageInfoEngine.h"
 #include "map/StagePanel.h"
 #include "map/StageTable.h"
-#include "persistence/SaveSystem.h"
-#include "persistence/TransitionOverlay.h"
+#include "save/SaveSystem.h"
+#include "common/TransitionOverlay.h"
 
 namespace numeria {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "roster/MonsterCatalogue.h"
+#include "data/MonsterCatalogue.h"
 
 namespace numeria {
 namespace {

@@ -1,0 +1,134 @@
+// The windowed game: one resizable portrait window, the real platform, the frame loop.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "frontend/CanvasSpace.h"
+#include "app/WindowModes.h"
+#include "frontend/InputBridge.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/SdlAudio.h"
+#include "frontend/SdlHandles.h"
+#include "app/GameScenes.h"
+
+namespace numeria {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;  // the frame limiter's pace
+
+int noDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "numeria: no display found (SDL: %s); run `numeria --headless` or `numeria --screenshot shot.png`\n",
+                 why.c_str());
+    return 1;
+}
+
+// SDL itself, for as long as the window lives.
+struct SdlVideo {
+    bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    ~SdlVideo() { SDL_Quit(); }
+};
+
+// A portrait window that fits the screen it opens on.
+WindowPtr openWindow() {
+    int height = kCanvasHeight;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) height = std::min(height, usable.h - 60);
+    height = std::max(height, 640);
+    const int width = height * kCanvasWidth / kCanvasHeight;
+    return WindowPtr(SDL_CreateWindow("Numeria", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+RendererPtr openRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    return r;
+}
+
+// Without X11 or Wayland SDL would fall back to a driver that shows nothing (after the
+// Wayland library has printed its own complaint), so say so before trying. Naming a
+// driver in SDL_VIDEODRIVER (kmsdrm on a console) still goes straight to SDL.
+std::string missingDisplay() {
+    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool x11 = std::getenv("DISPLAY") != nullptr, wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    return chosen || x11 || wayland ? std::string() : "neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+}  // namespace
+
+int runWindowed(const LaunchOptions& options) {
+    if (const std::string why = missingDisplay(); !why.empty()) return noDisplay(why);
+    SdlVideo sdl;
+    if (!sdl.ok) return noDisplay(SDL_GetError());
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen") return noDisplay("the video driver is \"" + driver + "\"");
+    WindowPtr window = openWindow();
+    if (!window) return noDisplay(SDL_GetError());
+    RendererPtr sdlRenderer = openRenderer(window.get());
+    if (!sdlRenderer) return noDisplay(SDL_GetError());
+    SDL_RenderSetLogicalSize(sdlRenderer.get(), kCanvasWidth, kCanvasHeight);
+
+    // The real platform: the player's data folder, the system clock, real sound.
+    auto files = std::make_unique<DataFolder>(options.dataDir);
+    auto log = std::make_unique<StandardLog>(true);
+    if (!files->inMemoryOnly()) log->setFile((files->path() / "numeria.log").string());
+    auto audio = std::make_unique<SdlAudio>();
+    SdlAudio& sound = *audio;
+    Platform::Parts parts;
+    parts.log = std::move(log);
+    parts.files = std::move(files);
+    parts.clock = std::make_unique<SystemClock>();
+    parts.random = std::make_unique<SeededRandom>(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
+    parts.audio = std::move(audio);
+    parts.ads = std::make_unique<StandInAdNetwork>();
+    Platform platform(std::move(parts));
+    Platform::Binding bound(platform);
+    sound.start();
+
+    Engine engine(platform);
+    registerGameScenes(engine);
+    if (!engine.hasScene(options.firstScene)) {
+        std::fprintf(stderr, "numeria: no scene is named %s\n", options.firstScene.c_str());
+        return 2;
+    }
+    engine.loadScene(options.firstScene);
+    InputBridge input(engine);
+    SceneRenderer renderer(sdlRenderer.get());
+
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (bool running = true; running;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) running = false;
+            else if (event.type == SDL_RENDER_DEVICE_RESET) renderer.dropTextures();
+            else input.handle(event);
+        }
+        if (!running) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last) / ticks;  // the engine caps it at 1/20 s
+        last = now;
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(sdlRenderer.get(), &w, &h) == 0 && h > 0) platform.screen().displayHeight = h;
+
+        engine.step(static_cast<float>(dt));
+        renderer.drawFrame(engine.scene(), platform, engine.time().time);
+        SDL_RenderPresent(sdlRenderer.get());
+
+        // Vsync paces the loop where the driver honours it; where it is absent or only
+        // claimed (software GL under a virtual display) the limiter keeps to 60 fps.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+        if (spent < kFrameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
+    Log::line("FRONTEND: window closed");
+    return 0;
+}
+
+}  // namespace numeria

@@ -1,0 +1,44 @@
+// HeadlessScript: the line protocol of `numeria --headless`.
+//
+// One command a line, one answer a line. Actions answer "ok"; queries answer the bare
+// value; anything wrong answers "error: ..." and the run goes on. Commands:
+//   run SECONDS | tap ELEMENT | press OPERATION | key KEY | keydown KEY | keyup KEY
+//   swipe left|right | scene | text E | sprite E | shown E | flag E NAME
+//   setting KEY | set-int KEY N | set-text KEY TEXT | clock +S | clock -S
+//   ads loaded|unavailable|reward|fail | dump | log | quit
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/Driver.h"
+
+namespace numeria {
+
+class HeadlessScript {
+public:
+    explicit HeadlessScript(Driver& driver) : driver_(driver) {}
+
+    // Answers one command line. Sets quit() on "quit".
+    std::string answer(std::string_view line);
+    bool quit() const { return quit_; }
+
+    // Reads commands until end of input or "quit", writing one answer per command.
+    void runAll(std::istream& in, std::ostream& out);
+
+private:
+    Driver& driver_;
+    bool quit_ = false;
+};
+
+// A scripted run of the program (--headless, --screenshot): boots a driver with the
+// launch options, loads the first scene, and answers the script file's commands (or, with
+// no file, those read from `fallback`, when given) on `out`. Null, with `error` set to one
+// line, when the options are bad, the scene is unknown or the script cannot be read.
+std::unique_ptr<Driver> playLaunchScript(const LaunchOptions& launch, std::istream* fallback, std::ostream& out,
+                                         std::string& error);
+
+}  // namespace numeria

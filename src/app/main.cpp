@@ -1,0 +1,86 @@
+// numeria: parses the command line and starts the game in a window, headless (for
+// scripts), or for one screenshot.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "app/Driver.h"
+#include "app/HeadlessScript.h"
+#include "engine/Files.h"
+#include "app/WindowModes.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: numeria [--data-dir DIR] [--seed N]\n"
+    "       numeria --headless [--data-dir DIR] [--seed N] [--clock ISO-TIME] [--script FILE]\n"
+    "       numeria --screenshot FILE [--after SECONDS] [--script FILE] [--data-dir DIR] [--seed N]\n";
+
+int headless(const numeria::LaunchOptions& options) {
+    std::string error;
+    if (!numeria::playLaunchScript(options, &std::cin, std::cout, error)) {
+        std::fprintf(stderr, "numeria: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    numeria::LaunchOptions options;
+    options.dataDir = numeria::defaultDataFolder();
+    bool runHeadless = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "numeria: %s needs %s\n%s", argv[i], what, kUsage);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            runHeadless = true;
+        } else if (arg == "--data-dir") {
+            options.dataDir = value("a folder");
+        } else if (arg == "--seed") {
+            const char* text = value("a number");
+            std::uint32_t seed = 0;
+            const auto [end, ec] = std::from_chars(text, text + std::strlen(text), seed);
+            if (ec != std::errc{} || *end) {
+                std::fprintf(stderr, "numeria: --seed wants a whole number, not \"%s\"\n", text);
+                return 2;
+            }
+            options.seed = seed;
+        } else if (arg == "--clock") {
+            options.clockStart = value("an ISO time");
+        } else if (arg == "--script") {
+            options.script = value("a file");
+        } else if (arg == "--screenshot") {
+            options.screenshot = value("a PNG file name");
+        } else if (arg == "--after") {
+            options.screenshotAfter = std::atof(value("a number of seconds"));
+        } else if (arg == "--scene") {
+            options.firstScene = value("a scene name");
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else {
+            std::fprintf(stderr, "numeria: unknown option %s\n%s", argv[i], kUsage);
+            return 2;
+        }
+    }
+    if (runHeadless) return headless(options);
+#ifdef NUMERIA_HAS_FRONTEND
+    if (options.screenshot) return numeria::renderScreenshot(options);
+    return numeria::runWindowed(options);
+#else
+    std::fprintf(stderr, "numeria: this build has no window (built without SDL2); run `numeria --headless`\n");
+    return 1;
+#endif
+}

@@ -1,0 +1,209 @@
+// The city, from back to front: backdrop; the screen's logic; the hub buttons and the
+// encyclopedia button; the currency header; the encyclopedia popup and the receive-gem
+// popup; the tips screens shown while leaving; the transition overlay.
+//
+// Canvas 720 x 1280, y up. Header 1184-1280; the hub between 220 and 1000. The popup's
+// panel spans 76-1156: the card and its information on top, the skill and the claim
+// button in the middle, the row of five slots with their gem badges and arrows below.
+#include "city/CityScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Scene.h"
+#include "common/ScreenKit.h"
+#include "common/GuardianMasterData.h"
+#include "common/ShowPictures.h"
+#include "common/SwipeDetector.h"
+#include "city/CityEngine.h"
+#include "city/EncyclopediaPictures.h"
+#include "city/TouchControllerCity.h"
+#include "common/CurrencyHeader.h"
+#include "common/TransitionOverlay.h"
+
+namespace numeria {
+namespace {
+
+using namespace ui;
+
+using Ctrl = TouchControllerCity;
+
+// A popup: a dim layer over the whole canvas that takes the taps missing the popup, and
+// a light panel with a title. Hidden until its controller shows it.
+Element& popup(Element& parent, const std::string& name, const std::string& title, Vec2 size, float y = 0) {
+    Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
+    dim.bind("popupBackground", [] {});
+    Element& body = panel(dim, name + "Panel", {0, y, 0}, size, kLightPanel);
+    label(body, name + "Title", {0, size.y / 2 - 50, 0}, {560, 48}, title, 36).txt().bold = true;
+    dim.setShown(false);
+    return body;
+}
+
+// [SECTION] The hub
+
+struct HubWay {
+    const char* button;     // element
+    const char* operation;  // controller operation
+    void (Ctrl::*op)();
+    const char* label;
+    Vec3 position;
+    Vec2 size;
+};
+
+//                        button       operation         op                     label        position         size
+const std::array<HubWay, 5> kHubWays = {{
+    {"ToMap",     "toQuest",        &Ctrl::toQuest,        "Quest Map", {360, 900, 0}, {260, 160}},
+    {"ToHome",    "toHome",         &Ctrl::toHome,         "Home",      {170, 700, 0}, {240, 140}},
+    {"ToAcademy", "toAcademy",      &Ctrl::toAcademy,      "Academy",   {550, 700, 0}, {240, 140}},
+    {"ToSummon",  "toSummonCircle", &Ctrl::toSummonCircle, "Summon",    {170, 500, 0}, {240, 140}},
+    {"ToShop",    "toShop",         &Ctrl::toShop,         "Shop",      {550, 500, 0}, {240, 140}},
+}};
+
+void buildHub(Element& root, Ctrl& ctrl) {
+    label(root, "CityTitle", {360, 1100, 0}, {672, 60}, "Numeria City", 36, TextAlign::Center, kLightText)
+        .txt().bold = true;
+    for (const HubWay& way : kHubWays)
+        button(root, way.button, way.position, way.size, way.label, ctrl, way.operation, way.op);
+    button(root, "ButtonEncyclopedia", {360, 300, 0}, {360, 110}, "Encyclopedia", ctrl, "encyclopediaPopupOpen",
+           &Ctrl::encyclopediaPopupOpen);
+}
+
+// [SECTION] Encyclopedia popup
+
+void buildCard(Element& body, const CityEngine& engine) {
+    Element& card = body.addChild("EncyclopediaCard");
+    card.position = {-170, 240, 0};
+    picture(card, "ShowEncyclopediaCardBase", {0, 0, 0}, {260, 360}, engine.cardTemplateD)
+        .addComponent<ShowEncyclopediaCardBase>();
+    picture(card, "ShowEncyclopediaGuardian", {0, 20, 0}, {220, 220}, engine.blank)
+        .addComponent<ShowEncyclopediaGuardian>();
+    label(card, "cardGuardianType", {-96, 146, 0}, {52, 52}, "", 36).txt().bold = true;
+    label(card, "cardGuardianName", {0, -110, 0}, {240, 34}, "", 22).txt().bold = true;
+    label(card, "cardGuardianStrong", {-60, -148, 0}, {90, 30}, "", 24);
+    label(card, "cardGuardianWeak", {60, -148, 0}, {90, 30}, "", 24);
+}
+
+void buildInformation(Element& body, const CityEngine& engine) {
+    label(body, "infoGuardianName", {170, 390, 0}, {320, 40}, "", 28, TextAlign::Left).txt().bold = true;
+    label(body, "infoGuardianGrade", {170, 340, 0}, {320, 32}, "", 22, TextAlign::Left);
+    label(body, "infoGuardianType", {170, 300, 0}, {320, 32}, "", 22, TextAlign::Left);
+    label(body, "infoGuardianStrong", {170, 260, 0}, {320, 32}, "", 22, TextAlign::Left);
+    label(body, "infoGuardianWeak", {170, 220, 0}, {320, 32}, "", 22, TextAlign::Left);
+    label(body, "infoGuardianHabitat", {170, 180, 0}, {320, 32}, "", 22, TextAlign::Left);
+    picture(body, "ShowEncyclopediaHabitat", {170, 100, 0}, {200, 110}, engine.blank)
+        .addComponent<ShowEncyclopediaHabitat>();
+    label(body, "infoGuardianSkillName", {0, 10, 0}, {640, 34}, "", 24, TextAlign::Left).txt().bold = true;
+    label(body, "infoGuardianSkillDesc", {0, -40, 0}, {640, 60}, "", 22, TextAlign::Left);
+    label(body, "infoGuardianDsc", {0, -120, 0}, {640, 90}, "", 20, TextAlign::Left);
+}
+
+constexpr float kSlotRowY = -330;
+constexpr float kSlotStep = 116;
+constexpr float kSlotSize = 104;
+float slotX(int slot) { return kSlotStep * static_cast<float>(slot - 3); }
+
+void buildSlots(Element& body, Ctrl& ctrl, const CityEngine& engine) {
+    for (int n = 1; n <= 5; ++n) {
+        const std::string k = std::to_string(n);
+        Element& slot = picture(body, "ShowEncyclopediaSlot" + k, {slotX(n), kSlotRowY, 0}, {kSlotSize, kSlotSize},
+                                ctrl.SlotItem);
+        slot.addComponent<ShowEncyclopediaSlot>(slot.name());
+        slot.bind("selectSlot" + k, [&ctrl, n] { ctrl.selectSlot(n); });
+        Element& icon = picture(slot, "ShowEncyclopediaSlotGuardian" + k, {0, 0, 0}, {88, 88}, engine.blank);
+        icon.addComponent<ShowEncyclopediaSlotGuardian>(icon.name());
+        picture(slot, "gemReady" + k, {40, 40, 0}, {28, 28}, "gemReadyMarker").setShown(false);
+
+        // The gem badge under the slot: its picture and its text.
+        Element& badge = panel(body, "gemSlot" + k, {slotX(n), kSlotRowY - 80, 0}, {108, 36}, kDarkPanel);
+        Element& gemPicture = picture(badge, "ShowEncyclopediaSlotGem" + k, {-40, 0, 0}, {24, 24}, engine.gem);
+        gemPicture.addComponent<ShowEncyclopediaSlotGem>(gemPicture.name());
+        label(badge, "gemSlotText" + k, {12, 0, 0}, {84, 30}, "", 16, TextAlign::Center, kLightText);
+        badge.setShown(false);
+    }
+    Element& left = button(body, "ArrowLeft", {-318, kSlotRowY, 0}, {56, 120}, "", ctrl, "previousPageGuardianSlot",
+                           &Ctrl::previousPageGuardianSlot);
+    left.img().sprite = ctrl.SlotNavigationDisabled;
+    left.addComponent<ArrowLeft>();
+    Element& right = button(body, "ArrowRight", {318, kSlotRowY, 0}, {56, 120}, "", ctrl, "nextPageGuardianSlot",
+                            &Ctrl::nextPageGuardianSlot);
+    right.img().sprite = ctrl.SlotNavigationDisabled;
+    right.addComponent<ArrowRight>();
+    label(body, "textEncyclopediaPage", {0, -475, 0}, {200, 34}, "", 24);
+}
+
+void buildEncyclopedia(Element& root, Ctrl& ctrl, const CityEngine& engine) {
+    Element& body = popup(root, "popUpEncyclopedia", "Encyclopedia", {700, 1080}, -24);
+    button(body, "ButtonCloseEncyclopedia", {290, 490, 0}, {88, 88}, "X", ctrl, "encyclopediaPopupClose",
+           &Ctrl::encyclopediaPopupClose);
+    buildCard(body, engine);
+    buildInformation(body, engine);
+    Element& claim = picture(body, "ShowEncyclopediaGemButton", {0, -210, 0}, {260, 88}, engine.buttonDisabled);
+    claim.addComponent<ShowEncyclopediaGemButton>();
+    claim.txt().value = "Get 20 Gems";
+    claim.txt().bold = true;
+    claim.bind("getGemEncyclopedia", [&ctrl] { ctrl.getGemEncyclopedia(); });
+    buildSlots(body, ctrl, engine);
+}
+
+void buildReceiveGem(Element& root, Ctrl& ctrl) {
+    Element& body = popup(root, "popupReceiveGem", "Encyclopedia Bonus", {600, 340});
+    label(body, "textReceiveGem", {0, 10, 0}, {540, 80}, "You received 20 gems!", 30).txt().bold = true;
+    button(body, "ButtonCloseReceiveGem", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopupReceiveGem",
+           &Ctrl::closePopupReceiveGem);
+}
+
+// [SECTION] Tips screens, one per way out
+
+struct Tips {
+    const char* name;
+    const char* title;
+    const char* tip;
+};
+
+//                  element              title            tip
+const std::array<Tips, 5> kTips = {{
+    {"tipsScreenHome",    "Home",          "Equip your strongest guardian before a battle,\nand enhance it with the ones you do not need."},
+    {"tipsScreenAcademy", "Academy",       "Pass the grade exams to raise your grade:\neach grade lets you keep more guardians."},
+    {"tipsScreenSummon",  "Summon Circle", "Fragments found on your quests\nmerge into new guardians."},
+    {"tipsScreenShop",    "Card Shop",     "A higher player grade\nopens rarer cards in the shop."},
+    {"tipsScreenMap",     "Quest Map",     "Every guardian is strong against one operator\nand weak against another."},
+}};
+
+void buildTips(Element& root) {
+    for (const Tips& tips : kTips) {
+        Element& screen = panel(root, tips.name, {360, 640, 0}, {720, 1280}, kDarkPanel);
+        screen.bind("tipsBackground", [] {});  // nothing under a tips screen takes a tap while the city is left
+        label(screen, std::string(tips.name) + "Title", {0, 120, 0}, {640, 60}, tips.title, 36, TextAlign::Center,
+              kLightText)
+            .txt().bold = true;
+        label(screen, std::string(tips.name) + "Text", {0, 0, 0}, {660, 120}, tips.tip, 26, TextAlign::Center,
+              kLightText);
+        label(screen, std::string(tips.name) + "Loading", {0, -520, 0}, {640, 40}, "Loading...", 22,
+              TextAlign::Center, kLightText);
+        screen.setShown(false);
+    }
+}
+
+}  // namespace
+
+void buildCityScene(Scene& scene) {
+    Element& root = scene.root();
+    picture(root, "Backdrop", {360, 640, 0}, {720, 1280}, "cityBackdrop");
+
+    // The screen's logic. The swipe detector comes first, so the controller reads this
+    // frame's swipe.
+    root.addChild("TouchSwap").addComponent<TouchSwap>();
+    root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
+    CityEngine& engine = root.addChild("CityEngine").addComponent<CityEngine>();
+    Ctrl& ctrl = root.addChild("TouchControllerCity").addComponent<Ctrl>();
+    root.addChild("getGemSound").snd().clip = "getGem";
+
+    buildHub(root, ctrl);
+    buildCurrencyHeader(root);
+    buildEncyclopedia(root, ctrl, engine);
+    buildReceiveGem(root, ctrl);
+    buildTips(root);
+    addTransitionOverlay(scene);
+}
+
+}  // namespace numeria

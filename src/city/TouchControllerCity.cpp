@@ -1,0 +1,151 @@
+// The city controller: hub buttons, the encyclopedia popup's slots, pages and claim.
+#include "city/TouchControllerCity.h"
+
+#include "engine/Element.h"
+#include "engine/Scene.h"
+#include "engine/SceneParts.h"
+#include "home/HomeElements.h"
+#include "common/ShowPictures.h"
+#include "common/SwipeDetector.h"
+#include "city/CityEngine.h"
+#include "city/EncyclopediaPictures.h"
+#include "city/EncyclopediaRules.h"
+#include "common/LoadGameInfo.h"
+#include "common/SceneChange.h"
+#include "common/Transition.h"
+
+namespace numeria {
+
+void TouchControllerCity::Start() {
+    Scene& s = scene();
+    transition = s.findObjectOfType<Transition>();
+    loadGameInfo = s.findObjectOfType<LoadGameInfo>();
+    cityEngine = s.findObjectOfType<CityEngine>();
+    arrowLeft = s.findObjectOfType<ArrowLeft>();
+    arrowRight = s.findObjectOfType<ArrowRight>();
+    showEncyclopediaSlot = findNumbered<ShowEncyclopediaSlot, 5>(s, "ShowEncyclopediaSlot");
+    touchSwap = s.findObjectOfType<TouchSwap>();
+
+    circleHomeAnimate = animatorOf(s, "ToHome");
+    circleSummonAnimate = animatorOf(s, "ToSummon");
+    circleShopAnimate = animatorOf(s, "ToShop");
+    circleAcademyAnimate = animatorOf(s, "ToAcademy");
+    circleMapAnimate = animatorOf(s, "ToMap");
+    buttonArrowRightAnimate = animatorOf(s, "ArrowRight");
+    buttonArrowLeftAnimate = animatorOf(s, "ArrowLeft");
+    popUpEncyclopedia = s.find("popUpEncyclopedia");
+    popupReceiveGem = s.find("popupReceiveGem");
+    tipsScreenHome = s.find("tipsScreenHome");
+    tipsScreenSummon = s.find("tipsScreenSummon");
+    tipsScreenShop = s.find("tipsScreenShop");
+    tipsScreenAcademy = s.find("tipsScreenAcademy");
+    tipsScreenMap = s.find("tipsScreenMap");
+
+    setShown(popUpEncyclopedia, false);
+    pagePopup = "main";
+}
+
+void TouchControllerCity::Update() {
+    if (pagePopup != "encyclopedia" || !touchSwap) return;
+    if (touchSwap->swipeDirection == Swipe::Left) previousPageGuardianSlot();
+    else if (touchSwap->swipeDirection == Swipe::Right) nextPageGuardianSlot();
+}
+
+// [SECTION] Hub buttons
+
+void TouchControllerCity::toHome() { leaveFor(tipsScreenHome, circleHomeAnimate, "HomeScene"); }
+void TouchControllerCity::toAcademy() { leaveFor(tipsScreenAcademy, circleAcademyAnimate, "AcademyScene"); }
+void TouchControllerCity::toSummonCircle() { leaveFor(tipsScreenSummon, circleSummonAnimate, "SummonScene"); }
+void TouchControllerCity::toShop() { leaveFor(tipsScreenShop, circleShopAnimate, "ShopScene"); }
+void TouchControllerCity::toQuest() { leaveFor(tipsScreenMap, circleMapAnimate, "MapScene"); }
+
+void TouchControllerCity::leaveFor(Element* tipsScreen, Animator* clickAnimate, const char* target) {
+    if (leaving_) return;
+    leaving_ = true;
+    setShown(tipsScreen, true);
+    setFlag(clickAnimate, "isClicked", true);  // the button leaves with the scene: never cleared
+    changeScene(*this, transition, target, SceneWait::shortThenLong());
+}
+
+// [SECTION] Encyclopedia popup
+
+void TouchControllerCity::encyclopediaPopupOpen() {
+    if (!cityEngine) return;
+    cityEngine->loadEncyclopedia();
+    cityEngine->selectedIndex = 0;
+    setArrowDisableEnable();
+    selectSlot(1);
+    setShown(popUpEncyclopedia, true);
+    pagePopup = "encyclopedia";
+}
+
+void TouchControllerCity::encyclopediaPopupClose() {
+    setShown(popUpEncyclopedia, false);
+    pagePopup = "main";
+}
+
+void TouchControllerCity::selectSlot(int slot) {
+    if (!cityEngine || slot < 1 || slot > kEncyclopediaPageSize) return;
+    unselectSlotAll();
+    showPicture(showEncyclopediaSlot[static_cast<std::size_t>(slot - 1)], SlotItemSelected);
+    cityEngine->selectedIndex = slot - 1;
+    cityEngine->previewSelectedGuardian();
+}
+
+void TouchControllerCity::unselectSlotAll() {
+    for (ShowEncyclopediaSlot* frame : showEncyclopediaSlot) showPicture(frame, SlotItem);
+}
+
+// [SECTION] Paging
+
+void TouchControllerCity::setArrowDisableEnable() {
+    if (!cityEngine) return;
+    const EncyclopediaArrows arrows = encyclopediaArrows(cityEngine->page, cityEngine->pageMax);
+    showPicture(arrowLeft, arrows.left ? SlotNavigationEnabled : SlotNavigationDisabled);
+    showPicture(arrowRight, arrows.right ? SlotNavigationEnabled : SlotNavigationDisabled);
+    setFlag(buttonArrowLeftAnimate, "isIddle", arrows.left);
+    setFlag(buttonArrowRightAnimate, "isIddle", arrows.right);
+}
+
+void TouchControllerCity::nextPageGuardianSlot() {
+    CityEngine* engine = cityEngine;
+    if (!engine || engine->pageMax < 2 || engine->page >= engine->pageMax) return;
+    engine->page += 1;
+    engine->selectedIndex = 0;
+    engine->loadEncyclopedia();
+    setArrowDisableEnable();
+    selectSlot(1);
+    setFlag(buttonArrowRightAnimate, "isClicked", true);
+    startRoutine(waitArrowClickedAnimate());
+}
+
+void TouchControllerCity::previousPageGuardianSlot() {
+    CityEngine* engine = cityEngine;
+    if (!engine || engine->page <= 1) return;
+    engine->page -= 1;
+    engine->selectedIndex = 0;
+    engine->loadEncyclopedia();
+    setArrowDisableEnable();
+    selectSlot(1);
+    setFlag(buttonArrowLeftAnimate, "isClicked", true);
+    startRoutine(waitArrowClickedAnimate());
+}
+
+Routine TouchControllerCity::waitArrowClickedAnimate() {
+    co_await wait(0.1f);
+    setFlag(buttonArrowLeftAnimate, "isClicked", false);
+    setFlag(buttonArrowRightAnimate, "isClicked", false);
+}
+
+// [SECTION] Gem bonus
+
+void TouchControllerCity::getGemEncyclopedia() {
+    if (!cityEngine || !cityEngine->isEnableGem) return;
+    if (!cityEngine->getGemEncyclopediaWithCheck()) return;
+    setShown(popupReceiveGem, true);
+    if (loadGameInfo) loadGameInfo->loadGameInfoData();
+}
+
+void TouchControllerCity::closePopupReceiveGem() { setShown(popupReceiveGem, false); }
+
+}  // namespace numeria

@@ -1,0 +1,43 @@
+#include "common/ScreenKit.h"
+
+namespace numeria::ui {
+
+Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.img().panel = true;
+    e.img().color = colour;
+    return e;
+}
+
+Element& picture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.img().sprite = sprite;
+    return e;
+}
+
+Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
+               float fontSize, TextAlign align, Color colour) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.txt().value = value;
+    e.txt().fontSize = fontSize;
+    e.txt().align = align;
+    e.txt().color = colour;
+    return e;
+}
+
+Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {
+    Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
+    dim.bind("popupBackground", [] {});
+    Element& body = panel(dim, name + "Panel", {0, 0, 0}, {600, height}, kLightPanel);
+    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, 36).txt().bold = true;
+    dim.setShown(false);
+    return body;
+}
+
+}  // namespace numeria::ui

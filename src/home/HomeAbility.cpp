@@ -1,0 +1,227 @@
+// The home screen's ability sub-panel and reset: the pure rules and the species
+// service's operations (see HomeAbility.h).
+#include "home/HomeAbility.h"
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "common/GuardianMasterData.h"
+#include "home/HomeElements.h"
+#include "common/ShowPictures.h"
+#include "save/SaveSystem.h"
+
+namespace numeria {
+
+// [SECTION] Rules
+
+std::optional<int> usableAbilitySlots(std::string_view grade) {
+    if (grade == "D") return 0;
+    if (grade == "C") return 1;
+    if (grade == "B") return 2;
+    if (grade == "A") return 3;
+    if (grade == "S") return 4;
+    return std::nullopt;
+}
+
+std::optional<Color> abilityGradeColour(std::string_view grade, int titleSlot) {
+    if (grade == "C") return Color{49, 113, 163, 255};
+    if (grade == "B") return Color{163, 26, 33, 255};
+    if (grade == "A") return titleSlot == 4 ? Color{255, 255, 0, 255} : Color{134, 125, 6, 255};
+    if (grade == "S") return Color{134, 74, 159, 255};
+    return std::nullopt;
+}
+
+std::string abilityTitle(std::string_view grade, std::string_view name) {
+    return "(" + std::string(grade) + ") " + std::string(name);
+}
+
+int abilityInSlot(const GuardianOwn& guardian, int slot) {
+    switch (slot) {
+        case 1: return guardian.abilityId1;
+        case 2: return guardian.abilityId2;
+        case 3: return guardian.abilityId3;
+        case 4: return guardian.abilityId4;
+        default: return 0;
+    }
+}
+
+void setAbilityInSlot(GuardianOwn& guardian, int slot, int abilityId) {
+    switch (slot) {
+        case 1: guardian.abilityId1 = abilityId; break;
+        case 2: guardian.abilityId2 = abilityId; break;
+        case 3: guardian.abilityId3 = abilityId; break;
+        case 4: guardian.abilityId4 = abilityId; break;
+        default: break;
+    }
+}
+
+void HomeAbilityView::find(Scene& scene) {
+    for (std::size_t i = 0; i < 4; ++i) textAbilityTitle[i] = scene.find("textAbilityTitle" + std::to_string(i + 1));
+    textAbilityDescription = scene.find("textAbilityDescription");
+    textResetAbilityConfirmation = scene.find("textResetAbilityConfirmation");
+    textResetAbilityResult = scene.find("textResetAbilityResult");
+    // The status tab has a ticket count of its own with the same name; this one is the
+    // sub-panel's.
+    if (Element* panel = scene.find("boxEquipAbility")) textTotalReset = panel->find("textTotalReset");
+    getRewardSound = scene.find("getRewardSound");
+    showAbility = findNumbered<ShowAbility, 4>(scene, "ShowAbility");
+    showAbilityBackground = findNumbered<ShowAbilityBackground, 4>(scene, "ShowAbilityBackground");
+    showResetButton = scene.findObjectOfType<ShowResetButton>();
+}
+
+// [SECTION] Panel fill
+
+void GuardianMasterData::setSelectedTotalAbility(std::string_view grade) {
+    for (ShowAbility* button : ability.showAbility) showPicture(button, equipDisabled);
+    const std::optional<int> usable = usableAbilitySlots(grade);
+    if (!usable) return;
+    selectedTotalAbility = *usable;
+    for (int k = 0; k < selectedTotalAbility; ++k)
+        showPicture(ability.showAbility[static_cast<std::size_t>(k)], equipEnabled);
+}
+
+void GuardianMasterData::fillAbilityPanel(const GuardianOwn& guardian, int position, const std::string& grade,
+                                          bool pickFirstAbility) {
+    for (Element* title : ability.textAbilityTitle) {
+        setText(title, kNoAbilityTitle);
+        setTextColor(title, kTextBlack);
+    }
+    for (ShowAbilityBackground* background : ability.showAbilityBackground) showPicture(background, transparentBox);
+
+    const GameData game = SaveSystem::LoadGameProgress();
+    // The sub-panel shows the tickets left beside its reset button.
+    setText(ability.textTotalReset, std::to_string(game.item1));
+    if (pickFirstAbility) showPicture(ability.showAbility[0], equipDark);
+    isEnableReset = game.item1 >= 1;
+    showPicture(ability.showResetButton, isEnableReset ? equipEnabled : equipDisabled);
+
+    const int usable = usableAbilitySlots(grade).value_or(4);
+    for (int k = usable; k < 4; ++k) {
+        showPicture(ability.showAbilityBackground[static_cast<std::size_t>(k)], transparentBoxDisabled);
+        setText(ability.textAbilityTitle[static_cast<std::size_t>(k)], "");
+    }
+    if (usable == 0) {
+        showPicture(ability.showResetButton, equipDisabled);
+        isEnableReset = false;
+    }
+
+    for (int k = 1; k <= 4; ++k) {
+        const int id = abilityInSlot(guardian, k);
+        if (id > 0)
+            setText(ability.textAbilityTitle[static_cast<std::size_t>(k - 1)],
+                    abilityTitle(getAbilityGrade(id), getAbilityName(id)));
+    }
+    setText(ability.textAbilityDescription, getAbilityDesc(guardian.abilityId1));
+    setText(ability.textResetAbilityConfirmation,
+            abilityTitle(getAbilityGrade(guardian.abilityId1), getAbilityName(guardian.abilityId1)));
+    recolorAbilityGrade(position);
+    recolorConfirmationAbility(getAbilityGrade(guardian.abilityId1));
+}
+
+void GuardianMasterData::recolorAbilityGrade(int position) {
+    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianOwn* guardian = ownedAt(owned, position);
+    if (!guardian) return;
+    for (int k = 1; k <= 4; ++k) {
+        if (const auto colour = abilityGradeColour(getAbilityGrade(abilityInSlot(*guardian, k)), k))
+            setTextColor(ability.textAbilityTitle[static_cast<std::size_t>(k - 1)], *colour);
+    }
+}
+
+void GuardianMasterData::recolorConfirmationAbility(std::string_view grade) {
+    if (const auto colour = abilityGradeColour(grade)) setTextColor(ability.textResetAbilityConfirmation, *colour);
+}
+
+// [SECTION] Picking a slot
+
+void GuardianMasterData::previewSelectedAbility(int abilityNumber) {
+    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GameData game = SaveSystem::LoadGameProgress();
+    const GuardianOwn* selected = ownedAt(owned, selectedIndex);
+    if (!selected) return;  // an empty slot is chosen
+    const GuardianOwn& guardian = *selected;
+
+    isEnableReset = false;
+    showPicture(ability.showResetButton, equipDisabled);
+    for (int k = 0; k < selectedTotalAbility && k < 4; ++k)
+        showPicture(ability.showAbility[static_cast<std::size_t>(k)], equipEnabled);
+
+    if (abilityNumber < 1 || abilityNumber > 4) {
+        selectedAbility = abilityNumber;
+        return;
+    }
+    const int id = abilityInSlot(guardian, abilityNumber);
+    const std::string grade = getAbilityGrade(id);
+    setText(ability.textAbilityDescription, getAbilityDesc(id));
+    setText(ability.textResetAbilityConfirmation, abilityTitle(grade, getAbilityName(id)));
+    recolorConfirmationAbility(grade);
+    showPicture(ability.showAbility[static_cast<std::size_t>(abilityNumber - 1)], equipDark);
+
+    if (id > 0 && game.item1 > 0) {
+        showPicture(ability.showResetButton, equipEnabled);
+        isEnableReset = true;
+    }
+    selectedAbility = abilityNumber;
+}
+
+// [SECTION] Reset
+
+bool GuardianMasterData::prepareReset() {
+    reset = {};
+    if (!isEnableReset) return false;
+    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    // The reset is for the guardian in the panel, and only while it is the selection: a
+    // tap on an empty slot leaves the panel showing a guardian that is no longer chosen.
+    const GuardianOwn* shown = ownedAt(owned, selUniqueID);
+    if (selUniqueID != selectedIndex || !shown) return false;
+    // Only a slot that the guardian's grade lets it use.
+    if (selectedAbility < 1 || selectedAbility > selectedTotalAbility) return false;
+    reset = {selUniqueID, selectedAbility, *shown};
+    return true;
+}
+
+bool GuardianMasterData::resetSelectedAbility() {
+    const ResetTarget target = reset;
+    reset = {};
+    GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    auto& list = owned.guardiansOwn;
+    const GuardianOwn* row = ownedAt(owned, target.position);
+    if (!target.valid() || !row || !(*row == target.row)) {
+        Log::line("HOME: the ability the reset was asked for is no longer there; nothing reset");
+        return false;
+    }
+    const GameData before = SaveSystem::LoadGameProgress();
+    if (before.item1 < 1) {
+        Log::line("HOME: no ability-reset ticket is left; nothing reset");
+        return false;
+    }
+
+    const int newId = getRandomGuardianAbility(false, target.position);
+    // An ability file that lacks the rolled grade leaves nothing to give (the roll logs
+    // it): the slot keeps its ability and the ticket stays unspent.
+    if (newId == 0) return false;
+    setAbilityInSlot(list[static_cast<std::size_t>(target.position)], target.slot, newId);
+    SaveSystem::SaveGuardian(static_cast<int>(list.size()), list);
+
+    const std::string grade = getAbilityGrade(newId);
+    setText(ability.textResetAbilityResult, abilityTitle(grade, getAbilityName(newId)));
+    if (const auto colour = abilityGradeColour(grade)) setTextColor(ability.textResetAbilityResult, *colour);
+
+    // Refresh the panel on the same slot.
+    const int picked = selectedAbility;
+    selectedIndex = selectedIndex - kHomeGrid.slots * page + kHomeGrid.slots;
+    previewSelectedGuardian();
+    selectedAbility = picked;
+    previewSelectedAbility(picked);
+
+    const GameData game = SaveSystem::LoadGameProgress();
+    const int tickets = game.item1 - 1;
+    setText(ability.textTotalReset, std::to_string(tickets));
+    SaveSystem::ChangeGameProgress(game.progress, -1, 0, 0, 0, 0, 0, 0, 0, 0);
+
+    playSound(ability.getRewardSound);
+    isEnableReset = tickets > 0;
+    showPicture(ability.showResetButton, isEnableReset ? equipEnabled : equipDisabled);
+    return true;
+}
+
+}  // namespace numeria

@@ -1,0 +1,198 @@
+// The home screen's detail panel, equip and sale: the pure rules and the species
+// service's operations (see HomeDetail.h).
+#include "home/HomeDetail.h"
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "common/GuardianMasterData.h"
+#include "home/HomeElements.h"
+#include "home/ShowEquipedSlot.h"
+#include "common/ShowPictures.h"
+#include "data/GuardianCatalogue.h"
+#include "common/LoadGameInfo.h"
+#include "save/SaveSystem.h"
+
+namespace numeria {
+
+// [SECTION] Rules
+
+int salePrice(std::string_view grade) {
+    if (grade == "D") return 500;
+    if (grade == "C") return 1000;
+    if (grade == "B") return 2000;
+    if (grade == "A") return 5000;
+    if (grade == "S") return 10000;
+    return 0;
+}
+
+std::string saleQuestion(std::string_view name, int price) {
+    return "Are You Sure to Discard \n" + std::string(name) + "\n for " + std::to_string(price) + " Gold?";
+}
+
+std::string detailName(std::string_view speciesName, int plusStat) {
+    if (plusStat < 1) return std::string(speciesName);
+    return std::string(speciesName) + " (+" + std::to_string(plusStat) + ")";
+}
+
+void HomeDetailView::find(Scene& scene) {
+    selectedGuardianName = scene.find("selectedGuardianName");
+    selectedGuardianLevel = scene.find("selectedGuardianLevel");
+    selectedGuardianStatus = scene.find("selectedGuardianStatus");
+    selectedGuardianStatusAdditional = scene.find("selectedGuardianStatusAdditional");
+    selectedGuardianStrong = scene.find("selectedGuardianStrong");
+    selectedGuardianWeak = scene.find("selectedGuardianWeak");
+    selectedGuardianExp = scene.find("selectedGuardianExp");
+    textSkillTitle = scene.find("textSkillTitle");
+    textSkillDescription = scene.find("textSkillDescription");
+    selectedCardGuardianName = scene.find("selectedCardGuardianName");
+    selectedCardGuardianSymbol = scene.find("selectedCardGuardianSymbol");
+    selectedGuardianStrongCard = scene.find("selectedGuardianStrongCard");
+    selectedGuardianWeakCard = scene.find("selectedGuardianWeakCard");
+    popupConfirmationText = scene.find("popupConfirmationText");
+    getCoinSound = scene.find("getCoinSound");
+    showSelectedGuardian = scene.findObjectOfType<ShowSelectedGuardian>();
+    showCardTemplate = scene.findObjectOfType<ShowCardTemplate>();
+    showCardGrade = scene.findObjectOfType<ShowCardGrade>();
+    buttonEquip = scene.findObjectOfType<ButtonEquip>();
+    loadGameInfo = scene.findObjectOfType<LoadGameInfo>();
+}
+
+// [SECTION] Detail fill
+
+void GuardianMasterData::previewSelectedGuardian() {
+    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    selectedIndex = selectedIndex + kHomeGrid.slots * page - kHomeGrid.slots;
+    // An empty slot: the panel keeps the guardian it showed.
+    if (const GuardianOwn* guardian = ownedAt(owned, selectedIndex)) fillDetail(*guardian, selectedIndex, true);
+}
+
+void GuardianMasterData::fillDetail(const GuardianOwn& guardian, int position, bool pickFirstAbility) {
+    const Guardian& species = guardianSpecies(guardian.id);
+    const int exp = guardian.curExp;
+    const std::string& grade = species.grade;
+    const int baseTime = static_cast<int>(species.time);
+
+    setText(detail.selectedGuardianName, detailName(species.name, guardian.plusStat));
+    setText(detail.selectedGuardianLevel, "Level: " + std::to_string(status.getLevel(exp, grade)));
+
+    const int hp = status.getHP(exp, species.hp, grade);
+    const int sp = status.getSP(exp, species.sp, grade);
+    const int time = status.getTime(exp, baseTime, grade);
+    const int atk = status.getATK(exp, species.atk, grade);
+    setText(detail.selectedGuardianStatus, ": " + std::to_string(hp) + "\n: " + std::to_string(sp) + "\n: " +
+                                               std::to_string(time) + "\n: " + std::to_string(atk));
+    setText(detail.selectedGuardianStatusAdditional,
+            status.getHPAdditionalText(exp, species.hp, grade, guardian) + "\n" +
+                status.getSPAdditionalText(exp, species.sp, grade, guardian) + "\n" +
+                status.getTimeAdditionalText(exp, baseTime, grade, guardian) + "\n" +
+                status.getATKAdditionalText(exp, species.atk, grade, guardian));
+
+    const std::string strong = getOperatorSymbol(species.strong);
+    const std::string weak = getOperatorSymbol(species.weak);
+    setText(detail.selectedGuardianStrong, strong);
+    setText(detail.selectedGuardianWeak, weak);
+    const int remaining = status.getRemainingExp(exp, grade);
+    setText(detail.selectedGuardianExp,
+            "Exp: " + std::to_string(remaining) + "/" + std::to_string(status.getNextExp(exp, grade)));
+
+    selGrade = grade;
+    selName = species.name;
+    if (pickFirstAbility) selectedAbility = 1;
+    selUniqueID = guardian.uniqueId;
+    setSelectedTotalAbility(grade);
+
+    setText(detail.textSkillTitle, species.skill);
+    setText(detail.textSkillDescription, species.skillDesc);
+
+    fillAbilityPanel(guardian, position, grade, pickFirstAbility);
+
+    showPicture(detail.showCardTemplate, getGuardianCardTemplate(grade));
+    showPicture(detail.showCardGrade, getGuardianCardGrade(grade));
+    showPicture(detail.showSelectedGuardian, getGuardianSprite(guardian.id, "fit"));
+    setText(detail.selectedCardGuardianName, species.name);
+    setText(detail.selectedCardGuardianSymbol, species.typeIcon);
+    setText(detail.selectedGuardianStrongCard, strong);
+    setText(detail.selectedGuardianWeakCard, weak);
+
+    showPicture(detail.buttonEquip, guardian.isEquip ? equipDisabled : equipEnabled);
+}
+
+// [SECTION] Equip
+
+bool GuardianMasterData::setEquipGuardian() {
+    GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    auto& list = owned.guardiansOwn;
+    const GuardianOwn* selected = ownedAt(owned, selectedIndex);
+    if (!selected || selected->isEquip) return false;
+
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const bool chosen = static_cast<int>(i) == selectedIndex;
+        list[i].isEquip = chosen;
+        if (chosen && grid.showEquipedSlot) {
+            grid.showEquipedSlot->hideEquipedAll();
+            grid.showEquipedSlot->showEquipedSlot(selectedIndex - kHomeGrid.slots * page + kHomeGrid.slots + 1);
+        }
+    }
+    SaveSystem::SaveGuardian(static_cast<int>(list.size()), list);
+    showPicture(detail.buttonEquip, equipDisabled);
+    return true;
+}
+
+// [SECTION] Sale
+
+bool GuardianMasterData::checkIsEquip(std::string_view category) const {
+    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const auto equippedAt = [&owned](int position) {
+        const GuardianOwn* guardian = ownedAt(owned, position);
+        return guardian && guardian->isEquip;
+    };
+    if (category == "Sell") return equippedAt(selectedIndex);
+    if (category == "Enhance")
+        return equippedAt(selectedIndex + kHomeGrid.slots * page - kHomeGrid.slots) && totalSelectEnhance > 0;
+    return false;
+}
+
+void GuardianMasterData::setDiscardInfo() {
+    selPrice = 0;
+    selPrice = salePrice(selGrade);
+    setText(detail.popupConfirmationText, saleQuestion(selName, selPrice));
+
+    // The popup names this guardian: remember it, so that the sale acts on it whatever
+    // the selection does while the popup is up.
+    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    sale = {};
+    if (const GuardianOwn* guardian = ownedAt(owned, selectedIndex)) sale = {selectedIndex, *guardian, selPrice};
+}
+
+bool GuardianMasterData::deleteSelectedGuardian() {
+    const SaleTarget target = sale;
+    sale = {};
+    GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    auto& list = owned.guardiansOwn;
+    const GuardianOwn* row = ownedAt(owned, target.position);
+    if (!target.valid() || !row || !(*row == target.row)) {
+        Log::line("HOME: the guardian the sale was asked for is no longer there; nothing sold");
+        return false;
+    }
+    if (target.row.isEquip) {
+        Log::line("HOME: the equipped guardian cannot be sold; nothing sold");
+        return false;
+    }
+
+    list.erase(list.begin() + target.position);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].uniqueId = static_cast<int>(i);
+    SaveSystem::SaveGuardian(static_cast<int>(list.size()), list);
+
+    const GridPages pages = pagesAfterRemoval(page, pageMax, static_cast<int>(list.size()));
+    page = pages.page;
+    pageMax = pages.pageMax;
+    selectedIndex = kHomeGrid.slots * page - kHomeGrid.slots;
+    loadGuardianPlayer();
+
+    playSound(detail.getCoinSound);
+    SaveSystem::PlayerStatusChanges(0, 0, "", {0, 0, 0, 0}, {0, 0, 0, 0}, 0, target.price, 0, 0, 0);
+    if (detail.loadGameInfo) detail.loadGameInfo->loadGameInfoData();
+    return true;
+}
+
+}  // namespace numeria

@@ -1,0 +1,89 @@
+// HomeGrid: the home screen's two guardian grids, twelve slots a page.
+//
+// The equip grid and the enhance grid show the same page of the owned list in its
+// stored order: slot N (1 to 12) of page p shows list position (p - 1) x 12 + N - 1,
+// and a slot at or past the end of the list is empty (blank icon and frame, no level
+// badge, no marker). Both grids carry the page text "Page p of n" and the slot count
+// "Slot: count/maxSlot", red once the collection is full. Paging never wraps.
+//
+// The rules are the pure functions below; GuardianMasterData::loadGuardianPlayer
+// (HomeGrid.cpp) fills the elements of HomeGridView with them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/Records.h"
+
+namespace numeria {
+
+class Element;
+class Scene;
+class ShowSlot;
+class ShowSlotGrade;
+class ShowEnhanceSlot;
+class ShowEnhanceSlotGrade;
+class ShowEquipedSlot;
+
+// A grid of `slots` slots a page over a list.
+struct PagedSlotGrid {
+    int slots = 12;
+
+    int pageMax(int count) const { return count <= 0 ? 0 : (count + slots - 1) / slots; }
+    int firstPosition(int page) const { return (page - 1) * slots; }
+    // The list position that slot `slot` (1-based) of `page` shows.
+    int position(int page, int slot) const { return firstPosition(page) + slot - 1; }
+};
+inline constexpr PagedSlotGrid kHomeGrid{12};
+
+// Where the grids stand after guardians were removed: one page back when the last page
+// went away while it was shown, and never before page 1.
+struct GridPages {
+    int page;
+    int pageMax;
+    bool operator==(const GridPages&) const = default;
+};
+GridPages pagesAfterRemoval(int page, int pageMax, int newCount);
+
+// The owned guardian at a list position, or null past either end (an empty slot).
+inline const GuardianOwn* ownedAt(const GuardianData& owned, int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= owned.guardiansOwn.size()) return nullptr;
+    return &owned.guardiansOwn[static_cast<std::size_t>(position)];
+}
+
+std::string pageText(int page, int pageMax);        // "Page 2 of 3"
+std::string slotCountText(int count, int maxSlot);  // "Slot: 30/48"
+inline bool collectionFull(int count, int maxSlot) { return count >= maxSlot; }
+
+// How the page arrows look on a page: left and right usable, or no change at all (a page
+// past the last, which no rule produces).
+struct ArrowLook {
+    bool change = true;
+    bool left = false;
+    bool right = false;
+};
+ArrowLook arrowLook(int page, int pageMax);
+
+// The elements of both grids, found by name when the scene starts. Index 0 is slot 1.
+struct HomeGridView {
+    std::array<ShowSlot*, 12> showSlot{};
+    std::array<ShowSlotGrade*, 12> showSlotGrade{};
+    std::array<Element*, 12> showLevel{};   // level badges
+    std::array<Element*, 12> textLevel{};   // "Lv.n" inside them
+    Element* selectedPage = nullptr;
+    Element* selectedMaxSlot = nullptr;
+
+    std::array<ShowEnhanceSlot*, 12> showEnhanceSlot{};
+    std::array<ShowEnhanceSlotGrade*, 12> showEnhanceSlotGrade{};
+    std::array<Element*, 12> showLevelEnhance{};
+    std::array<Element*, 12> textLevelEnhance{};
+    Element* textEnhancePage = nullptr;
+    Element* textEnhanceMaxSlot = nullptr;
+
+    ShowEquipedSlot* showEquipedSlot = nullptr;
+
+    void find(Scene& scene);
+};
+
+}  // namespace numeria

@@ -1,0 +1,321 @@
+// The home screen, from back to front: backdrop; the screen's logic; the tab buttons;
+// the three tab panels (status, equip with its detail panel, grid and ability
+// sub-panel, enhance with its picks and grid); the way back to the city and to the
+// shop; the currency header; the popups; the transition overlay.
+//
+// Canvas 720 x 1280, y up. Bands: header 1184-1280, tabs around 1125, the tabs'
+// content 150-1075 (a panel on top, a grid of 4 x 3 slots below it), the bottom bar.
+#include "home/HomeScene.h"
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "common/ScreenKit.h"
+#include "common/GuardianMasterData.h"
+#include "home/ShowEquipedSlot.h"
+#include "common/ShowPictures.h"
+#include "common/SwipeDetector.h"
+#include "home/TouchControllerHome.h"
+#include "common/CurrencyHeader.h"
+#include "common/StatusPanel.h"
+#include "common/TransitionOverlay.h"
+
+namespace numeria {
+namespace {
+
+using namespace ui;
+
+using Ctrl = TouchControllerHome;
+
+// Grid slots: 4 columns x 3 rows, slot 1 top left, around the grid's centre.
+constexpr float kGridY = 470;
+constexpr float kSlotStep = 140;
+constexpr float kRowStep = 150;
+constexpr float kSlotSize = 136;
+Vec3 slotPosition(int slot) {
+    const int column = (slot - 1) % 4;
+    const int row = (slot - 1) / 4;
+    return {150 + kSlotStep * static_cast<float>(column), kGridY + kRowStep - kRowStep * static_cast<float>(row), 0};
+}
+
+// A numbered holder takes its element's name as its role ("ShowSlot1").
+template <class Holder>
+Holder& holdPicture(Element& e) {
+    return e.addComponent<Holder>(e.name());
+}
+
+// [SECTION] Tabs
+
+void buildTabs(Element& root, Ctrl& ctrl) {
+    Element& tabs = root.addChild("Tabs");
+    tabs.position = {360, 1125, 0};
+    button(tabs, "MenuStatus", {-228, 0, 0}, {216, 88}, "Status", ctrl, "openStatus", &Ctrl::openStatus);
+    button(tabs, "MenuEquip", {0, 0, 0}, {216, 88}, "Equip", ctrl, "openEquip", &Ctrl::openEquip);
+    button(tabs, "MenuEnhance", {228, 0, 0}, {216, 88}, "Enhance", ctrl, "openEnhance", &Ctrl::openEnhance);
+}
+
+// [SECTION] Equip tab
+
+void buildDetailPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& detail = panel(box, "DetailPanel", {360, 887, 0}, {672, 376}, kLightPanel);
+
+    // The card: frame by grade, the "fit" picture, badge, operator and name.
+    Element& card = detail.addChild("DetailCard");
+    card.position = {-186, 16, 0};
+    picture(card, "ShowCardTemplate", {0, 0, 0}, {240, 330}, gm.cardTemplateD).addComponent<ShowCardTemplate>();
+    picture(card, "ShowSelectedGuardian", {0, 20, 0}, {200, 200}, gm.iconBlankGuardian)
+        .addComponent<ShowSelectedGuardian>();
+    picture(card, "ShowCardGrade", {-88, 135, 0}, {52, 52}, gm.cardGradeD).addComponent<ShowCardGrade>();
+    label(card, "selectedCardGuardianSymbol", {88, 135, 0}, {52, 52}, "", 36).txt().bold = true;
+    label(card, "selectedCardGuardianName", {0, -100, 0}, {220, 34}, "", 22);
+    label(card, "selectedGuardianStrongCard", {-60, -138, 0}, {90, 30}, "", 22);
+    label(card, "selectedGuardianWeakCard", {60, -138, 0}, {90, 30}, "", 22);
+
+    // What the guardian is: name, level, stats with bonuses, operators, exp, skill.
+    label(detail, "selectedGuardianName", {138, 166, 0}, {380, 40}, "", 32).txt().bold = true;
+    label(detail, "selectedGuardianLevel", {138, 132, 0}, {380, 30}, "", 26);
+    label(detail, "labelGuardianStatus", {-10, 68, 0}, {80, 104}, "HP\nSP\nTime\nATK", 22, TextAlign::Left);
+    label(detail, "selectedGuardianStatus", {80, 68, 0}, {110, 104}, "", 22, TextAlign::Left);
+    label(detail, "selectedGuardianStatusAdditional", {220, 68, 0}, {170, 104}, "", 22, TextAlign::Left);
+    label(detail, "labelGuardianStrong", {10, 2, 0}, {110, 26}, "Strong", 22);
+    label(detail, "selectedGuardianStrong", {80, 2, 0}, {40, 26}, "", 26);
+    label(detail, "labelGuardianWeak", {170, 2, 0}, {100, 26}, "Weak", 22);
+    label(detail, "selectedGuardianWeak", {240, 2, 0}, {40, 26}, "", 26);
+    label(detail, "selectedGuardianExp", {138, -24, 0}, {380, 26}, "", 22);
+    label(detail, "textSkillTitle", {138, -50, 0}, {380, 26}, "", 22).txt().bold = true;
+    label(detail, "textSkillDescription", {138, -76, 0}, {380, 26}, "", 18);
+
+    // Equip, Sell and the Ability/List toggle.
+    Element& equip = button(detail, "ButtonEquip", {10, -142, 0}, {120, 88}, "Equip", ctrl, "equipGuardian",
+                            &Ctrl::equipGuardian);
+    equip.img().sprite = gm.equipEnabled;
+    equip.addComponent<ButtonEquip>();
+    button(detail, "ButtonSell", {140, -142, 0}, {120, 88}, "Sell", ctrl, "openPopupDiscard",
+           &Ctrl::openPopupDiscard);
+    Element& toggle = button(detail, "ButtonDetail", {270, -142, 0}, {120, 88}, "", ctrl, "openEquipAbility",
+                             &Ctrl::openEquipAbility);
+    label(toggle, "buttonAbility", {0, 0, 0}, {110, 40}, "Ability").txt().bold = true;
+}
+
+void buildEquipGrid(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& gridPanel = box.addChild("EquipGrid");
+    for (int n = 1; n <= 12; ++n) {
+        const std::string k = std::to_string(n);
+        Element& slot =
+            picture(gridPanel, "SlotSelect" + k, slotPosition(n), {kSlotSize, kSlotSize}, sprite::kSlotItem);
+        holdPicture<SlotSelect>(slot);
+        slot.bind("selectSlot" + k, [&ctrl, n] { ctrl.selectSlot(n); });
+        holdPicture<ShowSlotGrade>(picture(slot, "ShowSlotGrade" + k, {0, 0, 0}, {128, 128}, gm.iconBlankGuardian));
+        holdPicture<ShowSlot>(picture(slot, "ShowSlot" + k, {0, 6, 0}, {104, 104}, gm.iconBlankGuardian));
+        Element& badge = panel(slot, "showLevel" + k, {0, -52, 0}, {80, 28}, kDarkPanel);
+        label(badge, "textLevel" + k, {0, 0, 0}, {76, 26}, "Lv.1", 20, TextAlign::Center, kLightText);
+        badge.setShown(false);
+        picture(slot, "equipedSlot" + k, {48, 48, 0}, {32, 32}, sprite::kEquipedMarker).setShown(false);
+    }
+    Element& left = button(gridPanel, "ArrowLeft", {52, kGridY, 0}, {56, 120}, "", ctrl, "previousPageGuardianSlot",
+                           &Ctrl::previousPageGuardianSlot);
+    left.img().sprite = sprite::kSlotNavigationDisabled;
+    left.addComponent<ArrowLeft>();
+    Element& right = button(gridPanel, "ArrowRight", {668, kGridY, 0}, {56, 120}, "", ctrl, "nextPageGuardianSlot",
+                            &Ctrl::nextPageGuardianSlot);
+    right.img().sprite = sprite::kSlotNavigationDisabled;
+    right.addComponent<ArrowRight>();
+    label(gridPanel, "selectedPage", {220, 190, 0}, {260, 34}, "", 24);
+    label(gridPanel, "selectedMaxSlot", {500, 190, 0}, {260, 34}, "", 24);
+}
+
+void buildAbilityPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
+    // Over the grid while open; the grid's arrows then show blank.
+    Element& abilities = panel(box, "boxEquipAbility", {360, kGridY, 0}, {600, 470}, kLightPanel);
+    abilities.bind("abilityPanelBackground", [] {});  // shields the grid slots beneath it
+    for (int n = 1; n <= 4; ++n) {
+        const std::string k = std::to_string(n);
+        const float y = 190 - 72 * static_cast<float>(n - 1);
+        holdPicture<ShowAbilityBackground>(
+            picture(abilities, "ShowAbilityBackground" + k, {-40, y, 0}, {500, 64}, gm.transparentBox));
+        label(abilities, "textAbilityTitle" + k, {-60, y, 0}, {440, 40}, "-", 24, TextAlign::Left);
+        Element& pick = picture(abilities, "ShowAbility" + k, {250, y, 0}, {88, 64}, gm.equipDisabled);
+        holdPicture<ShowAbility>(pick);
+        pick.txt().value = "View";
+        pick.txt().fontSize = 20;
+        pick.bind("showAbility" + k, [&ctrl, n] { ctrl.showAbility(n); });
+    }
+    label(abilities, "textAbilityDescription", {-80, -110, 0}, {420, 110}, "", 22, TextAlign::Left);
+    label(abilities, "labelTotalReset", {200, -80, 0}, {160, 30}, "Tickets", 22);
+    label(abilities, "textTotalReset", {200, -110, 0}, {160, 30}, "", 26).txt().bold = true;
+    Element& resetButton = picture(abilities, "ShowResetButton", {200, -180, 0}, {160, 88}, gm.equipDisabled);
+    resetButton.addComponent<ShowResetButton>();
+    resetButton.txt().value = "Reset";
+    resetButton.txt().bold = true;
+    resetButton.bind("showConfirmReset", [&ctrl] { ctrl.showConfirmReset(); });
+    abilities.setShown(false);
+}
+
+// [SECTION] Enhance tab
+
+void buildEnhancePicks(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& picks = panel(box, "EnhancePanel", {360, 887, 0}, {672, 376}, kLightPanel);
+    picture(picks, "ShowEnhancePreviewBase", {-210, 20, 0}, {220, 300}, gm.iconBlankGuardian)
+        .addComponent<ShowEnhancePreviewBase>();
+
+    struct PickSlot {
+        const char* holder;
+        const char* caption;
+        const char* drop;
+        const char* dropOperation;
+        void (Ctrl::*dropOp)();
+        float x;
+    };
+    const PickSlot slots[] = {
+        {"ShowEnhanceBase", "Base", "dropGuardianBase", "dropEnhanceBaseGuardian", &Ctrl::dropEnhanceBaseGuardian, -10},
+        {"ShowEnhanceOffer1", "Offer 1", "dropGuardianOffer1", "dropEnhanceOffer1Guardian",
+         &Ctrl::dropEnhanceOffer1Guardian, 120},
+        {"ShowEnhanceOffer2", "Offer 2", "dropGuardianOffer2", "dropEnhanceOffer2Guardian",
+         &Ctrl::dropEnhanceOffer2Guardian, 250},
+    };
+    for (const PickSlot& s : slots) {
+        Element& icon = picture(picks, s.holder, {s.x, 120, 0}, {100, 100}, gm.iconBlankGuardian);
+        label(picks, std::string(s.holder) + "Caption", {s.x, 55, 0}, {120, 28}, s.caption, 20);
+        Element& drop = button(icon, s.drop, {40, 40, 0}, {44, 44}, "x", ctrl, s.dropOperation, s.dropOp);
+        drop.setShown(false);
+    }
+    picks.find("ShowEnhanceBase")->addComponent<ShowEnhanceBase>();
+    picks.find("ShowEnhanceOffer1")->addComponent<ShowEnhanceOffer1>();
+    picks.find("ShowEnhanceOffer2")->addComponent<ShowEnhanceOffer2>();
+
+    label(picks, "textEnhanceStatus", {120, 10, 0}, {400, 32}, kEnhanceRestStatus, 26).txt().bold = true;
+    label(picks, "textEnhanceStatusDesc", {120, -40, 0}, {400, 64}, kEnhanceRestDesc, 20);
+    label(picks, "textEnhanceCost", {120, -90, 0}, {400, 30}, kEnhanceRestCost, 22);
+    Element& start = picture(picks, "ShowEnhanceButton", {120, -142, 0}, {200, 88}, gm.equipDisabled);
+    start.addComponent<ShowEnhanceButton>();
+    start.txt().value = "Enhance";
+    start.txt().bold = true;
+    start.bind("startEnhanceGuardian", [&ctrl] { ctrl.startEnhanceGuardian(); });
+}
+
+void buildEnhanceGrid(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& gridPanel = box.addChild("EnhanceGrid");
+    for (int n = 1; n <= 12; ++n) {
+        const std::string k = std::to_string(n);
+        Element& slot =
+            picture(gridPanel, "EnhanceSlot" + k, slotPosition(n), {kSlotSize, kSlotSize}, sprite::kSlotItem);
+        slot.bind("selectEnhanceSlot" + k, [&ctrl, n] { ctrl.selectEnhanceSlot(n); });
+        holdPicture<ShowEnhanceSlotGrade>(
+            picture(slot, "ShowEnhanceSlotGrade" + k, {0, 0, 0}, {128, 128}, gm.iconBlankGuardian));
+        holdPicture<ShowEnhanceSlot>(picture(slot, "ShowEnhanceSlot" + k, {0, 6, 0}, {104, 104}, gm.iconBlankGuardian));
+        Element& badge = panel(slot, "showLevelEnhance" + k, {0, -52, 0}, {80, 28}, kDarkPanel);
+        label(badge, "textLevelEnhance" + k, {0, 0, 0}, {76, 26}, "Lv.1", 20, TextAlign::Center, kLightText);
+        badge.setShown(false);
+        picture(slot, "equipedEnhanceSlot" + k, {48, 48, 0}, {32, 32}, sprite::kEquipedMarker).setShown(false);
+        // The pick marker: free, or taken as base or offer.
+        holdPicture<ShowEnhanceSelect>(
+            picture(slot, "ShowEnhanceSelect" + k, {-48, 48, 0}, {36, 36}, gm.enhanceSlotEnable));
+    }
+    Element& left = button(gridPanel, "ArrowEnhanceLeft", {52, kGridY, 0}, {56, 120}, "", ctrl,
+                           "previousPageGuardianSlot", &Ctrl::previousPageGuardianSlot);
+    left.img().sprite = sprite::kSlotNavigationDisabled;
+    left.addComponent<ArrowEnhanceLeft>();
+    Element& right = button(gridPanel, "ArrowEnhanceRight", {668, kGridY, 0}, {56, 120}, "", ctrl,
+                            "nextPageGuardianSlot", &Ctrl::nextPageGuardianSlot);
+    right.img().sprite = sprite::kSlotNavigationDisabled;
+    right.addComponent<ArrowEnhanceRight>();
+    label(gridPanel, "textEnhancePage", {220, 190, 0}, {260, 34}, "", 24);
+    label(gridPanel, "textEnhanceMaxSlot", {500, 190, 0}, {260, 34}, "", 24);
+}
+
+// [SECTION] Popups
+
+void buildPopups(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& layer = root.addChild("Popups");
+
+    Element& sale = popup(layer, "boxPopupConfirmation", "Sell Guardian", 420);
+    label(sale, "popupConfirmationText", {0, 20, 0}, {540, 170}, "", 28);
+    button(sale, "ButtonNoDiscard", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
+    button(sale, "buttonYesDiscard", {150, -150, 0}, {200, 88}, "Yes", ctrl, "yesDiscardPopup",
+           &Ctrl::yesDiscardPopup);
+
+    Element& restrict = popup(layer, "boxPopupRestrictEquip", "Not Allowed", 340);
+    label(restrict, "restrictSelectEquip", {0, 10, 0}, {540, 120}, "", 28);
+    button(restrict, "ButtonCloseRestrict", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopup", &Ctrl::closePopup);
+
+    Element& pick = popup(layer, "boxPopupSelectEnhance", "Enhancement", 420);
+    label(pick, "popupSelectedEnhanceText", {0, 20, 0}, {540, 170}, "", 28);
+    button(pick, "ButtonNoSelectEnhance", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
+    button(pick, "ButtonYesSelectEnhance", {150, -150, 0}, {200, 88}, "Yes", ctrl, "yesSelectEnhancePopup",
+           &Ctrl::yesSelectEnhancePopup);
+
+    Element& confirmReset = popup(layer, "boxPopupConfirmReset", "Reset Ability", 420);
+    label(confirmReset, "labelConfirmReset", {0, 90, 0}, {540, 40}, "Use 1 ticket to reset this ability?", 24);
+    label(confirmReset, "textResetAbilityConfirmation", {0, 20, 0}, {540, 60}, "", 28).txt().bold = true;
+    button(confirmReset, "ButtonNoReset", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
+    button(confirmReset, "ButtonYesReset", {150, -150, 0}, {200, 88}, "Yes", ctrl, "resetAbility",
+           &Ctrl::resetAbility);
+
+    Element& resetDone = popup(layer, "PopupResetSuccess", "New Ability", 340);
+    label(resetDone, "textResetAbilityResult", {0, 10, 0}, {540, 80}, "", 30).txt().bold = true;
+    button(resetDone, "ButtonCloseResetSuccess", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
+           &Ctrl::closeOfferPopup);
+
+    Element& noGold = popup(layer, "PopupOffer", "Not Enough Gold", 340);
+    label(noGold, "textPopupOffer", {0, 10, 0}, {540, 100}, "You don't have enough gold\nfor this enhancement.", 28);
+    button(noGold, "ButtonCloseOffer", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
+           &Ctrl::closeOfferPopup);
+
+    Element& result = popup(layer, "PopupSuccess", "Enhancement Success", 680);
+    picture(result, "ShowLevelupGuardian", {-170, 150, 0}, {200, 240}, gm.iconBlankGuardian)
+        .addComponent<ShowLevelupGuardian>();
+    label(result, "labelLevel", {40, 240, 0}, {100, 34}, "Level", 26);
+    label(result, "LevelPrevious", {120, 240, 0}, {70, 34}, "", 28).txt().bold = true;
+    label(result, "labelLevelArrow", {170, 240, 0}, {30, 34}, ">", 28);
+    label(result, "LevelCurrent", {220, 240, 0}, {70, 34}, "", 28).txt().bold = true;
+    label(result, "labelLevelStat", {20, 120, 0}, {90, 150}, "HP\nSP\nTime\nATK", 24, TextAlign::Left);
+    label(result, "LevelPrevStat", {120, 120, 0}, {100, 150}, "", 24, TextAlign::Left);
+    label(result, "LevelAddStat", {220, 120, 0}, {100, 150}, "", 24, TextAlign::Left);
+    label(result, "enhanceRewardExp", {0, -60, 0}, {540, 34}, "", 26, TextAlign::Left);
+    label(result, "enhanceNewAbility", {0, -110, 0}, {540, 34}, "", 26, TextAlign::Left);
+    button(result, "ButtonCloseSuccess", {0, -270, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
+           &Ctrl::closeOfferPopup);
+}
+
+}  // namespace
+
+void buildHomeScene(Scene& scene) {
+    Element& root = scene.root();
+    picture(root, "Backdrop", {360, 640, 0}, {720, 1280}, "homeBackdrop");
+
+    // The screen's logic. The swipe detector comes first, so the controller reads this
+    // frame's swipe.
+    root.addChild("TouchSwap").addComponent<TouchSwap>();
+    GuardianMasterData& gm = root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
+    root.addChild("ShowEquipedSlot").addComponent<ShowEquipedSlot>();
+    Ctrl& ctrl = root.addChild("TouchControllerHome").addComponent<Ctrl>();
+    root.addChild("getCoinSound").snd().clip = "getCoin";
+    root.addChild("getRewardSound").snd().clip = "getReward";
+
+    buildTabs(root, ctrl);
+
+    Element& status = root.addChild("boxStatus");
+    status.position = {360, 610, 0};
+    buildStatusPanel(status);
+
+    Element& equip = root.addChild("boxEquip");
+    buildDetailPanel(equip, ctrl, gm);
+    buildEquipGrid(equip, ctrl, gm);
+    buildAbilityPanel(equip, ctrl, gm);
+    equip.setShown(false);
+
+    Element& enhanceBox = root.addChild("boxEnhance");
+    buildEnhancePicks(enhanceBox, ctrl, gm);
+    buildEnhanceGrid(enhanceBox, ctrl, gm);
+    enhanceBox.setShown(false);
+
+    Element& bottom = root.addChild("BottomBar");
+    button(bottom, "BackToCity", {84, 84, 0}, {120, 120}, "City", ctrl, "goToCity", &Ctrl::goToCity);
+    button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop);
+
+    buildCurrencyHeader(root);
+    buildPopups(root, ctrl, gm);
+    addTransitionOverlay(scene);
+}
+
+}  // namespace numeria

@@ -1,0 +1,229 @@
+// The home controller's tabs, grids and paging, and its ways out of the scene.
+#include "home/TouchControllerHome.h"
+
+#include "engine/Element.h"
+#include "engine/Scene.h"
+#include "engine/SceneParts.h"
+#include "common/GuardianMasterData.h"
+#include "home/HomeElements.h"
+#include "common/ShowPictures.h"
+#include "common/SwipeDetector.h"
+#include "save/SaveSystem.h"
+#include "common/SceneChange.h"
+#include "common/Transition.h"
+
+namespace numeria {
+
+void TouchControllerHome::Start() {
+    Scene& s = scene();
+    guardianMasterData = s.findObjectOfType<GuardianMasterData>();
+    slotSelect = findNumbered<SlotSelect, 12>(s, "SlotSelect");
+    arrowLeft = s.findObjectOfType<ArrowLeft>();
+    arrowRight = s.findObjectOfType<ArrowRight>();
+    arrowEnhanceLeft = s.findObjectOfType<ArrowEnhanceLeft>();
+    arrowEnhanceRight = s.findObjectOfType<ArrowEnhanceRight>();
+    touchSwap = s.findObjectOfType<TouchSwap>();
+
+    boxStatus = s.find("boxStatus");
+    boxEquip = s.find("boxEquip");
+    boxEquipAbility = s.find("boxEquipAbility");
+    boxEnhance = s.find("boxEnhance");
+    boxPopupConfirmation = s.find("boxPopupConfirmation");
+    boxPopupConfirmReset = s.find("boxPopupConfirmReset");
+    buttonYesDiscard = s.find("buttonYesDiscard");
+    PopupOffer = s.find("PopupOffer");
+    PopupSuccess = s.find("PopupSuccess");
+    PopupResetSuccess = s.find("PopupResetSuccess");
+    boxPopupSelectEnhance = s.find("boxPopupSelectEnhance");
+    boxPopupRestrictEquip = s.find("boxPopupRestrictEquip");
+    buttonAbility = s.find("buttonAbility");
+    restrictSelectEquip = s.find("restrictSelectEquip");
+    buttonArrowRightAnimate = animatorOf(s, "ArrowRight");
+    buttonArrowLeftAnimate = animatorOf(s, "ArrowLeft");
+    buttonArrowRightEnhanceAnimate = animatorOf(s, "ArrowEnhanceRight");
+    buttonArrowLeftEnhanceAnimate = animatorOf(s, "ArrowEnhanceLeft");
+    buttonClickEquipAnimate = animatorOf(s, "ButtonEquip");
+    buttonClickDetailAnimate = animatorOf(s, "ButtonDetail");
+    buttonClickSellAnimate = animatorOf(s, "ButtonSell");
+    for (std::size_t i = 0; i < 4; ++i)
+        buttonClickAbilityAnimate[i] = animatorOf(s, "ShowAbility" + std::to_string(i + 1));
+    buttonClickEnhanceAnimate = animatorOf(s, "ShowEnhanceButton");
+    menuStatusAnimate = animatorOf(s, "MenuStatus");
+    menuEquipAnimate = animatorOf(s, "MenuEquip");
+    menuEnhanceAnimate = animatorOf(s, "MenuEnhance");
+
+    openStatus();
+    isAbilityOpen = false;
+    setShown(boxPopupConfirmation, false);
+    setShown(buttonYesDiscard, false);
+    transition = s.findObjectOfType<Transition>();
+    box = "status";
+}
+
+void TouchControllerHome::Update() {
+    if (box == "status" || !touchSwap) return;
+    if (touchSwap->swipeDirection == Swipe::Left) previousPageGuardianSlot();
+    else if (touchSwap->swipeDirection == Swipe::Right) nextPageGuardianSlot();
+}
+
+// [SECTION] Tabs
+
+void TouchControllerHome::openStatus() {
+    if (box == "status") return;
+    setFlag(menuStatusAnimate, "isActive", true);
+    startRoutine(waitMainMenuAnimate(box));
+    box = "status";
+    setShown(boxStatus, true);
+    setShown(boxEquip, false);
+    setShown(boxEnhance, false);
+}
+
+void TouchControllerHome::openEquip() {
+    if (box == "equip" || !guardianMasterData) return;
+    SaveSystem::SortGuardianDefault();
+    setFlag(menuEquipAnimate, "isActive", true);
+    startRoutine(waitMainMenuAnimate(box));
+    box = "equip";
+    guardianMasterData->page = 1;
+    setShown(boxStatus, false);
+    setShown(boxEquip, true);
+    setShown(boxEquipAbility, false);
+    setShown(boxEnhance, false);
+    guardianMasterData->loadGuardianPlayer();
+    selectSlot(1);
+    guardianMasterData->selectedIndex = 0;
+    setArrowDisableEnable();
+    isAbilityOpen = false;
+    setText(buttonAbility, "Ability");
+}
+
+void TouchControllerHome::openEnhance() {
+    if (box == "enhance" || !guardianMasterData) return;
+    SaveSystem::SortGuardianDefault();
+    setFlag(menuEnhanceAnimate, "isActive", true);
+    startRoutine(waitMainMenuAnimate(box));
+    box = "enhance";
+    setShown(boxStatus, false);
+    setShown(boxEquip, false);
+    setShown(boxEnhance, true);
+    guardianMasterData->selectedIndex = 0;
+    guardianMasterData->page = 1;
+    guardianMasterData->resetAllEnhanceScreen();
+    guardianMasterData->loadGuardianPlayer();
+    guardianMasterData->setSelectedEnhanceFlag();
+    setArrowDisableEnable();
+}
+
+Routine TouchControllerHome::waitMainMenuAnimate(std::string revertInactive) {
+    co_await wait(0.1f);
+    if (revertInactive == "status") setFlag(menuStatusAnimate, "isActive", false);
+    else if (revertInactive == "equip") setFlag(menuEquipAnimate, "isActive", false);
+    else if (revertInactive == "enhance") setFlag(menuEnhanceAnimate, "isActive", false);
+}
+
+// [SECTION] Equip grid slots
+
+void TouchControllerHome::selectSlot(int slot) {
+    if (slot < 1 || slot > 12 || !guardianMasterData) return;
+    unselectSlotAll();
+    showPicture(slotSelect[static_cast<std::size_t>(slot - 1)], SlotItemSelected);
+    guardianMasterData->selectedIndex = slot - 1;
+    guardianMasterData->previewSelectedGuardian();
+}
+
+void TouchControllerHome::unselectSlotAll() {
+    for (SlotSelect* frame : slotSelect) showPicture(frame, SlotItem);
+}
+
+// [SECTION] Paging
+
+void TouchControllerHome::setArrowDisableEnable() {
+    if (!guardianMasterData) return;
+    const ArrowLook look = arrowLook(guardianMasterData->page, guardianMasterData->pageMax);
+    if (!look.change) return;
+    const std::string& left = look.left ? SlotNavigationEnabled : SlotNavigationDisabled;
+    const std::string& right = look.right ? SlotNavigationEnabled : SlotNavigationDisabled;
+    showPicture(arrowLeft, left);
+    showPicture(arrowEnhanceLeft, left);
+    showPicture(arrowRight, right);
+    showPicture(arrowEnhanceRight, right);
+    setFlag(buttonArrowLeftAnimate, "isIddle", look.left);
+    setFlag(buttonArrowLeftEnhanceAnimate, "isIddle", look.left);
+    setFlag(buttonArrowRightAnimate, "isIddle", look.right);
+    setFlag(buttonArrowRightEnhanceAnimate, "isIddle", look.right);
+}
+
+bool TouchControllerHome::anyPopupShown() const {
+    for (const Element* popup : {boxPopupConfirmation, boxPopupConfirmReset, boxPopupSelectEnhance,
+                                 boxPopupRestrictEquip, PopupOffer, PopupSuccess, PopupResetSuccess}) {
+        if (isShown(popup)) return true;
+    }
+    return false;
+}
+
+void TouchControllerHome::nextPageGuardianSlot() {
+    GuardianMasterData* gm = guardianMasterData;
+    if (!gm || anyPopupShown()) return;
+    if (gm->pageMax < 2 || gm->page >= gm->pageMax) return;
+    gm->page += 1;
+    gm->selectedIndex = 0;
+    gm->loadGuardianPlayer();
+    gm->setSelectedEnhanceFlag();
+    setArrowDisableEnable();
+    selectSlot(1);
+    setFlag(buttonArrowRightAnimate, "isClicked", true);
+    setFlag(buttonArrowRightEnhanceAnimate, "isClicked", true);
+    startRoutine(waitArrowClickedAnimate());
+}
+
+void TouchControllerHome::previousPageGuardianSlot() {
+    GuardianMasterData* gm = guardianMasterData;
+    if (!gm || anyPopupShown()) return;
+    if (gm->page <= 1) return;
+    gm->page -= 1;
+    gm->selectedIndex = 0;
+    gm->loadGuardianPlayer();
+    gm->setSelectedEnhanceFlag();
+    setArrowDisableEnable();
+    selectSlot(1);
+    setFlag(buttonArrowLeftAnimate, "isClicked", true);
+    setFlag(buttonArrowLeftEnhanceAnimate, "isClicked", true);
+    startRoutine(waitArrowClickedAnimate());
+}
+
+Routine TouchControllerHome::waitArrowClickedAnimate() {
+    co_await wait(0.1f);
+    for (Animator* arrow : {buttonArrowRightAnimate, buttonArrowLeftAnimate, buttonArrowRightEnhanceAnimate,
+                            buttonArrowLeftEnhanceAnimate})
+        setFlag(arrow, "isClicked", false);
+}
+
+// [SECTION] Popups and ways out
+
+void TouchControllerHome::closeOfferPopup() {
+    setShown(PopupOffer, false);
+    setShown(PopupSuccess, false);
+    setShown(PopupResetSuccess, false);
+}
+
+void TouchControllerHome::goToShop() { leaveFor("ShopScene"); }
+void TouchControllerHome::goToCity() { leaveFor("CityScene"); }
+
+void TouchControllerHome::leaveFor(const char* scene) {
+    if (leaving_) return;
+    leaving_ = true;
+    changeScene(*this, transition, scene);
+}
+
+void TouchControllerHome::clickAnimate(Animator* animator) {
+    if (!animator) return;
+    animator->setBool("isClicked", true);
+    startRoutine(waitClickAnimate(animator));
+}
+
+Routine TouchControllerHome::waitClickAnimate(Animator* animator) {
+    co_await wait(0.1f);
+    animator->setBool("isClicked", false);
+}
+
+}  // namespace numeria

@@ -1,0 +1,69 @@
+#include "opening/OpeningEngine.h"
+
+#include <string>
+
+#include "engine/Element.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "save/SaveSystem.h"
+#include "common/SceneChange.h"
+#include "common/Transition.h"
+
+namespace numeria {
+namespace {
+
+constexpr const char* kBeginingKey = "isBegining";
+
+// The end of the new-game story: the flag has done its work, and the opening dialog
+// follows.
+std::string toOpeningDialog() {
+    Settings::setInt(kBeginingKey, 0);
+    return "DialogScene";
+}
+
+// The skip reads the flag when its wait is over, so both routines of one path lead to
+// the same scene.
+std::string afterSkip() {
+    if (Settings::getInt(kBeginingKey) == 1) return toOpeningDialog();
+    return "CoverScene";
+}
+
+}  // namespace
+
+void OpeningEngine::Start() {
+    transition = scene().findObjectOfType<Transition>();
+    // Read for its side effect only: the first launch creates the game progress file.
+    SaveSystem::LoadGameProgress();
+    if (Settings::getInt(kBeginingKey) != 1) {
+        startRoutine(logoPath());
+    } else {
+        if (logoScreen) logoScreen->setShown(false);
+        startRoutine(storyPath());
+    }
+}
+
+void OpeningEngine::playStory() {
+    if (historyBegining) {
+        historyBegining->play();
+    } else {
+        Log::line("OPENING: the scene has no story narration to play; the story's time still passes");
+    }
+}
+
+Routine OpeningEngine::logoPath() {
+    co_await wait(kLogoSeconds);
+    playStory();
+    co_await wait(kStorySeconds);
+    changeScene(*this, transition, "CoverScene");
+}
+
+Routine OpeningEngine::storyPath() {
+    playStory();
+    co_await wait(kStorySeconds);
+    changeSceneChosenAtLoad(*this, transition, toOpeningDialog);
+}
+
+void OpeningEngine::skipHistoryStory() { changeSceneChosenAtLoad(*this, transition, afterSkip); }
+
+}  // namespace numeria

@@ -1,0 +1,168 @@
+// The card store's page, selection and purchase (see ShopCard.h).
+#include "shop/ShopCard.h"
+
+#include "engine/Element.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "common/GuardianMasterData.h"
+#include "home/HomeElements.h"
+#include "home/HomeGrid.h"
+#include "common/ShowPictures.h"
+#include "common/AddNewGuardian.h"
+#include "shop/ShopOffers.h"
+#include "shop/ShopPictures.h"
+#include "summon/SummonDraws.h"
+#include "common/LoadGameInfo.h"
+#include "save/SaveSystem.h"
+#include "common/SceneChange.h"
+#include "common/Transition.h"
+
+namespace numeria {
+namespace {
+
+constexpr PagedSlotGrid kShopGrid{kShopSlots};
+
+std::array<Element*, kShopSlots> findTexts(Scene& scene, const std::string& family) {
+    std::array<Element*, kShopSlots> found{};
+    for (std::size_t i = 0; i < found.size(); ++i) found[i] = scene.find(family + std::to_string(i + 1));
+    return found;
+}
+
+}  // namespace
+
+// [SECTION] Pure rules
+
+int shopPageMax(int offerCount) { return kShopGrid.pageMax(offerCount); }
+
+const Guardian* shopOfferAt(const std::vector<Guardian>& offers, int page, int slot) {
+    if (page < 1 || slot < 1 || slot > kShopSlots) return nullptr;
+    const int position = kShopGrid.position(page, slot);
+    if (position < 0 || static_cast<std::size_t>(position) >= offers.size()) return nullptr;
+    return &offers[static_cast<std::size_t>(position)];
+}
+
+std::string shopSkillText(const Guardian& offer) { return "Skill: " + offer.skill + "\n" + offer.skillDesc; }
+
+std::string shopPriceText(const Guardian& offer) { return std::to_string(offer.price) + " " + offer.costType; }
+
+std::string shopConfirmationText(const Guardian& offer) {
+    return "Buy card\n" + offer.name + "\n for " + std::to_string(offer.price) + " " + offer.costType + "?";
+}
+
+std::string shopShortText(std::string_view costType) {
+    return costType == "Gold" ? "You doesn't have enough golds." : "You doesn't have enough gems.";
+}
+
+// [SECTION] Scene start
+
+void ShopCard::Start() {
+    Scene& s = scene();
+    loadGameInfo = s.findObjectOfType<LoadGameInfo>();
+    guardianMasterData = s.findObjectOfType<GuardianMasterData>();
+    showShopSlot = findNumbered<ShowShopSlot, kShopSlots>(s, "ShowShopSlot");
+    showShopGrade = findNumbered<ShowShopGrade, kShopSlots>(s, "ShowShopGrade");
+    showShopGradeColor = findNumbered<ShowShopGradeColor, kShopSlots>(s, "ShowShopGradeColor");
+    ShopCardName = findTexts(s, "ShopCardName");
+    ShopCardSkill = findTexts(s, "ShopCardSkill");
+    ShopCardPrice = findTexts(s, "ShopCardPrice");
+    costTypeGem = findTexts(s, "costTypeGem");
+    costTypeGold = findTexts(s, "costTypeGold");
+    ConfirmationCardBuy = s.find("ConfirmationCardBuy");
+    textShopPage = s.find("textShopPage");
+    transition = s.findObjectOfType<Transition>();
+
+    page = 1;
+    selectedIndex = 0;
+    openTransitionAfter(*this, transition, kOpenDelay);
+}
+
+// [SECTION] The page
+
+std::string ShopCard::glowOf(std::string_view grade) const {
+    if (grade == "D") return blurGreen;
+    if (grade == "C") return blurBlue;
+    if (grade == "B") return blurRed;
+    if (grade == "A") return blurYellow;
+    return blurPurple;
+}
+
+void ShopCard::blankAllSlot() {
+    for (std::size_t i = 0; i < kShopSlots; ++i) {
+        setText(ShopCardName[i], "");
+        setText(ShopCardSkill[i], "");
+        setText(ShopCardPrice[i], "");
+        const std::string blank = guardianMasterData ? guardianMasterData->getGuardianSprite(-1, "icon") : "";
+        showPicture(showShopSlot[i], blank);
+        showPicture(showShopGrade[i], guardianMasterData ? guardianMasterData->getGuardianGrade("X") : "");
+    }
+}
+
+void ShopCard::setLoadGuardianStoreCard() {
+    const PlayerData player = SaveSystem::LoadPlayer();
+    const std::vector<Guardian> offers = getListGuardianStoreCard(player.grade);
+    if (offers.empty() && !reportedNoOffers_) {
+        reportedNoOffers_ = true;
+        Log::line("SHOP: player grade \"" + player.grade + "\" is none of E, D, C, B, A, S; no offers to show");
+    }
+    pageMax = shopPageMax(static_cast<int>(offers.size()));
+    blankAllSlot();
+    for (int slot = 1; slot <= kShopSlots; ++slot) {
+        const Guardian* offer = shopOfferAt(offers, page, slot);
+        if (!offer) continue;
+        const std::size_t i = static_cast<std::size_t>(slot - 1);
+        setText(ShopCardName[i], offer->name);
+        setText(ShopCardSkill[i], shopSkillText(*offer));
+        setText(ShopCardPrice[i], shopPriceText(*offer));
+        if (guardianMasterData) {
+            showPicture(showShopSlot[i], guardianMasterData->getGuardianSprite(offer->id, "icon"));
+            showPicture(showShopGrade[i], guardianMasterData->getGuardianGrade(offer->grade));
+        }
+        const bool gem = offer->costType == "Gem";
+        if (gem || offer->costType == "Gold") {
+            setShown(costTypeGem[i], gem);
+            setShown(costTypeGold[i], !gem);
+            setTextColor(ShopCardPrice[i], gem ? kShopGemPriceColor : kShopGoldPriceColor);
+        }
+        showPicture(showShopGradeColor[i], glowOf(offer->grade));
+    }
+    setText(textShopPage, pageMax > 0 ? pageText(page, pageMax) : "");
+}
+
+// [SECTION] Selection and purchase
+
+bool ShopCard::setPopupStoreCard() {
+    const std::vector<Guardian> offers = getListGuardianStoreCard(SaveSystem::LoadPlayer().grade);
+    const Guardian* offer = shopOfferAt(offers, page, selectedIndex + 1);
+    if (!offer) return false;  // a blank slot sells nothing
+    setText(ConfirmationCardBuy, shopConfirmationText(*offer));
+    selCardID = offer->id;
+    selCardGrade = offer->grade;
+    selCardPrice = offer->price;
+    selCardCostType = offer->costType;
+    isCardSelected = true;
+    return true;
+}
+
+bool ShopCard::checkBeforeBuy() const {
+    const PlayerData player = SaveSystem::LoadPlayer();
+    if (selCardCostType == "Gold") return player.gold >= selCardPrice;
+    if (selCardCostType == "Gem") return player.gem >= selCardPrice;
+    return false;
+}
+
+bool ShopCard::executeBuyCard() {
+    if (!isCardSelected) return false;
+    if (!guardianMasterData) {
+        Log::line("SHOP: no species service in the scene; nothing bought");
+        return false;
+    }
+    const bool gold = selCardCostType == "Gold";
+    const std::vector<int> none(4, 0);
+    SaveSystem::PlayerStatusChanges(0, 0, "", none, none, 0, gold ? -selCardPrice : 0, gold ? 0 : -selCardPrice, 0, 0);
+    if (loadGameInfo) loadGameInfo->loadGameInfoData();
+    return addNewGuardian(*guardianMasterData, selCardID, selCardGrade).has_value();
+}
+
+bool ShopCard::isSlotFree() const { return hasFreeGuardianSlot(); }
+
+}  // namespace numeria

@@ -1,0 +1,140 @@
+// The shop screen, from back to front: backdrop; the screen's logic; the main menu; the
+// card store (title, five offer cards in a column, the page arrows beside them, the
+// page text and the way back to the menu); the way back to the city and to home; the
+// currency header; the popups; the transition overlay.
+//
+// The offers stand in a column of wide cards rather than a row: each carries a name, a
+// skill with its text and a price, which would not read in a fifth of the canvas.
+//
+// Canvas 720 x 1280, y up. Bands: header 1184-1280, title around 1130, the cards
+// 272-1108, page text 230, the bottom bar.
+#include "shop/ShopScene.h"
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "common/ScreenKit.h"
+#include "common/GuardianMasterData.h"
+#include "data/SpriteNames.h"
+#include "common/SwipeDetector.h"
+#include "shop/ShopCard.h"
+#include "shop/ShopPictures.h"
+#include "shop/TouchControllerShop.h"
+#include "common/CurrencyHeader.h"
+#include "common/TransitionOverlay.h"
+
+namespace numeria {
+namespace {
+
+using namespace ui;
+
+using Ctrl = TouchControllerShop;
+
+// The offer cards: slot 1 on top.
+constexpr float kFirstCardY = 1030;
+constexpr float kCardStep = 170;
+constexpr Vec2 kCardSize{512, 156};
+constexpr float kArrowY = kFirstCardY - 2 * kCardStep;  // beside the middle card
+
+// [SECTION] Main menu
+
+void buildMainMenu(Element& root, Ctrl& ctrl) {
+    Element& menu = panel(root, "showMainMenu", {360, 660, 0}, {600, 520}, kLightPanel);
+    label(menu, "MainMenuTitle", {0, 200, 0}, {560, 48}, "Shop", 36).txt().bold = true;
+    label(menu, "MainMenuText", {0, 80, 0}, {520, 120}, "Guardian cards for gold and gems.\nYour academy grade opens more.");
+    button(menu, "ButtonCardStore", {0, -120, 0}, {320, 120}, "Card Store", ctrl, "toCardStore", &Ctrl::toCardStore);
+}
+
+// [SECTION] Card store
+
+void buildOfferCard(Element& store, Ctrl& ctrl, const GuardianMasterData& gm, int n) {
+    const std::string k = std::to_string(n);
+    const float y = kFirstCardY - kCardStep * static_cast<float>(n - 1);
+    Element& card = panel(store, "ShopSlot" + k, {360, y, 0}, kCardSize, kLightPanel);
+    card.bind("selectSlot" + k, [&ctrl, n] { ctrl.selectSlot(n); });
+
+    Element& glow = picture(card, "ShowShopGradeColor" + k, {-186, 0, 0}, {140, 140}, "");
+    glow.addComponent<ShowShopGradeColor>(glow.name());
+    Element& icon = picture(card, "ShowShopSlot" + k, {-186, 0, 0}, {112, 112}, gm.iconBlankGuardian);
+    icon.addComponent<ShowShopSlot>(icon.name());
+    Element& badge = picture(card, "ShowShopGrade" + k, {-236, 52, 0}, {44, 44}, gm.iconBlankGuardian);
+    badge.addComponent<ShowShopGrade>(badge.name());
+
+    label(card, "ShopCardName" + k, {75, 56, 0}, {350, 34}, "", 26, TextAlign::Left).txt().bold = true;
+    label(card, "ShopCardSkill" + k, {75, 2, 0}, {350, 74}, "", 16, TextAlign::Left);
+    picture(card, "costTypeGem" + k, {-84, -56, 0}, {32, 32}, "iconGem");
+    picture(card, "costTypeGold" + k, {-84, -56, 0}, {32, 32}, "iconGold").setShown(false);
+    Element& price = label(card, "ShopCardPrice" + k, {75, -56, 0}, {260, 32}, "", 26, TextAlign::Left);
+    price.txt().bold = true;
+    price.txt().color = kShopGemPriceColor;
+}
+
+void buildCardStore(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& store = root.addChild("showCardStore");
+    label(store, "CardStoreTitle", {360, 1130, 0}, {560, 48}, "Card Store", 36, TextAlign::Center, kLightText)
+        .txt()
+        .bold = true;
+    for (int n = 1; n <= kShopSlots; ++n) buildOfferCard(store, ctrl, gm, n);
+
+    Element& left = button(store, "ShopArrowLeft", {60, kArrowY, 0}, {72, 140}, "", ctrl, "previousShopCardSlot",
+                           &Ctrl::previousShopCardSlot);
+    left.img().sprite = sprite::kSlotNavigationDisabled;
+    left.addComponent<ShopArrowLeft>();
+    Element& right = button(store, "ShopArrowRight", {660, kArrowY, 0}, {72, 140}, "", ctrl, "nextShopCardSlot",
+                            &Ctrl::nextShopCardSlot);
+    right.img().sprite = sprite::kSlotNavigationDisabled;
+    right.addComponent<ShopArrowRight>();
+
+    label(store, "textShopPage", {360, 230, 0}, {300, 34}, "", 24, TextAlign::Center, kLightText);
+    button(store, "ButtonBackMainMenu", {360, 84, 0}, {220, 100}, "Menu", ctrl, "toMainMenu", &Ctrl::toMainMenu);
+    store.setShown(false);
+}
+
+// [SECTION] Popups
+
+void buildPopups(Element& root, Ctrl& ctrl) {
+    Element& layer = root.addChild("Popups");
+
+    Element& confirm = popup(layer, "boxPopupConfirmation", "Card Store", 420);
+    label(confirm, "ConfirmationCardBuy", {0, 20, 0}, {540, 170}, "", 28);
+    button(confirm, "ButtonNoBuy", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
+    button(confirm, "ButtonYesBuy", {150, -150, 0}, {200, 88}, "Yes", ctrl, "yesBuyPopup", &Ctrl::yesBuyPopup);
+
+    Element& offer = popup(layer, "PopupOffer", "Not Enough", 340);
+    label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, "", 28);
+    button(offer, "ButtonCloseOffer", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
+           &Ctrl::closeOfferPopup);
+
+    Element& full = popup(layer, "PopupLimitSlot", "Slots Full", 340);
+    label(full, "textLimitSlot", {0, 10, 0}, {540, 100},
+          "Every guardian slot is taken.\nSell a guardian at home first.", 28);
+    button(full, "ButtonCloseLimitSlot", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
+           &Ctrl::closeOfferPopup);
+}
+
+}  // namespace
+
+void buildShopScene(Scene& scene) {
+    Element& root = scene.root();
+    picture(root, "Backdrop", {360, 640, 0}, {720, 1280}, "shopBackdrop");
+
+    // The screen's logic. The swipe detector comes first, so the controller reads this
+    // frame's swipe.
+    root.addChild("TouchSwap").addComponent<TouchSwap>();
+    GuardianMasterData& gm = root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
+    root.addChild("ShopCard").addComponent<ShopCard>();
+    Ctrl& ctrl = root.addChild("TouchControllerShop").addComponent<Ctrl>();
+
+    buildMainMenu(root, ctrl);
+    buildCardStore(root, ctrl, gm);
+
+    Element& bottom = root.addChild("BottomBar");
+    button(bottom, "BackToCity", {84, 84, 0}, {120, 120}, "City", ctrl, "goToCity", &Ctrl::goToCity);
+    button(bottom, "ButtonHome", {636, 84, 0}, {120, 120}, "Home", ctrl, "goToHome", &Ctrl::goToHome);
+
+    buildCurrencyHeader(root);
+    buildPopups(root, ctrl);
+    addTransitionOverlay(scene);
+}
+
+}  // namespace numeria

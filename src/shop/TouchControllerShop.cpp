@@ -1,0 +1,169 @@
+// The shop controller: the card store's pages, slot taps, popups and ways out (see
+// TouchControllerShop.h).
+#include "shop/TouchControllerShop.h"
+
+#include "engine/Element.h"
+#include "engine/Scene.h"
+#include "engine/SceneParts.h"
+#include "home/HomeElements.h"
+#include "home/HomeGrid.h"
+#include "common/ShowPictures.h"
+#include "common/SwipeDetector.h"
+#include "shop/ShopCard.h"
+#include "shop/ShopPictures.h"
+#include "common/SceneChange.h"
+#include "common/Transition.h"
+
+namespace numeria {
+
+void TouchControllerShop::Start() {
+    Scene& s = scene();
+    shopCard = s.findObjectOfType<ShopCard>();
+    arrowLeft = s.findObjectOfType<ShopArrowLeft>();
+    arrowRight = s.findObjectOfType<ShopArrowRight>();
+    transition = s.findObjectOfType<Transition>();
+    touchSwap = s.findObjectOfType<TouchSwap>();
+    showMainMenu = s.find("showMainMenu");
+    showCardStore = s.find("showCardStore");
+    boxPopupConfirmation = s.find("boxPopupConfirmation");
+    PopupOffer = s.find("PopupOffer");
+    ConfirmationOffer = s.find("ConfirmationOffer");
+    PopupLimitSlot = s.find("PopupLimitSlot");
+    buttonArrowRightAnimate = animatorOf(s, "ShopArrowRight");
+    buttonArrowLeftAnimate = animatorOf(s, "ShopArrowLeft");
+    pagePosition = "mainMenu";
+}
+
+void TouchControllerShop::Update() {
+    if (pagePosition != "card" || !touchSwap || anyPopupShown()) return;
+    if (touchSwap->swipeDirection == Swipe::Left) previousShopCardSlot();
+    else if (touchSwap->swipeDirection == Swipe::Right) nextShopCardSlot();
+}
+
+// [SECTION] Pages
+
+void TouchControllerShop::toCardStore() {
+    if (!shopCard) return;
+    setShown(showMainMenu, false);
+    setShown(showCardStore, true);
+    shopCard->setLoadGuardianStoreCard();
+    setArrowDisableEnable();
+    pagePosition = "card";
+}
+
+void TouchControllerShop::toMainMenu() {
+    setShown(showMainMenu, true);
+    setShown(showCardStore, false);
+    if (shopCard) {
+        shopCard->page = 1;
+        shopCard->selectedIndex = 0;
+    }
+    pagePosition = "mainMenu";
+}
+
+void TouchControllerShop::setArrowDisableEnable() {
+    if (!shopCard) return;
+    const ArrowLook look = arrowLook(shopCard->page, shopCard->pageMax);
+    if (!look.change) return;
+    showPicture(arrowLeft, look.left ? SlotNavigationEnabled : SlotNavigationDisabled);
+    showPicture(arrowRight, look.right ? SlotNavigationEnabled : SlotNavigationDisabled);
+    setFlag(buttonArrowLeftAnimate, "isIddle", look.left);
+    setFlag(buttonArrowRightAnimate, "isIddle", look.right);
+}
+
+void TouchControllerShop::nextShopCardSlot() {
+    ShopCard* card = shopCard;
+    if (!card || anyPopupShown()) return;
+    if (card->pageMax < 2 || card->page >= card->pageMax) return;
+    card->page += 1;
+    card->selectedIndex = 0;
+    card->setLoadGuardianStoreCard();
+    setArrowDisableEnable();
+    setFlag(buttonArrowRightAnimate, "isClicked", true);
+    startRoutine(waitArrowClickedAnimate());
+}
+
+void TouchControllerShop::previousShopCardSlot() {
+    ShopCard* card = shopCard;
+    if (!card || anyPopupShown()) return;
+    if (card->page <= 1) return;
+    card->page -= 1;
+    card->selectedIndex = 0;
+    card->setLoadGuardianStoreCard();
+    setArrowDisableEnable();
+    setFlag(buttonArrowLeftAnimate, "isClicked", true);
+    startRoutine(waitArrowClickedAnimate());
+}
+
+Routine TouchControllerShop::waitArrowClickedAnimate() {
+    co_await wait(0.1f);
+    setFlag(buttonArrowRightAnimate, "isClicked", false);
+    setFlag(buttonArrowLeftAnimate, "isClicked", false);
+}
+
+// [SECTION] Slots and purchase
+
+void TouchControllerShop::selectSlot(int slot) {
+    ShopCard* card = shopCard;
+    if (!card || slot < 1 || slot > kShopSlots) return;
+    if (!card->isSlotFree()) {
+        setShown(PopupLimitSlot, true);
+        return;
+    }
+    const int previous = card->selectedIndex;
+    card->selectedIndex = slot - 1;
+    if (!card->setPopupStoreCard()) {
+        card->selectedIndex = previous;  // a blank slot: nothing to sell
+        return;
+    }
+    checkBeforeConfirmBuy();
+}
+
+void TouchControllerShop::checkBeforeConfirmBuy() {
+    if (!shopCard) return;
+    if (shopCard->checkBeforeBuy()) {
+        setShown(boxPopupConfirmation, true);
+    } else {
+        setText(ConfirmationOffer, shopShortText(shopCard->selCardCostType));
+        setShown(PopupOffer, true);
+    }
+}
+
+void TouchControllerShop::yesBuyPopup() {
+    setShown(boxPopupConfirmation, false);
+    if (!shopCard) return;
+    if (!shopCard->isSlotFree()) {
+        setShown(PopupLimitSlot, true);
+        return;
+    }
+    if (!shopCard->checkBeforeBuy()) {
+        setText(ConfirmationOffer, shopShortText(shopCard->selCardCostType));
+        setShown(PopupOffer, true);
+        return;
+    }
+    shopCard->executeBuyCard();
+}
+
+void TouchControllerShop::closePopup() { setShown(boxPopupConfirmation, false); }
+
+void TouchControllerShop::closeOfferPopup() {
+    setShown(PopupOffer, false);
+    setShown(PopupLimitSlot, false);
+}
+
+bool TouchControllerShop::anyPopupShown() const {
+    return isShown(boxPopupConfirmation) || isShown(PopupOffer) || isShown(PopupLimitSlot);
+}
+
+// [SECTION] Ways out
+
+void TouchControllerShop::goToHome() { leaveFor("HomeScene"); }
+void TouchControllerShop::goToCity() { leaveFor("CityScene"); }
+
+void TouchControllerShop::leaveFor(const char* scene) {
+    if (leaving_) return;
+    leaving_ = true;
+    changeScene(*this, transition, scene);
+}
+
+}  // namespace numeria

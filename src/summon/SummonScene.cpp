@@ -1,0 +1,320 @@
+// The summon screen, from back to front: backdrop; the screen's logic and sounds; the
+// summon menu (circle, the two draw buttons with their prices and free-draw lines, the
+// draw details, the way to the fragments); the bottom bar; the currency header; the
+// draw stage, the result panel and the fragment screen, each over the whole menu; the
+// popups (the merge popup first, so the slot popup shows over it); the transition.
+//
+// Canvas 720 x 1280, y up. Bands: header 1184-1280, the circle around 820, the draw
+// buttons around 420, the bottom bar around 84.
+#include "summon/SummonScene.h"
+
+#include <string>
+
+#include "engine/PictureHolder.h"
+#include "engine/Scene.h"
+#include "common/ScreenKit.h"
+#include "common/GuardianMasterData.h"
+#include "common/SwipeDetector.h"
+#include "summon/FreeDrawTimers.h"
+#include "summon/GenerateSummon.h"
+#include "summon/TouchControllerSummon.h"
+#include "common/CurrencyHeader.h"
+#include "common/SceneChange.h"
+#include "common/TransitionOverlay.h"
+#include "common/AdMobEngine.h"
+
+namespace numeria {
+namespace {
+
+using namespace ui;
+
+using Ctrl = TouchControllerSummon;
+
+constexpr Color kStage{20, 20, 35, 255};
+
+// A picture whose holder takes the element's name as its role ("ShowSummonDraw").
+Element& heldPicture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite) {
+    Element& e = picture(parent, name, position, size, sprite);
+    e.addComponent<PictureHolder>(name);
+    return e;
+}
+
+Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
+               float fontSize = 28, Color colour = kDarkText, TextAlign align = TextAlign::Center) {
+    Element& e = parent.addChild(name);
+    e.position = position;
+    e.size = size;
+    e.txt().value = value;
+    e.txt().fontSize = fontSize;
+    e.txt().align = align;
+    e.txt().color = colour;
+    return e;
+}
+
+void sound(Element& parent, const std::string& clip, float length, bool loop = false) {
+    SoundSource& s = parent.addChild(clip).snd();
+    s.clip = clip;
+    s.length = length;
+    s.loop = loop;
+}
+
+// [SECTION] Summon menu
+
+void buildMenu(Element& root, Ctrl& ctrl) {
+    Element& menu = root.addChild("SummonMenu");
+    label(menu, "labelSummonTitle", {360, 1120, 0}, {600, 48}, "Summoning Circle", 36, kLightText).txt().bold = true;
+    picture(menu, "summonCircle", {360, 800, 0}, {460, 460}, "circlePurple");
+
+    Element& normal = button(menu, "buttonNormalSummon", {190, 440, 0}, {300, 150}, "", ctrl,
+                             "initiateNormalSummon", &Ctrl::initiateNormalSummon);
+    label(normal, "labelNormalSummon", {0, 34, 0}, {280, 40}, "Normal Summon", 30).txt().bold = true;
+    picture(normal, "iconCostGold", {-50, -30, 0}, {40, 40}, "iconGold");
+    label(normal, "textCostGoldNormal", {30, -30, 0}, {160, 40}, "", 30).txt().bold = true;
+    label(menu, "textGoldDrawTimer", {190, 335, 0}, {320, 34}, "", 24, kLightText);
+
+    Element& rare = button(menu, "buttonRareSummon", {530, 440, 0}, {300, 150}, "", ctrl, "initiateRareSummon",
+                           &Ctrl::initiateRareSummon);
+    label(rare, "labelRareSummon", {0, 34, 0}, {280, 40}, "Rare Summon", 30).txt().bold = true;
+    picture(rare, "iconCostGem", {-50, -30, 0}, {40, 40}, "iconGem");
+    label(rare, "textCostGemRare", {30, -30, 0}, {160, 40}, "", 30).txt().bold = true;
+    label(menu, "textGemDrawTimer", {530, 335, 0}, {320, 34}, "", 24, kLightText);
+
+    button(menu, "buttonDrawDetail", {200, 230, 0}, {280, 88}, "Draw Rates", ctrl, "openDrawDetailList",
+           &Ctrl::openDrawDetailList);
+    button(menu, "buttonFragments", {520, 230, 0}, {280, 88}, "Fragments", ctrl, "openFragmentsSummon",
+           &Ctrl::openFragmentsSummon);
+}
+
+void buildBottomBar(Element& root, Ctrl& ctrl) {
+    Element& bottom = root.addChild("BottomBar");
+    // Back to the city: bound here, the controller has no operation of its own for it.
+    Element& city = panel(bottom, "BackToCity", {84, 84, 0}, {120, 120}, kButton);
+    city.txt().value = "City";
+    city.txt().bold = true;
+    city.bind("goToCity", [&ctrl] { changeScene(ctrl, ctrl.transition, "CityScene"); });
+    button(bottom, "ButtonHome", {500, 84, 0}, {120, 120}, "Home", ctrl, "goToHome", &Ctrl::goToHome);
+    button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop);
+}
+
+// [SECTION] Draw stage and result panel
+
+void buildDrawStage(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& stage = panel(root, "bgSummonProcess", {360, 640, 0}, {720, 1280}, kStage);
+    stage.bind("drawStageBackground", [] {});  // the menu's buttons stay out of reach
+    // The screen's own gold and gem figures, as the draw left them.
+    label(stage, "labelCurrentGold", {-200, 500, 0}, {120, 34}, "Gold", 24, kLightText);
+    label(stage, "textCurrentGold", {-90, 500, 0}, {160, 34}, "", 26, kLightText).txt().bold = true;
+    label(stage, "labelCurrentGem", {90, 500, 0}, {120, 34}, "Gems", 24, kLightText);
+    label(stage, "textCurrentGem", {200, 500, 0}, {160, 34}, "", 26, kLightText).txt().bold = true;
+    Element& rotate = stage.addChild("drawCircleRotate");
+    rotate.position = {0, 140, 0};
+    rotate.anim().setBool("isSummon", false);
+    heldPicture(rotate, "ShowDrawSummonCircle", {0, 0, 0}, {520, 520}, "circleGreen");
+    Element& spread = stage.addChild("OperationSpreadEffect");
+    spread.position = {0, 140, 0};
+    heldPicture(spread, "ShowDrawSummonSpreadBig", {0, 0, 0}, {640, 640}, "spreadGreen");
+    heldPicture(spread, "ShowDrawSummonSpreadMedium", {0, 0, 0}, {440, 440}, "spreadGreen");
+    heldPicture(spread, "ShowDrawSummonSpreadSmall", {0, 0, 0}, {240, 240}, "spreadGreen");
+    spread.setShown(false);
+    Element& card = stage.addChild("drawCardFlip");
+    card.position = {0, 140, 0};
+    card.anim().setBool("isFlip", false);
+    heldPicture(card, "ShowSummonProcess", {0, 0, 0}, {200, 280}, gm.iconBlankGuardian);
+    button(stage, "drawSummonButton", {0, -330, 0}, {300, 100}, "Summon!", ctrl, "drawSummon", &Ctrl::drawSummon);
+    button(stage, "buttonBackProcess", {-276, -556, 0}, {120, 120}, "Back", ctrl, "backStartPage",
+           &Ctrl::backStartPage);
+}
+
+void buildResultPanel(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& result = panel(root, "bgSummonGrade", {360, 640, 0}, {720, 1280}, kStage);
+    result.bind("resultBackground", [] {});
+    heldPicture(result, "ShowSummonedBackground", {0, 0, 0}, {720, 1280}, "bgSummonD");
+    heldPicture(result, "ShowSummonDraw", {0, 270, 0}, {420, 420}, gm.iconBlankGuardian);
+    heldPicture(result, "ShowSummonedGrade", {-250, 450, 0}, {110, 110}, "gradeD");
+    label(result, "drawGuardianGrade", {0, 530, 0}, {640, 48}, "", 36, kLightText).txt().bold = true;
+    label(result, "drawGuardianName", {0, 30, 0}, {640, 44}, "", 34, kLightText).txt().bold = true;
+
+    Element& info = panel(result, "drawInfoPanel", {0, -190, 0}, {640, 360}, kDarkPanel);
+    label(info, "labelBaseStat", {-200, 30, 0}, {160, 280}, "\n\nHP\nSP\nTime\n\nATK\nStrong\nWeak", 22, kLightText,
+          TextAlign::Left);
+    label(info, "drawBaseStat", {-90, 30, 0}, {120, 280}, "", 22, kLightText, TextAlign::Left);
+    label(info, "drawSkillTitle", {150, 110, 0}, {300, 34}, "", 24, kLightText).txt().bold = true;
+    label(info, "drawSkillDescription", {150, 10, 0}, {300, 150}, "", 20, kLightText);
+
+    // Draw again: shown from a draw of its type on.
+    Element& again = result.addChild("DrawAgain");
+    again.position = {0, -390, 0};
+    button(again, "reSummonNormalButton", {-170, 0, 0}, {300, 100}, "Normal Again", ctrl, "initiateNormalSummon",
+           &Ctrl::initiateNormalSummon);
+    Element& rare = button(again, "reSummonRareButton", {170, 0, 0}, {300, 100}, "", ctrl, "initiateRareSummon",
+                           &Ctrl::initiateRareSummon);
+    label(rare, "labelRareAgain", {-40, 0, 0}, {200, 40}, "Rare Again", 26).txt().bold = true;
+    label(rare, "textCostGemRareRedraw", {100, 0, 0}, {90, 40}, "", 26).txt().bold = true;
+    button(result, "buttonBackResult", {-276, -556, 0}, {120, 120}, "Back", ctrl, "backStartPage",
+           &Ctrl::backStartPage);
+}
+
+// [SECTION] Fragment screen
+
+// Fragment slots: 4 columns x 3 rows, slot 1 top left, around the grid's centre.
+constexpr float kGridY = 430;
+Vec3 slotPosition(int slot) {
+    const int column = (slot - 1) % 4;
+    const int row = (slot - 1) / 4;
+    return {150 + 140 * static_cast<float>(column), kGridY + 150 - 150 * static_cast<float>(row), 0};
+}
+
+void buildFragmentScreen(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+    // Over the menu below the header; it takes the taps meant for the menu beneath it.
+    Element& screen = panel(root, "ScreenFragmentSummon", {360, 592, 0}, {720, 1184}, kStage);
+    screen.bind("fragmentScreenBackground", [] {});
+
+    Element& detail = panel(screen, "FragmentDetail", {0, 300, 0}, {672, 400}, kLightPanel);
+    heldPicture(detail, "ShowFragmentLight", {-190, 10, 0}, {300, 300}, "lightGreen");
+    heldPicture(detail, "ShowFragmentCircle", {-190, 10, 0}, {260, 260}, "circleGreen");
+    heldPicture(detail, "ShowFragmentView", {-190, 10, 0}, {200, 260}, gm.iconBlankGuardian);
+    label(detail, "FragmentGuardianName", {140, 160, 0}, {360, 40}, "", 30).txt().bold = true;
+    label(detail, "labelFragmentGrade", {60, 116, 0}, {120, 30}, "Grade", 24);
+    label(detail, "FragmentGuardianGrade", {160, 116, 0}, {80, 30}, "", 28).txt().bold = true;
+    label(detail, "labelFragmentInfo", {40, -10, 0}, {120, 200}, "\nHP\nSP\nTime\n\nATK\nStrong\nWeak", 22,
+          kDarkText, TextAlign::Left);
+    label(detail, "FragmentGuardianInfo", {150, -10, 0}, {120, 200}, "", 22, kDarkText, TextAlign::Left);
+    Element& merge = heldPicture(detail, "ShowButtonSummonFragment", {230, -150, 0}, {180, 88}, "buttonDisabled");
+    merge.txt().value = "Merge 8";
+    merge.txt().bold = true;
+    merge.bind("summonFragment", [&ctrl] { ctrl.summonFragment(); });
+
+    Element& grid = screen.addChild("FragmentGrid");
+    grid.position = {-360, -592, 0};  // canvas coordinates inside the grid
+    for (int n = 1; n <= 12; ++n) {
+        const std::string k = std::to_string(n);
+        // The slot is its selection frame and its button; a blank slot is hidden, so
+        // it can be neither seen nor tapped.
+        Element& slot = picture(grid, "fragmentSlot" + k, slotPosition(n), {136, 136}, "SlotItem");
+        slot.addComponent<PictureHolder>("ShowFragmentSelect" + k);
+        slot.bind("selectSlot" + k, [&ctrl, n] { ctrl.selectSlot(n); });
+        heldPicture(slot, "ShowFragmentGrade" + k, {0, 0, 0}, {128, 128}, gm.iconBlankGuardian);
+        heldPicture(slot, "ShowFragmentSlot" + k, {0, 6, 0}, {104, 104}, gm.iconBlankGuardian);
+        Element& badge = panel(slot, "fragmentCountBadge" + k, {0, -52, 0}, {80, 28}, kDarkPanel);
+        label(badge, "textFragmentCount" + k, {0, 0, 0}, {76, 26}, "", 20, kLightText);
+    }
+    Element& left = picture(grid, "ArrowFragmentLeft", {52, kGridY, 0}, {56, 120}, "SlotNavigationDisabled");
+    left.addComponent<PictureHolder>("ArrowFragmentLeft");
+    left.bind("previousPageGuardianSlot", [&ctrl] { ctrl.previousPageGuardianSlot(); });
+    left.txt().value = "<";
+    Element& right = picture(grid, "ArrowFragmentRight", {668, kGridY, 0}, {56, 120}, "SlotNavigationDisabled");
+    right.addComponent<PictureHolder>("ArrowFragmentRight");
+    right.bind("nextPageGuardianSlot", [&ctrl] { ctrl.nextPageGuardianSlot(); });
+    right.txt().value = ">";
+    label(grid, "selectedPage", {360, 190, 0}, {300, 34}, "", 24, kLightText);
+
+    button(screen, "buttonBackFragment", {-276, -508, 0}, {120, 120}, "Back", ctrl, "backtoMenuSummon",
+           &Ctrl::backtoMenuSummon);
+    screen.setShown(false);
+}
+
+void buildMergePopup(Element& layer, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& dim = panel(layer, "fragmentPopup", {360, 640, 0}, {720, 1280}, kDim);
+    dim.bind("popupBackground", [] {});
+    Element& body = panel(dim, "fragmentPopupPanel", {0, 0, 0}, {600, 820}, kDarkPanel);
+    label(body, "fragmentPopupTitle", {0, 370, 0}, {560, 48}, "Fragment Summon", 36, kLightText).txt().bold = true;
+
+    Element& process = body.addChild("fragmentProcess");
+    heldPicture(process, "ShowFragmentLightSmall", {0, 60, 0}, {420, 420}, "lightGreen");
+    heldPicture(process, "ShowFragmentCircleResult", {0, 60, 0}, {360, 360}, "circleGreen");
+
+    Element& result = body.addChild("fragmentResult");
+    heldPicture(result, "ShowFragmentResultBackground", {0, 0, 0}, {600, 820}, "bgSummonD");
+    heldPicture(result, "ShowFragmentResult", {0, 130, 0}, {300, 380}, gm.iconBlankGuardian);
+    label(result, "FragmentResultName", {0, -100, 0}, {560, 44}, "", 34, kLightText).txt().bold = true;
+    label(result, "FragmentResultSkill", {0, -160, 0}, {560, 34}, "", 26, kLightText).txt().bold = true;
+    label(result, "FragmentResultSkillDesc", {0, -230, 0}, {560, 90}, "", 22, kLightText);
+    result.setShown(false);
+
+    button(body, "ButtonCloseFragmentPopup", {0, -350, 0}, {200, 88}, "Close", ctrl, "closeFragmentPopup",
+           &Ctrl::closeFragmentPopup);
+    dim.setShown(false);
+}
+
+// [SECTION] Popups
+
+void buildPopups(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+    Element& layer = root.addChild("Popups");
+
+    buildMergePopup(layer, ctrl, gm);
+
+    Element& offer = popup(layer, "PopupOffer", "Not Enough", 340);
+    label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, "", 28);
+    button(offer, "ButtonCloseOffer", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopupOffer",
+           &Ctrl::closePopupOffer);
+
+    Element& slots = popup(layer, "PopupLimitSlot", "No Free Slot", 340);
+    label(slots, "textLimitSlot", {0, 10, 0}, {540, 100}, "Your guardian slots are full.\nSell or merge some first.",
+          28);
+    button(slots, "ButtonCloseLimitSlot", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopupOffer",
+           &Ctrl::closePopupOffer);
+
+    Element& ads = popup(layer, "PopupAdsNotReady", "Video Not Ready", 400);
+    label(ads, "textAdsNotReady", {0, 50, 0}, {540, 80}, "No video right now.\nTake the free draw anyway?", 28);
+    button(ads, "ButtonNormalAdsNotReady", {-150, -80, 0}, {260, 88}, "Normal", ctrl,
+           "initiateNormalSummonAdsNotReady", &Ctrl::initiateNormalSummonAdsNotReady);
+    button(ads, "ButtonRareAdsNotReady", {150, -80, 0}, {260, 88}, "Rare", ctrl, "initiateRareSummonAdsNotReady",
+           &Ctrl::initiateRareSummonAdsNotReady);
+    button(ads, "ButtonCloseAdsNotReady", {0, -170, 0}, {200, 60}, "Close", ctrl, "closePopupOffer",
+           &Ctrl::closePopupOffer);
+
+    Element& detail = popup(layer, "PopupDrawDetail", "Draw Rates", 560);
+    Element& rarePage = detail.addChild("popupDrawRare");
+    rarePage.anim().setBool("isShow", true);
+    label(rarePage, "labelDrawRare", {0, 150, 0}, {500, 40}, "Rare Summon", 30).txt().bold = true;
+    label(rarePage, "textDrawRare", {0, 20, 0}, {500, 200}, "Grade S   5%\nGrade A  35%\nGrade B  49%\nGrade C  11%",
+          28);
+    Element& normalPage = detail.addChild("popupDrawNormal");
+    normalPage.anim().setBool("isShow", false);
+    label(normalPage, "labelDrawNormal", {0, 150, 0}, {500, 40}, "Normal Summon", 30).txt().bold = true;
+    label(normalPage, "textDrawNormal", {0, 20, 0}, {500, 200},
+          "Grade A  10%\nGrade B  29%\nGrade C  40%\nGrade D  21%", 28);
+    normalPage.setShown(false);
+    button(detail, "buttonArrowLeftDraw", {-250, 20, 0}, {60, 120}, "<", ctrl, "prevArrowToRareSummonDetail",
+           &Ctrl::prevArrowToRareSummonDetail)
+        .anim()
+        .setBool("isClicked", true);
+    button(detail, "buttonArrowRightDraw", {250, 20, 0}, {60, 120}, ">", ctrl, "nextArrowToNormalSummonDetail",
+           &Ctrl::nextArrowToNormalSummonDetail)
+        .anim()
+        .setBool("isClicked", false);
+    button(detail, "ButtonCloseDrawDetail", {0, -200, 0}, {200, 88}, "Close", ctrl, "closeDrawDetailList",
+           &Ctrl::closeDrawDetailList);
+}
+
+}  // namespace
+
+void buildSummonScene(Scene& scene) {
+    Element& root = scene.root();
+    picture(root, "Backdrop", {360, 640, 0}, {720, 1280}, "summonBackdrop");
+
+    // The screen's logic: the timers before the draw logic, so a draw sees this frame's
+    // free-draw verdict; the video service and the controller last.
+    root.addChild("TouchSwap").addComponent<TouchSwap>();
+    const GuardianMasterData& gm = root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
+    root.addChild("SummonFreeDraw").addComponent<SummonFreeDraw>();
+    root.addChild("GenerateSummon").addComponent<GenerateSummon>();
+    root.addChild("AdMobEngine").addComponent<AdMobEngine>();
+    Ctrl& ctrl = root.addChild("TouchControllerSummon").addComponent<Ctrl>();
+
+    Element& sounds = root.addChild("Sounds");
+    sound(sounds, "drawSummonStandby", 2.0f, true);
+    sound(sounds, "drawSummonEffect", 2.0f);
+    for (const char* grade : {"D", "C", "B", "A", "S"}) sound(sounds, std::string("drawSummonResult") + grade, 2.0f);
+
+    buildMenu(root, ctrl);
+    buildBottomBar(root, ctrl);
+    buildCurrencyHeader(root);
+    buildDrawStage(root, ctrl, gm);
+    buildResultPanel(root, ctrl, gm);
+    buildFragmentScreen(root, ctrl, gm);
+    buildPopups(root, ctrl, gm);
+    addTransitionOverlay(scene);
+}
+
+}  // namespace numeria
