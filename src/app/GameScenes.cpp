@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "common/SceneId.h"
 #include "battle/BattleScene.h"
 #include "app/StandInScene.h"
 #include "home/HomeScene.h"
@@ -16,30 +17,37 @@
 namespace numeria {
 namespace {
 
-struct SceneRow {
-    std::string_view name;
+struct BuilderRow {
+    SceneId id;
     void (*build)(Scene&);
 };
 
-// Every scene the game loads, by name. A stand-in row is replaced by the real builder
-// when its screen is built.
-constexpr std::array<SceneRow, 10> kScenes = {{
-    {"LogoStoryScene", buildLogoStoryScene},
-    {"CoverScene",     buildCoverScene},
-    {"DialogScene",    buildStandInScene},
-    {"CityScene",      buildCityScene},
-    {"HomeScene",      buildHomeScene},
-    {"AcademyScene",   buildStandInScene},
-    {"MapScene",       buildMapScene},
-    {"ShopScene",      buildShopScene},
-    {"SummonScene",    buildSummonScene},
-    {"BattleScene",    buildBattleScene},
+// Every scene's builder, one row an id, registered under the id's name. A scene whose
+// screen the game does not have is built by the stand-in.
+constexpr std::array<BuilderRow, kAllScenes.size()> kScenes = {{
+    {SceneId::LogoStory, buildLogoStoryScene},
+    {SceneId::Cover,     buildCoverScene},
+    {SceneId::Dialog,    buildStandInScene},
+    {SceneId::City,      buildCityScene},
+    {SceneId::Home,      buildHomeScene},
+    {SceneId::Academy,   buildStandInScene},
+    {SceneId::Map,       buildMapScene},
+    {SceneId::Shop,      buildShopScene},
+    {SceneId::Summon,    buildSummonScene},
+    {SceneId::Battle,    buildBattleScene},
 }};
+
+constexpr bool oneRowAnId() {
+    for (std::size_t i = 0; i < kScenes.size(); ++i)
+        if (kScenes[i].id != kAllScenes[i]) return false;
+    return true;
+}
+static_assert(oneRowAnId(), "every scene has a builder, in the ids' order");
 
 }  // namespace
 
 void registerGameScenes(Engine& engine) {
-    for (const SceneRow& row : kScenes) engine.registerScene(std::string(row.name), row.build);
+    for (const BuilderRow& row : kScenes) engine.registerScene(std::string(sceneName(row.id)), row.build);
 }
 
 }  // namespace numeria

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "common/SceneId.h"
+
 namespace numeria {
 
 struct LaunchOptions {
@@ -16,7 +18,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;
     double screenshotAfter = 0;                // seconds of game time before the shot
-    std::string firstScene = "LogoStoryScene";
+    std::string firstScene{sceneName(SceneId::LogoStory)};
 };
 
 }  // namespace numeria

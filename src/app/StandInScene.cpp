@@ -16,20 +16,20 @@ struct Way {
     std::string_view button;     // element name
     std::string_view operation;  // what it is bound to
     std::string_view label;
-    std::string_view scene;      // where it leads
+    SceneId scene;               // where it leads
 };
 
-constexpr Way kBackToCity{"BackToCity", "toCity", "City", "CityScene"};
+constexpr Way kBackToCity{"BackToCity", "toCity", "City", SceneId::City};
 
 // The hub scenes carry the gold, gem and energy header even as stand-ins: its start is
 // what gives energy back over time and resets the daily video counters, so a player
 // who only walks the city and the other hubs still gets both. The dialog scene is no
 // hub and has none.
-constexpr std::array<std::string_view, 4> kOtherHubs = {"AcademyScene", "MapScene", "ShopScene", "SummonScene"};
+constexpr std::array<SceneId, 4> kOtherHubs = {SceneId::Academy, SceneId::Map, SceneId::Shop, SceneId::Summon};
 
 bool isHub(std::string_view scene) {
-    for (const std::string_view hub : kOtherHubs)
-        if (hub == scene) return true;
+    for (const SceneId hub : kOtherHubs)
+        if (sceneName(hub) == scene) return true;
     return false;
 }
 
@@ -60,7 +60,7 @@ void addWay(Scene& scene, StandInController& controller, const Way& way, Vec3 po
     button.img().color = {255, 200, 90, 255};
     button.txt().value = std::string(way.label);
     button.txt().color = {40, 40, 55, 255};
-    button.bind(std::string(way.operation), [&controller, target = std::string(way.scene)] { controller.goTo(target); });
+    button.bind(std::string(way.operation), [&controller, target = way.scene] { controller.goTo(target); });
 }
 
 }  // namespace
@@ -74,6 +74,6 @@ void buildStandInScene(Scene& scene) {
 
 void StandInController::Start() { transition = scene().findObjectOfType<Transition>(); }
 
-void StandInController::goTo(const std::string& target) { changeScene(*this, transition, target); }
+void StandInController::goTo(SceneId target) { changeScene(*this, transition, target); }
 
 }  // namespace numeria

@@ -1,17 +1,16 @@
-// StandInScene: placeholder scenes for screens that are not built yet.
+// StandInScene: the stand-in for a scene whose screen the game does not have.
 //
 // Each stand-in shows its scene's name ("SceneTitle"), opens its transition 1 s after
 // it starts, carries the gold, gem and energy header if it is a hub (every stand-in but
 // the dialog scene), and offers the ways on that the finished screen will have, through
-// the same scene change as every real screen (persistence/SceneChange.h): a
+// the same scene change as every real screen (common/SceneChange.h): a
 // "BackToCity" button.
 // So a player can walk the whole game from the first day. A finished screen replaces
 // its stand-in with one line in GameScenes.cpp.
 #pragma once
 
-#include <string>
-
 #include "engine/Component.h"
+#include "common/SceneId.h"
 
 namespace numeria {
 
@@ -26,7 +25,7 @@ public:
     Transition* transition = nullptr;  // found at start
 
     void Start() override;
-    void goTo(const std::string& scene);
+    void goTo(SceneId scene);
 };
 
 }  // namespace numeria

@@ -19,14 +19,8 @@ void TouchController::Start() {
     if (calculate) findBattlePartners();
 }
 
-bool TouchController::beginLeaving() {
-    if (isLeaving) return false;
-    isLeaving = true;
-    return true;
-}
-
 void TouchController::clickFromCover() {
-    if (isLeaving) return;
+    if (isLeavingScene(*this)) return;
     // Any tap on the cover clears a new-game story left unfinished, before it decides.
     Settings::setInt("isBegining", 0);
     int progress = SaveSystem::LoadGameProgress().progress;
@@ -48,15 +42,15 @@ void TouchController::clickFromCover() {
 }
 
 void TouchController::toLogoStory() {
-    if (beginLeaving()) changeScene(*this, transition, "LogoStoryScene");
+    changeScene(*this, transition, SceneId::LogoStory);
 }
 
 void TouchController::toCity() {
-    if (beginLeaving()) changeScene(*this, transition, "CityScene", SceneWait::shortThenLong());
+    changeScene(*this, transition, SceneId::City, SceneWait::shortThenLong());
 }
 
 void TouchController::toDialog() {
-    if (beginLeaving()) changeScene(*this, transition, "DialogScene", SceneWait::halves());
+    changeScene(*this, transition, SceneId::Dialog, SceneWait::halves());
 }
 
 }  // namespace numeria

@@ -46,7 +46,6 @@ public:
 
     // [SECTION] Battle partners, found at start (all null in the cover)
     bool isBattleClicked = false;
-    bool isLeaving = false;  // a way out has begun
     bool isFightBegun = false;  // the clocks were first started (summon's end or tutorial)
     Calculate* calculate = nullptr;
     ShowMonsterEngine* showMonsterEngine = nullptr;
@@ -128,8 +127,6 @@ public:
 
 private:
     void findBattlePartners();
-    // True, and the controller marked as leaving, for the first way out only.
-    bool beginLeaving();
     void pressPad(int index, const char* key);
     void startClocks(bool sp);
     Routine callingAnimationSummon();

@@ -31,45 +31,45 @@ bool isWonGradeExam(const std::string& nextGrade) {
 }  // namespace
 
 void TouchController::toHome() {
-    if (!beginLeaving()) return;
+    if (isLeavingScene(*this)) return;
     setClicked(circleHomeAnimate);
-    changeScene(*this, transition, "HomeScene", SceneWait::shortThenLong());
+    changeScene(*this, transition, SceneId::Home, SceneWait::shortThenLong());
 }
 
 void TouchController::toAcademy() {
-    if (!beginLeaving()) return;
+    if (isLeavingScene(*this)) return;
     setClicked(circleAcademyAnimate);
-    changeScene(*this, transition, "AcademyScene", SceneWait::shortThenLong());
+    changeScene(*this, transition, SceneId::Academy, SceneWait::shortThenLong());
 }
 
 void TouchController::toSummonCircle() {
-    if (!beginLeaving()) return;
+    if (isLeavingScene(*this)) return;
     setClicked(circleSummonAnimate);
-    changeScene(*this, transition, "SummonScene", SceneWait::shortThenLong());
+    changeScene(*this, transition, SceneId::Summon, SceneWait::shortThenLong());
 }
 
 void TouchController::toShop() {
-    if (!beginLeaving()) return;
+    if (isLeavingScene(*this)) return;
     setClicked(circleShopAnimate);
-    changeScene(*this, transition, "ShopScene", SceneWait::shortThenLong());
+    changeScene(*this, transition, SceneId::Shop, SceneWait::shortThenLong());
 }
 
 void TouchController::toQuest() {
-    if (!beginLeaving()) return;
+    if (isLeavingScene(*this)) return;
     setClicked(circleMapAnimate);
-    changeScene(*this, transition, "MapScene", SceneWait::shortThenLong());
+    changeScene(*this, transition, SceneId::Map, SceneWait::shortThenLong());
 }
 
 void TouchController::toBattle() {
-    if (beginLeaving()) changeScene(*this, transition, "BattleScene");
+    changeScene(*this, transition, SceneId::Battle);
 }
 
 void TouchController::afterBatleRedirect() {
-    if (!beginLeaving()) return;
+    if (isLeavingScene(*this)) return;
     const int progress = SaveSystem::LoadGameProgress().progress;
     if (progress == 0) {
         SaveSystem::ChangeGameProgress(1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        changeScene(*this, transition, "DialogScene");
+        changeScene(*this, transition, SceneId::Dialog);
         return;
     }
     if (progress == 1) {
@@ -84,11 +84,11 @@ void TouchController::afterBatleRedirect() {
             for (std::size_t i = 0; i < list.size(); ++i) list[i].uniqueId = static_cast<int>(i);
             SaveSystem::SaveGuardian(static_cast<int>(list.size()), list);
         }
-        changeScene(*this, transition, "DialogScene");
+        changeScene(*this, transition, SceneId::Dialog);
         return;
     }
     if (isStoryEventDue(progress)) {
-        changeScene(*this, transition, "DialogScene");
+        changeScene(*this, transition, SceneId::Dialog);
         return;
     }
     if (Settings::getString("sel_stage") == "Stadium") {
@@ -96,10 +96,10 @@ void TouchController::afterBatleRedirect() {
         // result is read when the wait is over.
         changeSceneChosenAtLoad(
             *this, transition,
-            [] { return isWonGradeExam(Settings::getString("sel_nextGrade")) ? "DialogScene" : "AcademyScene"; });
+            [] { return isWonGradeExam(Settings::getString("sel_nextGrade")) ? SceneId::Dialog : SceneId::Academy; });
         return;
     }
-    changeScene(*this, transition, "MapScene", SceneWait::shortThenLong());
+    changeScene(*this, transition, SceneId::Map, SceneWait::shortThenLong());
 }
 
 }  // namespace numeria

@@ -53,15 +53,14 @@ void TouchControllerCity::Update() {
 
 // [SECTION] Hub buttons
 
-void TouchControllerCity::toHome() { leaveFor(tipsScreenHome, circleHomeAnimate, "HomeScene"); }
-void TouchControllerCity::toAcademy() { leaveFor(tipsScreenAcademy, circleAcademyAnimate, "AcademyScene"); }
-void TouchControllerCity::toSummonCircle() { leaveFor(tipsScreenSummon, circleSummonAnimate, "SummonScene"); }
-void TouchControllerCity::toShop() { leaveFor(tipsScreenShop, circleShopAnimate, "ShopScene"); }
-void TouchControllerCity::toQuest() { leaveFor(tipsScreenMap, circleMapAnimate, "MapScene"); }
+void TouchControllerCity::toHome() { leaveFor(tipsScreenHome, circleHomeAnimate, SceneId::Home); }
+void TouchControllerCity::toAcademy() { leaveFor(tipsScreenAcademy, circleAcademyAnimate, SceneId::Academy); }
+void TouchControllerCity::toSummonCircle() { leaveFor(tipsScreenSummon, circleSummonAnimate, SceneId::Summon); }
+void TouchControllerCity::toShop() { leaveFor(tipsScreenShop, circleShopAnimate, SceneId::Shop); }
+void TouchControllerCity::toQuest() { leaveFor(tipsScreenMap, circleMapAnimate, SceneId::Map); }
 
-void TouchControllerCity::leaveFor(Element* tipsScreen, Animator* clickAnimate, const char* target) {
-    if (leaving_) return;
-    leaving_ = true;
+void TouchControllerCity::leaveFor(Element* tipsScreen, Animator* clickAnimate, SceneId target) {
+    if (isLeavingScene(*this)) return;
     setShown(tipsScreen, true);
     setFlag(clickAnimate, "isClicked", true);  // the button leaves with the scene: never cleared
     changeScene(*this, transition, target, SceneWait::shortThenLong());

@@ -21,6 +21,7 @@
 
 #include "engine/Component.h"
 #include "data/SpriteNames.h"
+#include "common/SceneId.h"
 
 namespace numeria {
 
@@ -88,10 +89,9 @@ public:
     void unselectSlotAll();
 
 private:
-    void leaveFor(Element* tipsScreen, Animator* clickAnimate, const char* scene);
+    void leaveFor(Element* tipsScreen, Animator* clickAnimate, SceneId scene);
     Routine waitArrowClickedAnimate();
 
-    bool leaving_ = false;  // a hub button has begun a scene change
 };
 
 }  // namespace numeria

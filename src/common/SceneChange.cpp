@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Element.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -19,7 +20,19 @@ Routine waitThenLoad(std::string scene, SceneWait split) {
 Routine waitThenChooseAndLoad(SceneChoice choose, SceneWait split) {
     co_await wait(split.first);
     if (split.second > 0) co_await wait(split.second);
-    SceneManager::LoadScene(choose());
+    SceneManager::LoadScene(sceneName(choose()));
+}
+
+// Marks a scene that has begun its change; it lives on the scene's root and goes with
+// the scene, so the next scene starts unmarked.
+class LeavingMark : public Component {};
+
+// Marks the owner's scene; false when it was marked already.
+bool beginLeaving(Component& owner) {
+    Element& root = owner.scene().root();
+    if (root.getComponent<LeavingMark>()) return false;
+    root.addComponent<LeavingMark>();
+    return true;
 }
 
 void close(Component& owner, Transition* transition) {
@@ -37,14 +50,26 @@ Routine openLater(Transition* transition, float seconds) {
 
 }  // namespace
 
-void changeScene(Component& owner, Transition* transition, std::string_view scene, SceneWait split) {
+bool changeScene(Component& owner, Transition* transition, std::string_view scene, SceneWait split) {
+    if (!beginLeaving(owner)) return false;
     close(owner, transition);
     owner.startRoutine(waitThenLoad(std::string(scene), split));
+    return true;
 }
 
-void changeSceneChosenAtLoad(Component& owner, Transition* transition, SceneChoice choose, SceneWait split) {
+bool changeScene(Component& owner, Transition* transition, SceneId scene, SceneWait split) {
+    return changeScene(owner, transition, sceneName(scene), split);
+}
+
+bool changeSceneChosenAtLoad(Component& owner, Transition* transition, SceneChoice choose, SceneWait split) {
+    if (!beginLeaving(owner)) return false;
     close(owner, transition);
     owner.startRoutine(waitThenChooseAndLoad(std::move(choose), split));
+    return true;
+}
+
+bool isLeavingScene(const Component& owner) {
+    return owner.scene().root().getComponent<LeavingMark>() != nullptr;
 }
 
 void openTransitionAfter(Component& owner, Transition* transition, float seconds) {

@@ -45,7 +45,7 @@ void TouchControllerQuest::Start() {
 }
 
 void TouchControllerQuest::selectStage(const std::string& name) {
-    if (leaving_ || !stageInfoEngine) return;
+    if (isLeavingScene(*this) || !stageInfoEngine) return;
     stageInfoEngine->stage = name;
     if (backgroundStagePreview) {
         backgroundStagePreview->bg = name;
@@ -65,7 +65,7 @@ void TouchControllerQuest::select_easy() {
 }
 
 void TouchControllerQuest::selectDifficulty(const std::string& d, Animator* animator) {
-    if (leaving_ || !stageInfoEngine) return;
+    if (isLeavingScene(*this) || !stageInfoEngine) return;
     if (stageInfoEngine->checkAccessDifficulty(d)) {
         stageInfoEngine->setDifficulty(d);
         if (levelSelectionFlag) levelSelectionFlag->to(1);
@@ -85,7 +85,7 @@ Routine TouchControllerQuest::waitClickDifficultyAnimate() {
 }
 
 void TouchControllerQuest::level(int n) {
-    if (leaving_ || !stageInfoEngine || !stageInfoEngine->checkAccessLevel(n)) return;
+    if (isLeavingScene(*this) || !stageInfoEngine || !stageInfoEngine->checkAccessLevel(n)) return;
     stageInfoEngine->level = n;
     stageInfoEngine->LevelSelect();
     if (levelSelectionFlag) levelSelectionFlag->to(n);
@@ -102,7 +102,7 @@ void TouchControllerQuest::refreshCost() {
 }
 
 void TouchControllerQuest::toBattle() {
-    if (leaving_ || !stageInfoEngine) return;
+    if (isLeavingScene(*this) || !stageInfoEngine) return;
     const int cost = selectedCost();
     if (SaveSystem::LoadPlayer().energy < cost) {
         setShown(PopupOffer, true);
@@ -112,29 +112,28 @@ void TouchControllerQuest::toBattle() {
                                      stageInfoEngine->level, difficulty);
     if (story) {
         SaveSystem::ChangeGameProgress(*story, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        leaveFor("tipsScreenBattle", "DialogScene");
+        leaveFor("tipsScreenBattle", SceneId::Dialog);
         return;
     }
     SaveSystem::PlayerStatusChanges(0, 0, "", {0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0, 0, -cost, 0);
     Settings::setString(handover::kCurScene, handover::kSceneBattle);
     Settings::setString(handover::kNextGrade, "");
-    leaveFor("tipsScreenBattle", "BattleScene");
+    leaveFor("tipsScreenBattle", SceneId::Battle);
 }
 
 void TouchControllerQuest::toCity() {
-    if (leaving_) return;
+    if (isLeavingScene(*this)) return;
     if (circleMapAnimate) circleMapAnimate->setBool("isClicked", true);
-    leaveFor("tipsScreenCity", "CityScene");
+    leaveFor("tipsScreenCity", SceneId::City);
 }
 
-void TouchControllerQuest::goToShop() { leaveFor("tipsScreenShop", "ShopScene"); }
-void TouchControllerQuest::goToHome() { leaveFor("tipsScreenHome", "HomeScene"); }
+void TouchControllerQuest::goToShop() { leaveFor("tipsScreenShop", SceneId::Shop); }
+void TouchControllerQuest::goToHome() { leaveFor("tipsScreenHome", SceneId::Home); }
 
-void TouchControllerQuest::leaveFor(const char* tips, const char* sceneName) {
-    if (leaving_) return;
-    leaving_ = true;
+void TouchControllerQuest::leaveFor(const char* tips, SceneId target) {
+    if (isLeavingScene(*this)) return;
     setShown(scene().find(tips), true);
-    changeScene(*this, transition, sceneName);
+    changeScene(*this, transition, target);
 }
 
 void TouchControllerQuest::closePopupOffer() {

@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Element.h"
 #include "engine/Routine.h"
+#include "common/SceneId.h"
 
 namespace numeria {
 
@@ -65,7 +66,7 @@ private:
     void selectDifficulty(const std::string& d, Animator* animator);
     void refreshCost();
     int selectedCost() const;
-    void leaveFor(const char* tips, const char* sceneName);
+    void leaveFor(const char* tips, SceneId scene);
     Routine waitClickDifficultyAnimate();
 
     BoxPopupQuest* boxPopupQuest = nullptr;
@@ -81,7 +82,6 @@ private:
     Animator* buttonClickHardAnimate = nullptr;
     Animator* circleMapAnimate = nullptr;
     Element* costEnergy = nullptr;
-    bool leaving_ = false;
 };
 
 }  // namespace numeria

@@ -17,16 +17,16 @@ constexpr const char* kBeginingKey = "isBegining";
 
 // The end of the new-game story: the flag has done its work, and the opening dialog
 // follows.
-std::string toOpeningDialog() {
+SceneId toOpeningDialog() {
     Settings::setInt(kBeginingKey, 0);
-    return "DialogScene";
+    return SceneId::Dialog;
 }
 
 // The skip reads the flag when its wait is over, so both routines of one path lead to
 // the same scene.
-std::string afterSkip() {
+SceneId afterSkip() {
     if (Settings::getInt(kBeginingKey) == 1) return toOpeningDialog();
-    return "CoverScene";
+    return SceneId::Cover;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Routine OpeningEngine::logoPath() {
     co_await wait(kLogoSeconds);
     playStory();
     co_await wait(kStorySeconds);
-    changeScene(*this, transition, "CoverScene");
+    changeScene(*this, transition, SceneId::Cover);
 }
 
 Routine OpeningEngine::storyPath() {

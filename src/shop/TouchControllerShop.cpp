@@ -157,13 +157,9 @@ bool TouchControllerShop::anyPopupShown() const {
 
 // [SECTION] Ways out
 
-void TouchControllerShop::goToHome() { leaveFor("HomeScene"); }
-void TouchControllerShop::goToCity() { leaveFor("CityScene"); }
+void TouchControllerShop::goToHome() { leaveFor(SceneId::Home); }
+void TouchControllerShop::goToCity() { leaveFor(SceneId::City); }
 
-void TouchControllerShop::leaveFor(const char* scene) {
-    if (leaving_) return;
-    leaving_ = true;
-    changeScene(*this, transition, scene);
-}
+void TouchControllerShop::leaveFor(SceneId scene) { changeScene(*this, transition, scene); }
 
 }  // namespace numeria

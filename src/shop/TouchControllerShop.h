@@ -26,6 +26,7 @@
 
 #include "engine/Component.h"
 #include "data/SpriteNames.h"
+#include "common/SceneId.h"
 
 namespace numeria {
 
@@ -76,9 +77,7 @@ public:
 
 private:
     Routine waitArrowClickedAnimate();
-    void leaveFor(const char* scene);
-
-    bool leaving_ = false;  // a scene change has begun
+    void leaveFor(SceneId scene);
 };
 
 }  // namespace numeria

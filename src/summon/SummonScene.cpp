@@ -91,7 +91,7 @@ void buildBottomBar(Element& root, Ctrl& ctrl) {
     Element& city = panel(bottom, "BackToCity", {84, 84, 0}, {120, 120}, kButton);
     city.txt().value = "City";
     city.txt().bold = true;
-    city.bind("goToCity", [&ctrl] { changeScene(ctrl, ctrl.transition, "CityScene"); });
+    city.bind("goToCity", [&ctrl] { changeScene(ctrl, ctrl.transition, SceneId::City); });
     button(bottom, "ButtonHome", {500, 84, 0}, {120, 120}, "Home", ctrl, "goToHome", &Ctrl::goToHome);
     button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop);
 }

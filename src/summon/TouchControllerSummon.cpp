@@ -121,8 +121,8 @@ void TouchControllerSummon::closePopupOffer() {
     show(PopupAdsNotReady, false);
 }
 
-void TouchControllerSummon::goToShop() { changeScene(*this, transition, "ShopScene"); }
+void TouchControllerSummon::goToShop() { changeScene(*this, transition, SceneId::Shop); }
 
-void TouchControllerSummon::goToHome() { changeScene(*this, transition, "HomeScene"); }
+void TouchControllerSummon::goToHome() { changeScene(*this, transition, SceneId::Home); }
 
 }  // namespace numeria

@@ -19,13 +19,13 @@ int countLogged(const Driver& d, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
-// A test scene that leaves for "Next" when its Leave button is tapped.
+// A test scene that leaves for the city when its Leave button is tapped.
 struct Leaver : Component {
     SceneWait split;
     Transition* transition = nullptr;
     explicit Leaver(SceneWait s) : split(s) {}
     void Start() override { transition = scene().findObjectOfType<Transition>(); }
-    void leave() { changeScene(*this, transition, "Next", split); }
+    void leave() { changeScene(*this, transition, SceneId::City, split); }
 };
 
 struct TransitionFixture : ::testing::Test {
@@ -37,7 +37,7 @@ struct TransitionFixture : ::testing::Test {
             s.root().addChild("Leave").bind("leave", [&leaver] { leaver.leave(); });
             if (withTransition) addTransitionOverlay(s);
         });
-        d.engine().registerScene("Next", [](Scene&) {});
+        d.engine().registerScene("CityScene", [](Scene&) {});
     }
 };
 
@@ -81,7 +81,7 @@ TEST_P(EverySplit, ClosesAtOnceAndLoadsTwoSecondsLater) {
     d.runFrames(2 * kFramesPerSecond - 1);
     EXPECT_EQ(d.sceneName(), "Here") << "loaded before two seconds had passed";
     d.step();
-    EXPECT_EQ(d.sceneName(), "Next");
+    EXPECT_EQ(d.sceneName(), "CityScene");
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneChange, EverySplit,
@@ -96,14 +96,14 @@ TEST_F(TransitionFixture, ASceneWithoutATransitionStillChangesAndSaysSo) {
     ASSERT_TRUE(d.tap("Leave"));
     EXPECT_TRUE(d.logged("SCENE: Here has no Transition to close"));
     d.runFor(2);
-    EXPECT_EQ(d.sceneName(), "Next");
+    EXPECT_EQ(d.sceneName(), "CityScene");
 }
 
 TEST_F(TransitionFixture, TheChosenDestinationIsDecidedWhenTheWaitIsOver) {
     struct Chooser : Component {
         void leave() {
             changeSceneChosenAtLoad(*this, scene().findObjectOfType<Transition>(),
-                                    [] { return Settings::getString("where"); });
+                                    [] { return Settings::getInt("where") == 1 ? SceneId::Shop : SceneId::City; });
         }
     };
     d.engine().registerScene("Here", [](Scene& s) {
@@ -111,16 +111,68 @@ TEST_F(TransitionFixture, TheChosenDestinationIsDecidedWhenTheWaitIsOver) {
         s.root().addChild("Leave").bind("leave", [&chooser] { chooser.leave(); });
         addTransitionOverlay(s);
     });
-    d.engine().registerScene("Early", [](Scene&) {});
-    d.engine().registerScene("Late", [](Scene&) {});
-    Settings::setString("where", "Early");
+    d.engine().registerScene("CityScene", [](Scene&) {});
+    d.engine().registerScene("ShopScene", [](Scene&) {});
+    Settings::setInt("where", 0);
     ASSERT_TRUE(d.load("Here"));
     ASSERT_TRUE(d.tap("Leave"));
     EXPECT_TRUE(d.flag("animatorClose", "isClosed"));
     d.runFor(1);
-    Settings::setString("where", "Late");
+    Settings::setInt("where", 1);
     d.runFor(1);
-    EXPECT_EQ(d.sceneName(), "Late");
+    EXPECT_EQ(d.sceneName(), "ShopScene");
+}
+
+// A scene has one way out: once a change has begun, a second tap, another button or
+// another component's change does nothing, and the scene loaded next starts unmarked.
+TEST_F(TransitionFixture, OnlyTheFirstChangeOfASceneHappens) {
+    struct Ways : Component {
+        Transition* transition = nullptr;
+        int toShopTaps = 0;
+        void Start() override { transition = scene().findObjectOfType<Transition>(); }
+    };
+    struct Bystander : Component {};
+    d.engine().registerScene("Here", [](Scene& s) {
+        auto& ways = s.root().addComponent<Ways>();
+        auto& bystander = s.root().addChild("Other").addComponent<Bystander>();
+        s.root().addChild("ToShop").bind("toShop", [&ways] {
+            if (changeScene(ways, ways.transition, SceneId::Shop)) ++ways.toShopTaps;
+        });
+        s.root().addChild("ToCity").bind("toCity", [&ways] { changeScene(ways, ways.transition, SceneId::City); });
+        s.root().addChild("Elsewhere").bind("elsewhere", [&bystander] {
+            changeSceneChosenAtLoad(bystander, nullptr, [] { return SceneId::Home; });
+        });
+        addTransitionOverlay(s);
+    });
+    d.engine().registerScene("ShopScene", [](Scene& s) {
+        auto& ways = s.root().addComponent<Ways>();
+        s.root().addChild("ToCity").bind("toCity", [&ways] { changeScene(ways, ways.transition, SceneId::City); });
+    });
+    d.engine().registerScene("CityScene", [](Scene&) {});
+    d.engine().registerScene("HomeScene", [](Scene&) {});
+    ASSERT_TRUE(d.load("Here"));
+    Ways* here = d.engine().scene()->findObjectOfType<Ways>();
+    ASSERT_NE(here, nullptr);
+    EXPECT_FALSE(isLeavingScene(*here));
+
+    ASSERT_TRUE(d.tap("ToShop"));
+    EXPECT_TRUE(isLeavingScene(*here));
+    ASSERT_TRUE(d.tap("ToShop"));
+    ASSERT_TRUE(d.tap("ToCity"));
+    ASSERT_TRUE(d.tap("Elsewhere"));
+    EXPECT_EQ(here->toShopTaps, 1) << "only the first change reports that it began";
+    EXPECT_EQ(countLogged(d, "====Closed Transition"), 1);
+    EXPECT_FALSE(d.logged("SCENE: Here has no Transition to close")) << "the bystander's change never began";
+    EXPECT_EQ(d.engine().scene()->routines().count(), 1u);
+    d.runFor(2);
+    ASSERT_EQ(d.sceneName(), "ShopScene");
+
+    Ways* shop = d.engine().scene()->findObjectOfType<Ways>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(isLeavingScene(*shop)) << "the next scene starts unmarked";
+    ASSERT_TRUE(d.tap("ToCity"));
+    d.runFor(2);
+    EXPECT_EQ(d.sceneName(), "CityScene");
 }
 
 // The overlay: a scene that opens starts covered and is uncovered by the fade; one that
