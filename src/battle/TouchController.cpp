@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "data/StoryStep.h"
 #include "save/SaveSystem.h"
 #include "common/SceneChange.h"
 #include "common/Transition.h"
@@ -30,9 +31,9 @@ void TouchController::clickFromCover() {
         Log::line("COVER: game progress " + std::to_string(progress) + " is below 0; starting the opening again");
         progress = 0;
     }
-    if (progress >= 3) {
+    if (isOpeningOver(progress)) {
         toCity();
-    } else if (progress >= 1) {
+    } else if (progress >= StoryStep::BeginingAfterTutor) {
         toDialog();
     } else {
         Settings::setInt("isBegining", 1);

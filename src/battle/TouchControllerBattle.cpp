@@ -10,6 +10,7 @@
 #include "battle/TouchController.h"
 #include "engine/Element.h"
 #include "engine/Scene.h"
+#include "data/StoryStep.h"
 #include "engine/SceneParts.h"
 #include "save/SaveSystem.h"
 #include "battle/ShowMonsterEngine.h"
@@ -86,10 +87,10 @@ void TouchController::PressStartBattle() {
     startRoutine(callingAnimationSummon());
 
     const int progress = SaveSystem::LoadGameProgress().progress;
-    if (progress == 0 || progress == 1) {
+    if (isTutorialStep(progress)) {
         // The tutorial battles are played to the end: no way out of them.
         if (exitButton) exitButton->position = {99999, 99999, 0};
-        if (progress == 1 && mainSummonSp) mainSummonSp->showSPFull();
+        if (progress == StoryStep::BeginingAfterTutor && mainSummonSp) mainSummonSp->showSPFull();
     }
 }
 
@@ -115,7 +116,7 @@ Routine TouchController::callingAnimationSummon() {
     }
 
     const int progress = SaveSystem::LoadGameProgress().progress;
-    if (progress >= 2) {
+    if (progress >= StoryStep::BeginingAfterSummonPhi) {
         startClocks(true);
         calculate->isAttack = false;
         if (mainEnemyTimer) mainEnemyTimer->initiate();

@@ -6,6 +6,7 @@
 #include "engine/Element.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "data/StoryStep.h"
 #include "save/SaveSystem.h"
 #include "common/SceneChange.h"
 
@@ -16,11 +17,11 @@ void setClicked(Animator* animator) {
     if (animator) animator->setBool("isClicked", true);
 }
 
+// After a story boss's first fall the dialog scene tells of it.
 bool isStoryEventDue(int progress) {
-    switch (progress) {
-        case 5: case 8: case 11: case 14: case 17: case 20: return true;
-        default: return false;
-    }
+    const auto step = storyStepOf(progress);
+    const auto stage = step ? stageStepOf(*step) : std::nullopt;
+    return stage && stage->event == StageEvent::AfterBoss;
 }
 
 bool isWonGradeExam(const std::string& nextGrade) {
@@ -67,13 +68,13 @@ void TouchController::toBattle() {
 void TouchController::afterBatleRedirect() {
     if (isLeavingScene(*this)) return;
     const int progress = SaveSystem::LoadGameProgress().progress;
-    if (progress == 0) {
-        SaveSystem::ChangeGameProgress(1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    if (progress == StoryStep::Begining) {
+        SaveSystem::ChangeGameProgress(stepValue(StoryStep::BeginingAfterTutor), 0, 0, 0, 0, 0, 0, 0, 0, 0);
         changeScene(*this, transition, SceneId::Dialog);
         return;
     }
-    if (progress == 1) {
-        SaveSystem::ChangeGameProgress(2, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    if (progress == StoryStep::BeginingAfterTutor) {
+        SaveSystem::ChangeGameProgress(stepValue(StoryStep::BeginingAfterSummonPhi), 0, 0, 0, 0, 0, 0, 0, 0, 0);
         // The guardian lent for the skill tutorial goes back; the player's own is equipped.
         GuardianData owned = SaveSystem::LoadGuardianPlayer();
         std::vector<GuardianOwn>& list = owned.guardiansOwn;

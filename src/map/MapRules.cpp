@@ -10,15 +10,15 @@ int levelEnergyCost(std::string_view stage, int level, int cost, int costBoss) {
     return level == kBossLevel ? costBoss : cost;
 }
 
-std::optional<int> storyRedirectProgress(std::string_view stage, int level) {
-    const int n = storyStageNumber(stage);
-    if (n == 0) return std::nullopt;
-    if (level == 1) return 3 * n;
-    if (level == kBossLevel) return 3 * n + 1;
+std::optional<StoryStep> storyRedirectProgress(std::string_view stage, int level) {
+    const auto story = storyStageNamed(stage);
+    if (!story) return std::nullopt;
+    if (level == 1) return stageStep(*story, StageEvent::Enter);
+    if (level == kBossLevel) return stageStep(*story, StageEvent::BeforeBoss);
     return std::nullopt;
 }
 
-std::optional<int> storyRedirect(const StageLevelData& progress, std::string_view stage, int level,
+std::optional<StoryStep> storyRedirect(const StageLevelData& progress, std::string_view stage, int level,
                                  std::string_view difficulty) {
     const auto p = storyRedirectProgress(stage, level);
     if (!p || difficulty != "Easy") return std::nullopt;

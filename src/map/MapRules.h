@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/Records.h"
+#include "data/StoryStep.h"
 
 namespace numeria {
 
@@ -20,13 +21,13 @@ inline constexpr int kEnergyCostPortal = 5;
 // 4 on "Island", 5 on "Portal"; elsewhere `costBoss` for level 8 and `cost` otherwise.
 int levelEnergyCost(std::string_view stage, int level, int cost, int costBoss);
 
-// The game progress a story start writes before the dialog ("Grassland" level 1: 3,
-// level 8: 4, and so on by three per stage), or none for any other stage or level.
-std::optional<int> storyRedirectProgress(std::string_view stage, int level);
+// The story step a story start writes before the dialog: the stage's Enter step for
+// level 1, its BeforeBoss step for the boss level; none for any other stage or level.
+std::optional<StoryStep> storyRedirectProgress(std::string_view stage, int level);
 
-// The progress to write when this start goes through the story dialog, or none when
+// The story step to write when this start goes through the story dialog, or none when
 // the battle starts at once.
-std::optional<int> storyRedirect(const StageLevelData& progress, std::string_view stage, int level,
+std::optional<StoryStep> storyRedirect(const StageLevelData& progress, std::string_view stage, int level,
                                  std::string_view difficulty);
 
 }  // namespace numeria

@@ -111,7 +111,7 @@ void TouchControllerQuest::toBattle() {
     const auto story = storyRedirect(SaveSystem::LoadStageProgress(), stageInfoEngine->stage,
                                      stageInfoEngine->level, difficulty);
     if (story) {
-        SaveSystem::ChangeGameProgress(*story, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        SaveSystem::ChangeGameProgress(stepValue(*story), 0, 0, 0, 0, 0, 0, 0, 0, 0);
         leaveFor("tipsScreenBattle", SceneId::Dialog);
         return;
     }

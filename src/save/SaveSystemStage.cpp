@@ -25,6 +25,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/StoryStep.h"
 #include "save/SaveSystem.h"
 
 namespace numeria {
@@ -56,17 +57,17 @@ Stage stageOf(StageLevelData& s, std::string_view name) {
 struct FirstClear {
     std::string_view stage;
     std::array<std::string_view, 2> opens;  // "" for none
-    int progress;                           // the stage's after-boss step
+    StoryStep progress;                     // the stage's after-boss step
     int fragments;                          // the companion's fragment count after it
 };
 
 constexpr FirstClear kFirstClears[] = {
-    {"Grassland", {"Forest", "Portal"}, 5, 2},
-    {"Forest", {"River", ""}, 8, 3},
-    {"River", {"Desert", ""}, 11, 4},
-    {"Desert", {"Ruins", ""}, 14, 5},
-    {"Ruins", {"Volcano", ""}, 17, 6},
-    {"Volcano", {"Castle", "Island"}, 20, 7},
+    {"Grassland", {"Forest", "Portal"},  StoryStep::GrasslandAfterBoss, 2},
+    {"Forest",    {"River", ""},         StoryStep::ForestAfterBoss,    3},
+    {"River",     {"Desert", ""},        StoryStep::RiverAfterBoss,     4},
+    {"Desert",    {"Ruins", ""},         StoryStep::DesertAfterBoss,    5},
+    {"Ruins",     {"Volcano", ""},       StoryStep::RuinsAfterBoss,     6},
+    {"Volcano",   {"Castle", "Island"},  StoryStep::VolcanoAfterBoss,   7},
 };
 
 void firstClearEffects(StageLevelData& s, const FirstClear& clear) {
@@ -78,7 +79,7 @@ void firstClearEffects(StageLevelData& s, const FirstClear& clear) {
         *next.difficulty = "Easy";
     }
 
-    SaveSystem::ChangeGameProgress(clear.progress, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    SaveSystem::ChangeGameProgress(stepValue(clear.progress), 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
     FragmentData f = SaveSystem::LoadFragment();
     bool found = false;
@@ -105,9 +106,9 @@ void SaveSystem::SaveChangesStageLevel(bool isEnd, const std::string& stage, int
         int& L = *won.level;
         std::string& D = *won.difficulty;
         if (level >= 1 && level < kBossLevel) {
-            // The tutorial battles are fought as Grassland 1 "Easy" before progress 3 and
+            // The tutorial battles are fought as Grassland 1 "Easy" during the opening and
             // do not open level 2.
-            const bool tutorial = stage == "Grassland" && LoadGameProgress().progress < 3;
+            const bool tutorial = stage == "Grassland" && !isOpeningOver(LoadGameProgress().progress);
             if (difficulty == D && level == L && !tutorial) L = level + 1;
         } else if (level == kBossLevel) {
             if (D == "Easy" && difficulty == "Easy") {
