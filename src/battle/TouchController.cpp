@@ -1,14 +1,7 @@
 #include "battle/TouchController.h"
 
-#include <string>
-
 #include "battle/Calculate.h"
-#include "engine/Element.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
-#include "data/StoryStep.h"
-#include "save/SaveSystem.h"
 #include "common/SceneChange.h"
 #include "common/Transition.h"
 
@@ -18,32 +11,6 @@ void TouchController::Start() {
     transition = scene().findObjectOfType<Transition>();
     calculate = scene().findObjectOfType<Calculate>();
     if (calculate) findBattlePartners();
-}
-
-void TouchController::clickFromCover() {
-    if (isLeavingScene(*this)) return;
-    // Any tap on the cover clears a new-game story left unfinished, before it decides.
-    Settings::setInt("isBegining", 0);
-    int progress = SaveSystem::LoadGameProgress().progress;
-    if (progress < 0) {
-        // A negative step belongs to no way out and would leave the player on the cover
-        // for good; the opening has not been played, so it starts again.
-        Log::line("COVER: game progress " + std::to_string(progress) + " is below 0; starting the opening again");
-        progress = 0;
-    }
-    if (isOpeningOver(progress)) {
-        toCity();
-    } else if (progress >= StoryStep::BeginingAfterTutor) {
-        toDialog();
-    } else {
-        Settings::setInt("isBegining", 1);
-        toLogoStory();
-    }
-    if (buttonClick) buttonClick->play();
-}
-
-void TouchController::toLogoStory() {
-    changeScene(*this, transition, SceneId::LogoStory);
 }
 
 void TouchController::toCity() {

@@ -1,12 +1,6 @@
-// TouchController: the controller of the battle scene, and of the cover's tap.
+// TouchController: the controller of the battle scene.
 //
-// "CoverScene" holds one too, for the tap on the cover: clickFromCover() chooses the
-// way out by game progress (3 or more the city, 1 or 2 the dialog scene, 0 a new game
-// back through the story) and plays the click. The battle's own partners (its enemies,
-// questions and results) are absent from the cover, so Start() finds only what the
-// scene has and everything works without them.
-//
-// In the battle (TouchControllerBattle.cpp): the start button sets the enemies up,
+// In TouchControllerBattle.cpp: the start button sets the enemies up,
 // loads the guardian, asks the first question and plays the summon; 3.2 s later the
 // fight begins (the three battle clocks run and answers can be sent), or at game
 // progress 0 and 1 the tutorial panel shows and the fight waits for the tutorial. The
@@ -15,7 +9,7 @@
 // 0.1 s.
 //
 // Every way out closes the transition and loads through changeScene
-// (persistence/SceneChange.h); the result button picks the way by game progress
+// (common/SceneChange.h); the result button picks the way by game progress
 // (TouchControllerExits.cpp). Once a way out has begun, the others are ignored: a
 // second tap on the result button would otherwise run the next tutorial's hand-over
 // too (progress and the owned guardians) before the scene is gone.
@@ -41,10 +35,10 @@ class Transition;
 
 class TouchController : public Component {
 public:
-    SoundSource* buttonClick = nullptr;  // set in the scene; the cover tap plays it
+    SoundSource* buttonClick = nullptr;  // set in the scene
     Transition* transition = nullptr;    // found at start
 
-    // [SECTION] Battle partners, found at start (all null in the cover)
+    // [SECTION] Battle partners, found at start
     bool isBattleClicked = false;
     bool isFightBegun = false;  // the clocks were first started (summon's end or tutorial)
     Calculate* calculate = nullptr;
@@ -82,13 +76,6 @@ public:
     Animator* buttonExitAnimate = nullptr;
 
     void Start() override;
-
-    // [SECTION] Cover
-    // Bound to the cover's tap target.
-    void clickFromCover();
-    // The new-game way out of the cover: back to "LogoStoryScene" after 2 s, where the
-    // story path runs ("isBegining" is 1 by then).
-    void toLogoStory();
 
     // [SECTION] Battle start, pad and exit popup
     void PressStartBattle();

@@ -1,7 +1,7 @@
 // CoverEngine: the opener of "CoverScene".
 //
 // The cover comes up faster than the other scenes: its transition opens 0.3 s after the
-// scene starts. The tap on the cover is TouchController's (battle/TouchController.h).
+// scene starts. The tap on the cover is TouchControllerCover's.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,10 +1,10 @@
 // The cover, back to front: backdrop, title, the call to tap, the full-screen tap
 // target, then the transition overlay (opened 0.3 s after the start).
-#include "battle/TouchController.h"
 #include "engine/Engine.h"
 #include "common/CameraEngine.h"
 #include "opening/CoverEngine.h"
 #include "opening/StartUpScenes.h"
+#include "opening/TouchControllerCover.h"
 #include "common/TransitionOverlay.h"
 
 namespace numeria {
@@ -37,7 +37,7 @@ void buildCoverScene(Scene& scene) {
     click.snd().length = 0.2f;
 
     root.addComponent<CoverEngine>();
-    auto& controller = root.addComponent<TouchController>();
+    auto& controller = root.addComponent<TouchControllerCover>();
     controller.buttonClick = &click.snd();
     root.addComponent<CameraEngine>();
 

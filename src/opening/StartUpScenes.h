@@ -3,7 +3,7 @@
 //   "LogoStoryScene"  the logo, the history story as text pages with its narration, a
 //                     skip button; driven by OpeningEngine.
 //   "CoverScene"      the game's cover; a tap anywhere goes on by game progress
-//                     (TouchController), CoverEngine opens its transition.
+//                     (TouchControllerCover), CoverEngine opens its transition.
 // Both hold the debug camera (key H).
 #pragma once
 
