@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "common/GuardianMasterData.h"
-#include "home/HomeElements.h"
+#include "common/ElementSetters.h"
 #include "common/ShowPictures.h"
 #include "city/EncyclopediaPictures.h"
 #include "city/EncyclopediaRules.h"

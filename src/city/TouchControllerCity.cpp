@@ -4,7 +4,7 @@
 #include "engine/Element.h"
 #include "engine/Scene.h"
 #include "engine/SceneParts.h"
-#include "home/HomeElements.h"
+#include "common/ElementSetters.h"
 #include "common/ShowPictures.h"
 #include "common/SwipeDetector.h"
 #include "city/CityEngine.h"

@@ -45,4 +45,9 @@ std::optional<GuardianOwn> addNewGuardian(int speciesId, int fixedFirstAbility) 
     return store(speciesId, fixedFirstAbility);
 }
 
+bool hasFreeGuardianSlot() {
+    const int owned = static_cast<int>(SaveSystem::LoadGuardianPlayer().guardiansOwn.size());
+    return owned < SaveSystem::LoadPlayer().maxSlot;
+}
+
 }  // namespace numeria

@@ -18,7 +18,7 @@
 // the caller knows it (a draw's rolled letter, an offer's grade).
 //
 // It does NOT test the slot limit: it always appends. A caller that must respect the
-// limit tests it first (summonSlotFree() in SummonDraws.h) and refuses before it spends
+// limit tests it first (hasFreeGuardianSlot() below) and refuses before it spends
 // anything. A species id outside 0..162 is refused with one "SUMMON: ..." log line and
 // nothing is stored, so a caller's slip never puts a guardian of no species in the save.
 #pragma once
@@ -40,5 +40,10 @@ std::optional<GuardianOwn> addNewGuardian(GuardianMasterData& species, int speci
 // The same with a fixed first ability, for a scene without a species service (the
 // dialog scene's gift): nothing is rolled.
 std::optional<GuardianOwn> addNewGuardian(int speciesId, int fixedFirstAbility);
+
+// True while the owned guardians are fewer than the player's slot limit (reads both
+// save files on every call). The summon draw, the merge and the card store ask it
+// before they charge anything.
+bool hasFreeGuardianSlot();
 
 }  // namespace numeria

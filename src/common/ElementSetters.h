@@ -1,8 +1,9 @@
-// HomeElements: small helpers for the home screen's logic to touch its elements.
+// ElementSetters: small helpers for a screen's logic to touch the elements it keeps.
 //
-// The home screen's logic keeps pointers to the elements it fills, found by name when
-// the scene starts. An element missing from the scene is a null pointer, and these
-// helpers then do nothing, so a screen laid out without some text still works.
+// Logic components keep pointers to the elements they fill, handed over by the scene's
+// builder or found by name when the scene starts. An element missing from the scene is
+// a null pointer, and these helpers then do nothing, so a screen laid out without some
+// text still runs.
 #pragma once
 
 #include <string>
@@ -29,8 +30,5 @@ inline void playSound(Element* e) {
 inline void setFlag(Element* e, std::string_view flag, bool value) {
     if (e) e->anim().setBool(flag, value);
 }
-
-inline constexpr Color kTextBlack{0, 0, 0, 255};
-inline constexpr Color kTextRed{163, 26, 33, 255};  // a full collection's slot count
 
 }  // namespace numeria

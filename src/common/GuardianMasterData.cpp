@@ -29,19 +29,8 @@ std::string abilityGradeOfRoll(int r) {
 }
 
 void GuardianMasterData::Start() {
-    // The home screen's holders and texts; in other scenes they are absent and stay null.
-    grid.find(scene());
-    detail.find(scene());
-    ability.find(scene());
-    enhance.find(scene());
-
-    selectedIndex = 0;
-    page = 1;
-    restEnhanceState();
-    isEnableReset = false;
-
-    // Asking for one name makes sure the ability file exists once a scene holding the
-    // service has started: the load writes the catalogue when the file is missing.
+    // Asking for one name makes sure the ability file exists: the load writes the
+    // catalogue when the file is missing.
     (void)getAbilityName(11);
 }
 

@@ -1,11 +1,12 @@
-// The home screen's ability sub-panel and reset: the pure rules and the species
-// service's operations (see HomeAbility.h).
+// The home screen's ability sub-panel and reset: the pure rules and the home
+// collection's operations (see HomeAbility.h).
 #include "home/HomeAbility.h"
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "common/GuardianMasterData.h"
-#include "home/HomeElements.h"
+#include "home/HomeCollection.h"
+#include "common/ElementSetters.h"
 #include "common/ShowPictures.h"
 #include "save/SaveSystem.h"
 
@@ -70,7 +71,7 @@ void HomeAbilityView::find(Scene& scene) {
 
 // [SECTION] Panel fill
 
-void GuardianMasterData::setSelectedTotalAbility(std::string_view grade) {
+void HomeCollection::setSelectedTotalAbility(std::string_view grade) {
     for (ShowAbility* button : ability.showAbility) showPicture(button, equipDisabled);
     const std::optional<int> usable = usableAbilitySlots(grade);
     if (!usable) return;
@@ -79,7 +80,7 @@ void GuardianMasterData::setSelectedTotalAbility(std::string_view grade) {
         showPicture(ability.showAbility[static_cast<std::size_t>(k)], equipEnabled);
 }
 
-void GuardianMasterData::fillAbilityPanel(const GuardianOwn& guardian, int position, const std::string& grade,
+void HomeCollection::fillAbilityPanel(const GuardianOwn& guardian, int position, const std::string& grade,
                                           bool pickFirstAbility) {
     for (Element* title : ability.textAbilityTitle) {
         setText(title, kNoAbilityTitle);
@@ -108,32 +109,32 @@ void GuardianMasterData::fillAbilityPanel(const GuardianOwn& guardian, int posit
         const int id = abilityInSlot(guardian, k);
         if (id > 0)
             setText(ability.textAbilityTitle[static_cast<std::size_t>(k - 1)],
-                    abilityTitle(getAbilityGrade(id), getAbilityName(id)));
+                    abilityTitle(species_.getAbilityGrade(id), species_.getAbilityName(id)));
     }
-    setText(ability.textAbilityDescription, getAbilityDesc(guardian.abilityId1));
+    setText(ability.textAbilityDescription, species_.getAbilityDesc(guardian.abilityId1));
     setText(ability.textResetAbilityConfirmation,
-            abilityTitle(getAbilityGrade(guardian.abilityId1), getAbilityName(guardian.abilityId1)));
+            abilityTitle(species_.getAbilityGrade(guardian.abilityId1), species_.getAbilityName(guardian.abilityId1)));
     recolorAbilityGrade(position);
-    recolorConfirmationAbility(getAbilityGrade(guardian.abilityId1));
+    recolorConfirmationAbility(species_.getAbilityGrade(guardian.abilityId1));
 }
 
-void GuardianMasterData::recolorAbilityGrade(int position) {
+void HomeCollection::recolorAbilityGrade(int position) {
     const GuardianData owned = SaveSystem::LoadGuardianPlayer();
     const GuardianOwn* guardian = ownedAt(owned, position);
     if (!guardian) return;
     for (int k = 1; k <= 4; ++k) {
-        if (const auto colour = abilityGradeColour(getAbilityGrade(abilityInSlot(*guardian, k)), k))
+        if (const auto colour = abilityGradeColour(species_.getAbilityGrade(abilityInSlot(*guardian, k)), k))
             setTextColor(ability.textAbilityTitle[static_cast<std::size_t>(k - 1)], *colour);
     }
 }
 
-void GuardianMasterData::recolorConfirmationAbility(std::string_view grade) {
+void HomeCollection::recolorConfirmationAbility(std::string_view grade) {
     if (const auto colour = abilityGradeColour(grade)) setTextColor(ability.textResetAbilityConfirmation, *colour);
 }
 
 // [SECTION] Picking a slot
 
-void GuardianMasterData::previewSelectedAbility(int abilityNumber) {
+void HomeCollection::previewSelectedAbility(int abilityNumber) {
     const GuardianData owned = SaveSystem::LoadGuardianPlayer();
     const GameData game = SaveSystem::LoadGameProgress();
     const GuardianOwn* selected = ownedAt(owned, selectedIndex);
@@ -150,9 +151,9 @@ void GuardianMasterData::previewSelectedAbility(int abilityNumber) {
         return;
     }
     const int id = abilityInSlot(guardian, abilityNumber);
-    const std::string grade = getAbilityGrade(id);
-    setText(ability.textAbilityDescription, getAbilityDesc(id));
-    setText(ability.textResetAbilityConfirmation, abilityTitle(grade, getAbilityName(id)));
+    const std::string grade = species_.getAbilityGrade(id);
+    setText(ability.textAbilityDescription, species_.getAbilityDesc(id));
+    setText(ability.textResetAbilityConfirmation, abilityTitle(grade, species_.getAbilityName(id)));
     recolorConfirmationAbility(grade);
     showPicture(ability.showAbility[static_cast<std::size_t>(abilityNumber - 1)], equipDark);
 
@@ -165,7 +166,7 @@ void GuardianMasterData::previewSelectedAbility(int abilityNumber) {
 
 // [SECTION] Reset
 
-bool GuardianMasterData::prepareReset() {
+bool HomeCollection::prepareReset() {
     reset = {};
     if (!isEnableReset) return false;
     const GuardianData owned = SaveSystem::LoadGuardianPlayer();
@@ -179,7 +180,7 @@ bool GuardianMasterData::prepareReset() {
     return true;
 }
 
-bool GuardianMasterData::resetSelectedAbility() {
+bool HomeCollection::resetSelectedAbility() {
     const ResetTarget target = reset;
     reset = {};
     GuardianData owned = SaveSystem::LoadGuardianPlayer();
@@ -195,15 +196,15 @@ bool GuardianMasterData::resetSelectedAbility() {
         return false;
     }
 
-    const int newId = getRandomGuardianAbility(false, target.position);
+    const int newId = species_.getRandomGuardianAbility(false, target.position);
     // An ability file that lacks the rolled grade leaves nothing to give (the roll logs
     // it): the slot keeps its ability and the ticket stays unspent.
     if (newId == 0) return false;
     setAbilityInSlot(list[static_cast<std::size_t>(target.position)], target.slot, newId);
     SaveSystem::SaveGuardian(static_cast<int>(list.size()), list);
 
-    const std::string grade = getAbilityGrade(newId);
-    setText(ability.textResetAbilityResult, abilityTitle(grade, getAbilityName(newId)));
+    const std::string grade = species_.getAbilityGrade(newId);
+    setText(ability.textResetAbilityResult, abilityTitle(grade, species_.getAbilityName(newId)));
     if (const auto colour = abilityGradeColour(grade)) setTextColor(ability.textResetAbilityResult, *colour);
 
     // Refresh the panel on the same slot.

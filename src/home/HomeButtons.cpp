@@ -1,8 +1,8 @@
 // The home controller's buttons of the detail panel (equip, sale), the ability
 // sub-panel (slots, reset) and the enhancement tab (picks, drops, start).
 #include "engine/Element.h"
-#include "common/GuardianMasterData.h"
-#include "home/HomeElements.h"
+#include "home/HomeCollection.h"
+#include "common/ElementSetters.h"
 #include "common/ShowPictures.h"
 #include "home/TouchControllerHome.h"
 
@@ -11,24 +11,24 @@ namespace numeria {
 // [SECTION] Equip and sale
 
 void TouchControllerHome::openPopupDiscard() {
-    GuardianMasterData* gm = guardianMasterData;
+    HomeCollection* home = collection;
     // An empty slot holds nobody to sell: no popup, no animation.
-    if (!gm || !gm->hasSelectedGuardian()) return;
-    if (gm->checkIsEquip("Sell")) {
+    if (!home || !home->hasSelectedGuardian()) return;
+    if (home->checkIsEquip("Sell")) {
         setText(restrictSelectEquip, kCannotSellEquipped);
         setShown(boxPopupRestrictEquip, true);
     } else {
         setShown(boxPopupConfirmation, true);
         setShown(buttonYesDiscard, true);
-        gm->setDiscardInfo();
+        home->setDiscardInfo();
     }
     clickAnimate(buttonClickSellAnimate);
 }
 
 void TouchControllerHome::yesDiscardPopup() {
-    GuardianMasterData* gm = guardianMasterData;
-    if (!gm) return;
-    const bool sold = gm->deleteSelectedGuardian();
+    HomeCollection* home = collection;
+    if (!home) return;
+    const bool sold = home->deleteSelectedGuardian();
     setShown(boxPopupConfirmation, false);
     setShown(buttonYesDiscard, false);
     if (!sold) return;
@@ -42,15 +42,15 @@ void TouchControllerHome::closePopup() {
     setShown(boxPopupRestrictEquip, false);
     setShown(boxPopupConfirmReset, false);
     // A popup closed without its Yes leaves nothing pending.
-    if (GuardianMasterData* gm = guardianMasterData) {
-        gm->sale = {};
-        gm->reset = {};
-        gm->pendingPick = {};
+    if (HomeCollection* home = collection) {
+        home->sale = {};
+        home->reset = {};
+        home->pendingPick = {};
     }
 }
 
 void TouchControllerHome::equipGuardian() {
-    if (guardianMasterData && guardianMasterData->setEquipGuardian()) clickAnimate(buttonClickEquipAnimate);
+    if (collection && collection->setEquipGuardian()) clickAnimate(buttonClickEquipAnimate);
 }
 
 // [SECTION] Ability sub-panel
@@ -72,20 +72,20 @@ void TouchControllerHome::openEquipAbility() {
 }
 
 void TouchControllerHome::showAbility(int slot) {
-    GuardianMasterData* gm = guardianMasterData;
-    if (!gm || slot < 1 || slot > 4) return;
-    if (gm->selectedTotalAbility <= slot - 1 || !gm->hasSelectedGuardian()) return;
-    gm->previewSelectedAbility(slot);
+    HomeCollection* home = collection;
+    if (!home || slot < 1 || slot > 4) return;
+    if (home->selectedTotalAbility <= slot - 1 || !home->hasSelectedGuardian()) return;
+    home->previewSelectedAbility(slot);
     clickAnimate(buttonClickAbilityAnimate[static_cast<std::size_t>(slot - 1)]);
 }
 
 void TouchControllerHome::showConfirmReset() {
-    if (guardianMasterData && guardianMasterData->prepareReset()) setShown(boxPopupConfirmReset, true);
+    if (collection && collection->prepareReset()) setShown(boxPopupConfirmReset, true);
 }
 
 void TouchControllerHome::resetAbility() {
-    if (!guardianMasterData) return;
-    const bool done = guardianMasterData->resetSelectedAbility();
+    if (!collection) return;
+    const bool done = collection->resetSelectedAbility();
     setShown(boxPopupConfirmReset, false);
     if (done) setShown(PopupResetSuccess, true);
 }
@@ -93,40 +93,40 @@ void TouchControllerHome::resetAbility() {
 // [SECTION] Enhancement
 
 void TouchControllerHome::selectEnhanceSlot(int slot) {
-    GuardianMasterData* gm = guardianMasterData;
-    if (!gm || slot < 1 || slot > 12) return;
-    gm->selectedIndex = slot - 1;
-    if (gm->checkIsEquip("Enhance")) {
+    HomeCollection* home = collection;
+    if (!home || slot < 1 || slot > 12) return;
+    home->selectedIndex = slot - 1;
+    if (home->checkIsEquip("Enhance")) {
         setText(restrictSelectEquip, kCannotOfferEquipped);
         setShown(boxPopupRestrictEquip, true);
         return;
     }
-    if (!gm->checkBeforeSelectEnhance()) return;
-    gm->setEnhanceSelectedTextConfirmation();
+    if (!home->checkBeforeSelectEnhance()) return;
+    home->setEnhanceSelectedTextConfirmation();
     setShown(boxPopupSelectEnhance, true);
 }
 
 void TouchControllerHome::yesSelectEnhancePopup() {
     unselectSlotAll();
-    if (guardianMasterData) guardianMasterData->selectEnhanceGuardian();
+    if (collection) collection->selectEnhanceGuardian();
     setShown(boxPopupSelectEnhance, false);
 }
 
 void TouchControllerHome::dropEnhanceBaseGuardian() {
-    if (guardianMasterData) guardianMasterData->dropSelectedEnhance("base");
+    if (collection) collection->dropSelectedEnhance("base");
 }
 void TouchControllerHome::dropEnhanceOffer1Guardian() {
-    if (guardianMasterData) guardianMasterData->dropSelectedEnhance("offer1");
+    if (collection) collection->dropSelectedEnhance("offer1");
 }
 void TouchControllerHome::dropEnhanceOffer2Guardian() {
-    if (guardianMasterData) guardianMasterData->dropSelectedEnhance("offer2");
+    if (collection) collection->dropSelectedEnhance("offer2");
 }
 
 void TouchControllerHome::startEnhanceGuardian() {
-    GuardianMasterData* gm = guardianMasterData;
-    if (!gm || gm->totalSelectEnhance < 3) return;
-    if (gm->checkGoldBeforeEnhance()) {
-        if (gm->enhanceGuardianProcess()) {
+    HomeCollection* home = collection;
+    if (!home || home->totalSelectEnhance < 3) return;
+    if (home->checkGoldBeforeEnhance()) {
+        if (home->enhanceGuardianProcess()) {
             setArrowDisableEnable();
             setShown(PopupSuccess, true);
         }

@@ -1,11 +1,12 @@
-// The home screen's detail panel, equip and sale: the pure rules and the species
-// service's operations (see HomeDetail.h).
+// The home screen's detail panel, equip and sale: the pure rules and the home
+// collection's operations (see HomeDetail.h).
 #include "home/HomeDetail.h"
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "common/GuardianMasterData.h"
-#include "home/HomeElements.h"
+#include "home/HomeCollection.h"
+#include "common/ElementSetters.h"
 #include "home/ShowEquipedSlot.h"
 #include "common/ShowPictures.h"
 #include "data/GuardianCatalogue.h"
@@ -59,14 +60,14 @@ void HomeDetailView::find(Scene& scene) {
 
 // [SECTION] Detail fill
 
-void GuardianMasterData::previewSelectedGuardian() {
+void HomeCollection::previewSelectedGuardian() {
     const GuardianData owned = SaveSystem::LoadGuardianPlayer();
     selectedIndex = selectedIndex + kHomeGrid.slots * page - kHomeGrid.slots;
     // An empty slot: the panel keeps the guardian it showed.
     if (const GuardianOwn* guardian = ownedAt(owned, selectedIndex)) fillDetail(*guardian, selectedIndex, true);
 }
 
-void GuardianMasterData::fillDetail(const GuardianOwn& guardian, int position, bool pickFirstAbility) {
+void HomeCollection::fillDetail(const GuardianOwn& guardian, int position, bool pickFirstAbility) {
     const Guardian& species = guardianSpecies(guardian.id);
     const int exp = guardian.curExp;
     const std::string& grade = species.grade;
@@ -87,8 +88,8 @@ void GuardianMasterData::fillDetail(const GuardianOwn& guardian, int position, b
                 status.getTimeAdditionalText(exp, baseTime, grade, guardian) + "\n" +
                 status.getATKAdditionalText(exp, species.atk, grade, guardian));
 
-    const std::string strong = getOperatorSymbol(species.strong);
-    const std::string weak = getOperatorSymbol(species.weak);
+    const std::string strong = GuardianMasterData::getOperatorSymbol(species.strong);
+    const std::string weak = GuardianMasterData::getOperatorSymbol(species.weak);
     setText(detail.selectedGuardianStrong, strong);
     setText(detail.selectedGuardianWeak, weak);
     const int remaining = status.getRemainingExp(exp, grade);
@@ -106,9 +107,9 @@ void GuardianMasterData::fillDetail(const GuardianOwn& guardian, int position, b
 
     fillAbilityPanel(guardian, position, grade, pickFirstAbility);
 
-    showPicture(detail.showCardTemplate, getGuardianCardTemplate(grade));
-    showPicture(detail.showCardGrade, getGuardianCardGrade(grade));
-    showPicture(detail.showSelectedGuardian, getGuardianSprite(guardian.id, "fit"));
+    showPicture(detail.showCardTemplate, species_.getGuardianCardTemplate(grade));
+    showPicture(detail.showCardGrade, species_.getGuardianCardGrade(grade));
+    showPicture(detail.showSelectedGuardian, species_.getGuardianSprite(guardian.id, "fit"));
     setText(detail.selectedCardGuardianName, species.name);
     setText(detail.selectedCardGuardianSymbol, species.typeIcon);
     setText(detail.selectedGuardianStrongCard, strong);
@@ -119,7 +120,7 @@ void GuardianMasterData::fillDetail(const GuardianOwn& guardian, int position, b
 
 // [SECTION] Equip
 
-bool GuardianMasterData::setEquipGuardian() {
+bool HomeCollection::setEquipGuardian() {
     GuardianData owned = SaveSystem::LoadGuardianPlayer();
     auto& list = owned.guardiansOwn;
     const GuardianOwn* selected = ownedAt(owned, selectedIndex);
@@ -140,7 +141,7 @@ bool GuardianMasterData::setEquipGuardian() {
 
 // [SECTION] Sale
 
-bool GuardianMasterData::checkIsEquip(std::string_view category) const {
+bool HomeCollection::checkIsEquip(std::string_view category) const {
     const GuardianData owned = SaveSystem::LoadGuardianPlayer();
     const auto equippedAt = [&owned](int position) {
         const GuardianOwn* guardian = ownedAt(owned, position);
@@ -152,7 +153,7 @@ bool GuardianMasterData::checkIsEquip(std::string_view category) const {
     return false;
 }
 
-void GuardianMasterData::setDiscardInfo() {
+void HomeCollection::setDiscardInfo() {
     selPrice = 0;
     selPrice = salePrice(selGrade);
     setText(detail.popupConfirmationText, saleQuestion(selName, selPrice));
@@ -164,7 +165,7 @@ void GuardianMasterData::setDiscardInfo() {
     if (const GuardianOwn* guardian = ownedAt(owned, selectedIndex)) sale = {selectedIndex, *guardian, selPrice};
 }
 
-bool GuardianMasterData::deleteSelectedGuardian() {
+bool HomeCollection::deleteSelectedGuardian() {
     const SaleTarget target = sale;
     sale = {};
     GuardianData owned = SaveSystem::LoadGuardianPlayer();

@@ -1,4 +1,4 @@
-// The home screen's enhancement: the pure rules and the species service's operations
+// The home screen's enhancement: the pure rules and the home collection's operations
 // (see HomeEnhance.h).
 #include "home/HomeEnhance.h"
 
@@ -8,7 +8,8 @@
 #include "engine/Scene.h"
 #include "data/EquippedStats.h"
 #include "common/GuardianMasterData.h"
-#include "home/HomeElements.h"
+#include "home/HomeCollection.h"
+#include "common/ElementSetters.h"
 #include "common/ShowPictures.h"
 #include "data/GuardianCatalogue.h"
 #include "common/LoadGameInfo.h"
@@ -88,7 +89,7 @@ void HomeEnhanceView::find(Scene& scene) {
 
 // [SECTION] Rest state
 
-void GuardianMasterData::restEnhanceState() {
+void HomeCollection::restEnhanceState() {
     totalSelectEnhance = 0;
     selectIdOffer1 = selectIdOffer2 = selectUniqueIdBase = selectIdBase = -1;
     selectCostOffer1 = selectCostOffer2 = selectExpOffer1 = selectExpOffer2 = 0;
@@ -98,22 +99,22 @@ void GuardianMasterData::restEnhanceState() {
     pendingPick = {};
 }
 
-void GuardianMasterData::setEnhanceRestTexts() {
+void HomeCollection::setEnhanceRestTexts() {
     setText(enhance.textEnhanceStatus, kEnhanceRestStatus);
     setText(enhance.textEnhanceStatusDesc, kEnhanceRestDesc);
     setText(enhance.textEnhanceCost, kEnhanceRestCost);
 }
 
-void GuardianMasterData::resetAllEnhanceScreen() {
+void HomeCollection::resetAllEnhanceScreen() {
     restEnhanceState();
     showPicture(enhance.showEnhanceButton, equipDisabled);
-    showPicture(enhance.showEnhancePreviewBase, iconBlankGuardian);
-    showPicture(enhance.showEnhanceBase, iconBlankGuardian);
-    showPicture(enhance.showEnhanceOffer1, iconBlankGuardian);
-    showPicture(enhance.showEnhanceOffer2, iconBlankGuardian);
+    showPicture(enhance.showEnhancePreviewBase, species_.iconBlankGuardian);
+    showPicture(enhance.showEnhanceBase, species_.iconBlankGuardian);
+    showPicture(enhance.showEnhanceOffer1, species_.iconBlankGuardian);
+    showPicture(enhance.showEnhanceOffer2, species_.iconBlankGuardian);
     for (std::size_t i = 0; i < 12; ++i) {
-        showPicture(grid.showEnhanceSlot[i], iconBlankGuardian);
-        showPicture(grid.showEnhanceSlotGrade[i], iconBlankGuardian);
+        showPicture(grid.showEnhanceSlot[i], species_.iconBlankGuardian);
+        showPicture(grid.showEnhanceSlotGrade[i], species_.iconBlankGuardian);
     }
     setEnhanceRestTexts();
     setShown(enhance.dropGuardianBase, false);
@@ -123,7 +124,7 @@ void GuardianMasterData::resetAllEnhanceScreen() {
 
 // [SECTION] Requests
 
-void GuardianMasterData::setGuardianDataRequest(std::string_view reqCategory) {
+void HomeCollection::setGuardianDataRequest(std::string_view reqCategory) {
     const GuardianData owned = SaveSystem::LoadGuardianPlayer();
     if (reqCategory == "enhance_cost_exp") {
         selectCostOffer1 = selectCostOffer2 = selectExpOffer1 = selectExpOffer2 = 0;
@@ -156,7 +157,7 @@ void GuardianMasterData::setGuardianDataRequest(std::string_view reqCategory) {
 
 // [SECTION] Picks
 
-bool GuardianMasterData::checkBeforeSelectEnhance() {
+bool HomeCollection::checkBeforeSelectEnhance() {
     const int p = selectedIndex + page * kHomeGrid.slots - kHomeGrid.slots;
     selectedIndex = p;
     if (totalSelectEnhance >= 3) return false;
@@ -166,7 +167,7 @@ bool GuardianMasterData::checkBeforeSelectEnhance() {
     return ownedAt(owned, p) != nullptr;
 }
 
-void GuardianMasterData::setEnhanceSelectedTextConfirmation() {
+void HomeCollection::setEnhanceSelectedTextConfirmation() {
     setGuardianDataRequest("enhance_name_level");
     static constexpr const char* kEndings[] = {"\nas Base Guardian?", "\nas Offer 1 Guardian?",
                                                "\nas Offer 2 Guardian?"};
@@ -179,7 +180,7 @@ void GuardianMasterData::setEnhanceSelectedTextConfirmation() {
     if (const GuardianOwn* row = ownedAt(owned, selectedIndex)) pendingPick = {selectedIndex, *row};
 }
 
-void GuardianMasterData::selectEnhanceGuardian() {
+void HomeCollection::selectEnhanceGuardian() {
     const GuardianData owned = SaveSystem::LoadGuardianPlayer();
     int p = selectedIndex;
     if (pendingPick.valid()) {
@@ -198,18 +199,18 @@ void GuardianMasterData::selectEnhanceGuardian() {
     const bool equippedOffer = row && row->isEquip && totalSelectEnhance >= 1;
     if (row && totalSelectEnhance < 3 && !taken && !equippedOffer) {
         if (totalSelectEnhance == 0) {
-            showPicture(enhance.showEnhancePreviewBase, getGuardianSprite(row->id, "fit"));
-            showPicture(enhance.showEnhanceBase, getGuardianSprite(row->id, "icon"));
+            showPicture(enhance.showEnhancePreviewBase, species_.getGuardianSprite(row->id, "fit"));
+            showPicture(enhance.showEnhanceBase, species_.getGuardianSprite(row->id, "icon"));
             totalSelectEnhance = 1;
             selectIdBase = p;
             selectUniqueIdBase = row->uniqueId;
-            showPicture(enhance.showLevelupGuardian, getGuardianSprite(row->id, "fit"));
+            showPicture(enhance.showLevelupGuardian, species_.getGuardianSprite(row->id, "fit"));
         } else if (totalSelectEnhance == 1) {
-            showPicture(enhance.showEnhanceOffer1, getGuardianSprite(row->id, "icon"));
+            showPicture(enhance.showEnhanceOffer1, species_.getGuardianSprite(row->id, "icon"));
             totalSelectEnhance = 2;
             selectIdOffer1 = p;
         } else {
-            showPicture(enhance.showEnhanceOffer2, getGuardianSprite(row->id, "icon"));
+            showPicture(enhance.showEnhanceOffer2, species_.getGuardianSprite(row->id, "icon"));
             selectIdOffer2 = p;
             totalSelectEnhance = 3;
 
@@ -231,7 +232,7 @@ void GuardianMasterData::selectEnhanceGuardian() {
     setSelectedEnhanceFlag();
 }
 
-void GuardianMasterData::setSelectedEnhanceFlag() {
+void HomeCollection::setSelectedEnhanceFlag() {
     for (ShowEnhanceSelect* marker : enhance.showEnhanceSelect) showPicture(marker, enhanceSlotEnable);
     const GuardianData owned = SaveSystem::LoadGuardianPlayer();
     const int first = kHomeGrid.firstPosition(page);
@@ -245,7 +246,7 @@ void GuardianMasterData::setSelectedEnhanceFlag() {
     setShown(enhance.dropGuardianOffer2, totalSelectEnhance == 3);
 }
 
-void GuardianMasterData::dropSelectedEnhance(std::string_view selectedCategoryEnhance) {
+void HomeCollection::dropSelectedEnhance(std::string_view selectedCategoryEnhance) {
     // Picks are undone latest first: only the latest pick's drop button is shown.
     const int latest = selectedCategoryEnhance == "base"     ? 1
                        : selectedCategoryEnhance == "offer1" ? 2
@@ -257,14 +258,14 @@ void GuardianMasterData::dropSelectedEnhance(std::string_view selectedCategoryEn
     showPicture(enhance.showEnhanceButton, equipDisabled);
     if (latest == 1) {
         selectUniqueIdBase = selectIdBase = -1;
-        showPicture(enhance.showEnhancePreviewBase, iconBlankGuardian);
-        showPicture(enhance.showEnhanceBase, iconBlankGuardian);
+        showPicture(enhance.showEnhancePreviewBase, species_.iconBlankGuardian);
+        showPicture(enhance.showEnhanceBase, species_.iconBlankGuardian);
     } else if (latest == 2) {
         selectIdOffer1 = -1;
-        showPicture(enhance.showEnhanceOffer1, iconBlankGuardian);
+        showPicture(enhance.showEnhanceOffer1, species_.iconBlankGuardian);
     } else {
         selectIdOffer2 = -1;
-        showPicture(enhance.showEnhanceOffer2, iconBlankGuardian);
+        showPicture(enhance.showEnhanceOffer2, species_.iconBlankGuardian);
     }
     setSelectedEnhanceFlag();
     setEnhanceRestTexts();
@@ -272,7 +273,7 @@ void GuardianMasterData::dropSelectedEnhance(std::string_view selectedCategoryEn
 
 // [SECTION] The enhancement
 
-bool GuardianMasterData::checkGoldBeforeEnhance() const {
+bool HomeCollection::checkGoldBeforeEnhance() const {
     return SaveSystem::LoadPlayer().gold >= selectCostOffer1 + selectCostOffer2;
 }
 

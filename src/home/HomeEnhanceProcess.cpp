@@ -2,13 +2,14 @@
 #include "engine/Log.h"
 #include "data/EquippedStats.h"
 #include "common/GuardianMasterData.h"
-#include "home/HomeElements.h"
+#include "home/HomeCollection.h"
+#include "common/ElementSetters.h"
 #include "common/ShowPictures.h"
 #include "common/LoadGameInfo.h"
 #include "save/SaveSystem.h"
 
 namespace numeria {
-bool GuardianMasterData::enhanceGuardianProcess() {
+bool HomeCollection::enhanceGuardianProcess() {
     const int base = selectUniqueIdBase;
     const int exp = selectExpOffer1 + selectExpOffer2;
     const int cost = selectCostOffer1 + selectCostOffer2;
@@ -32,7 +33,7 @@ bool GuardianMasterData::enhanceGuardianProcess() {
     int rolled = 0;
     bool learned = false;
     if (selectEnhanceStatus == "Perfect") {
-        rolled = getRandomGuardianAbility(false, base);
+        rolled = species_.getRandomGuardianAbility(false, base);
         setGuardianDataRequest("enhance_base_grade");
         // A roll that found nothing (an ability file without the rolled grade; the roll
         // logs it) teaches nothing, and so gives no enhancement point either.
@@ -78,8 +79,8 @@ bool GuardianMasterData::enhanceGuardianProcess() {
     setTextColor(enhance.enhanceNewAbility, kTextBlack);
     setText(enhance.enhanceRewardExp, "- " + std::to_string(exp) + " Exp");
     if (learned) {
-        const std::string grade = getAbilityGrade(rolled);
-        setText(enhance.enhanceNewAbility, "- " + grade + " Grade Ability: " + getAbilityName(rolled));
+        const std::string grade = species_.getAbilityGrade(rolled);
+        setText(enhance.enhanceNewAbility, "- " + grade + " Grade Ability: " + species_.getAbilityName(rolled));
         if (const auto colour = abilityGradeColour(grade)) setTextColor(enhance.enhanceNewAbility, *colour);
         SaveSystem::addGuardianStatPlusBonus(positionAfterOffers(base, selectIdOffer1, selectIdOffer2));
     }

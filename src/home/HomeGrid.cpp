@@ -1,12 +1,13 @@
-// The home screen's grids and paging: the pure rules and the grid fill of the species
-// service (see HomeGrid.h).
+// The home screen's grids and paging: the pure rules and the grid fill of the home
+// collection (see HomeGrid.h).
 #include "home/HomeGrid.h"
 
 #include <algorithm>
 
 #include "engine/Scene.h"
 #include "common/GuardianMasterData.h"
-#include "home/HomeElements.h"
+#include "home/HomeCollection.h"
+#include "common/ElementSetters.h"
 #include "home/ShowEquipedSlot.h"
 #include "common/ShowPictures.h"
 #include "data/GuardianCatalogue.h"
@@ -28,20 +29,8 @@ GridPages pagesAfterRemoval(int page, int pageMax, int newCount) {
     return after;
 }
 
-std::string pageText(int page, int pageMax) {
-    return "Page " + std::to_string(page) + " of " + std::to_string(pageMax);
-}
-
 std::string slotCountText(int count, int maxSlot) {
     return "Slot: " + std::to_string(count) + "/" + std::to_string(maxSlot);
-}
-
-ArrowLook arrowLook(int page, int pageMax) {
-    if (pageMax <= 1) return {true, false, false};
-    if (page == pageMax) return {true, true, false};
-    if (page <= 1) return {true, false, true};
-    if (page < pageMax) return {true, true, true};
-    return {false, false, false};
 }
 
 void HomeGridView::find(Scene& scene) {
@@ -65,18 +54,18 @@ void HomeGridView::find(Scene& scene) {
 
 // [SECTION] The grid fill
 
-void GuardianMasterData::blankAllSlotIcon() {
+void HomeCollection::blankAllSlotIcon() {
     for (std::size_t i = 0; i < 12; ++i) {
-        showPicture(grid.showSlot[i], iconBlankGuardian);
-        showPicture(grid.showSlotGrade[i], iconBlankGuardian);
-        showPicture(grid.showEnhanceSlot[i], iconBlankGuardian);
-        showPicture(grid.showEnhanceSlotGrade[i], iconBlankGuardian);
+        showPicture(grid.showSlot[i], species_.iconBlankGuardian);
+        showPicture(grid.showSlotGrade[i], species_.iconBlankGuardian);
+        showPicture(grid.showEnhanceSlot[i], species_.iconBlankGuardian);
+        showPicture(grid.showEnhanceSlotGrade[i], species_.iconBlankGuardian);
         setShown(grid.showLevel[i], false);
         setShown(grid.showLevelEnhance[i], false);
     }
 }
 
-void GuardianMasterData::loadGuardianPlayer() {
+void HomeCollection::loadGuardianPlayer() {
     const GuardianData owned = SaveSystem::LoadGuardianPlayer();
     const PlayerData player = SaveSystem::LoadPlayer();
     const int count = static_cast<int>(owned.guardiansOwn.size());
@@ -101,7 +90,7 @@ void GuardianMasterData::loadGuardianPlayer() {
         const GuardianOwn& guardian = owned.guardiansOwn[static_cast<std::size_t>(i)];
         const Guardian& species = guardianSpecies(guardian.id);
 
-        const std::string icon = getGuardianSprite(guardian.id, "icon");
+        const std::string icon = species_.getGuardianSprite(guardian.id, "icon");
         showPicture(grid.showSlot[s], icon);
         showPicture(grid.showEnhanceSlot[s], icon);
 
@@ -113,13 +102,7 @@ void GuardianMasterData::loadGuardianPlayer() {
 
         if (guardian.isEquip && grid.showEquipedSlot) grid.showEquipedSlot->showEquipedSlot(slot);
 
-        const std::string* frame = nullptr;
-        if (species.grade == "D") frame = &slotGradeGreen;
-        else if (species.grade == "C") frame = &slotGradeBlue;
-        else if (species.grade == "B") frame = &slotGradeRed;
-        else if (species.grade == "A") frame = &slotGradeYellow;
-        else if (species.grade == "S") frame = &slotGradePurple;
-        if (frame) {
+        if (const std::string* frame = slotGradeFrame(species.grade)) {
             showPicture(grid.showSlotGrade[s], *frame);
             showPicture(grid.showEnhanceSlotGrade[s], *frame);
         }
@@ -129,7 +112,7 @@ void GuardianMasterData::loadGuardianPlayer() {
     }
 }
 
-bool GuardianMasterData::hasSelectedGuardian() const {
+bool HomeCollection::hasSelectedGuardian() const {
     const GuardianData owned = SaveSystem::LoadGuardianPlayer();
     return ownedAt(owned, selectedIndex) != nullptr;
 }

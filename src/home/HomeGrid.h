@@ -6,7 +6,7 @@
 // badge, no marker). Both grids carry the page text "Page p of n" and the slot count
 // "Slot: count/maxSlot", red once the collection is full. Paging never wraps.
 //
-// The rules are the pure functions below; GuardianMasterData::loadGuardianPlayer
+// The rules are the pure functions below; HomeCollection::loadGuardianPlayer
 // (HomeGrid.cpp) fills the elements of HomeGridView with them.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Paging.h"
 #include "data/Records.h"
 
 namespace numeria {
@@ -26,15 +27,6 @@ class ShowEnhanceSlot;
 class ShowEnhanceSlotGrade;
 class ShowEquipedSlot;
 
-// A grid of `slots` slots a page over a list.
-struct PagedSlotGrid {
-    int slots = 12;
-
-    int pageMax(int count) const { return count <= 0 ? 0 : (count + slots - 1) / slots; }
-    int firstPosition(int page) const { return (page - 1) * slots; }
-    // The list position that slot `slot` (1-based) of `page` shows.
-    int position(int page, int slot) const { return firstPosition(page) + slot - 1; }
-};
 inline constexpr PagedSlotGrid kHomeGrid{12};
 
 // Where the grids stand after guardians were removed: one page back when the last page
@@ -52,18 +44,8 @@ inline const GuardianOwn* ownedAt(const GuardianData& owned, int position) {
     return &owned.guardiansOwn[static_cast<std::size_t>(position)];
 }
 
-std::string pageText(int page, int pageMax);        // "Page 2 of 3"
 std::string slotCountText(int count, int maxSlot);  // "Slot: 30/48"
 inline bool collectionFull(int count, int maxSlot) { return count >= maxSlot; }
-
-// How the page arrows look on a page: left and right usable, or no change at all (a page
-// past the last, which no rule produces).
-struct ArrowLook {
-    bool change = true;
-    bool left = false;
-    bool right = false;
-};
-ArrowLook arrowLook(int page, int pageMax);
 
 // The elements of both grids, found by name when the scene starts. Index 0 is slot 1.
 struct HomeGridView {

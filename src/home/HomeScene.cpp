@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "common/ScreenKit.h"
 #include "common/GuardianMasterData.h"
+#include "home/HomeCollection.h"
 #include "home/ShowEquipedSlot.h"
 #include "common/ShowPictures.h"
 #include "common/SwipeDetector.h"
@@ -56,7 +57,7 @@ void buildTabs(Element& root, Ctrl& ctrl) {
 
 // [SECTION] Equip tab
 
-void buildDetailPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
+void buildDetailPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm, const HomeCollection& home) {
     Element& detail = panel(box, "DetailPanel", {360, 887, 0}, {672, 376}, kLightPanel);
 
     // The card: frame by grade, the "fit" picture, badge, operator and name.
@@ -88,7 +89,7 @@ void buildDetailPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
     // Equip, Sell and the Ability/List toggle.
     Element& equip = button(detail, "ButtonEquip", {10, -142, 0}, {120, 88}, "Equip", ctrl, "equipGuardian",
                             &Ctrl::equipGuardian);
-    equip.img().sprite = gm.equipEnabled;
+    equip.img().sprite = home.equipEnabled;
     equip.addComponent<ButtonEquip>();
     button(detail, "ButtonSell", {140, -142, 0}, {120, 88}, "Sell", ctrl, "openPopupDiscard",
            &Ctrl::openPopupDiscard);
@@ -124,7 +125,7 @@ void buildEquipGrid(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
     label(gridPanel, "selectedMaxSlot", {500, 190, 0}, {260, 34}, "", 24);
 }
 
-void buildAbilityPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
+void buildAbilityPanel(Element& box, Ctrl& ctrl, const HomeCollection& home) {
     // Over the grid while open; the grid's arrows then show blank.
     Element& abilities = panel(box, "boxEquipAbility", {360, kGridY, 0}, {600, 470}, kLightPanel);
     abilities.bind("abilityPanelBackground", [] {});  // shields the grid slots beneath it
@@ -132,9 +133,9 @@ void buildAbilityPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
         const std::string k = std::to_string(n);
         const float y = 190 - 72 * static_cast<float>(n - 1);
         holdPicture<ShowAbilityBackground>(
-            picture(abilities, "ShowAbilityBackground" + k, {-40, y, 0}, {500, 64}, gm.transparentBox));
+            picture(abilities, "ShowAbilityBackground" + k, {-40, y, 0}, {500, 64}, home.transparentBox));
         label(abilities, "textAbilityTitle" + k, {-60, y, 0}, {440, 40}, "-", 24, TextAlign::Left);
-        Element& pick = picture(abilities, "ShowAbility" + k, {250, y, 0}, {88, 64}, gm.equipDisabled);
+        Element& pick = picture(abilities, "ShowAbility" + k, {250, y, 0}, {88, 64}, home.equipDisabled);
         holdPicture<ShowAbility>(pick);
         pick.txt().value = "View";
         pick.txt().fontSize = 20;
@@ -143,7 +144,7 @@ void buildAbilityPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
     label(abilities, "textAbilityDescription", {-80, -110, 0}, {420, 110}, "", 22, TextAlign::Left);
     label(abilities, "labelTotalReset", {200, -80, 0}, {160, 30}, "Tickets", 22);
     label(abilities, "textTotalReset", {200, -110, 0}, {160, 30}, "", 26).txt().bold = true;
-    Element& resetButton = picture(abilities, "ShowResetButton", {200, -180, 0}, {160, 88}, gm.equipDisabled);
+    Element& resetButton = picture(abilities, "ShowResetButton", {200, -180, 0}, {160, 88}, home.equipDisabled);
     resetButton.addComponent<ShowResetButton>();
     resetButton.txt().value = "Reset";
     resetButton.txt().bold = true;
@@ -153,7 +154,7 @@ void buildAbilityPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
 
 // [SECTION] Enhance tab
 
-void buildEnhancePicks(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
+void buildEnhancePicks(Element& box, Ctrl& ctrl, const GuardianMasterData& gm, const HomeCollection& home) {
     Element& picks = panel(box, "EnhancePanel", {360, 887, 0}, {672, 376}, kLightPanel);
     picture(picks, "ShowEnhancePreviewBase", {-210, 20, 0}, {220, 300}, gm.iconBlankGuardian)
         .addComponent<ShowEnhancePreviewBase>();
@@ -186,14 +187,14 @@ void buildEnhancePicks(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
     label(picks, "textEnhanceStatus", {120, 10, 0}, {400, 32}, kEnhanceRestStatus, 26).txt().bold = true;
     label(picks, "textEnhanceStatusDesc", {120, -40, 0}, {400, 64}, kEnhanceRestDesc, 20);
     label(picks, "textEnhanceCost", {120, -90, 0}, {400, 30}, kEnhanceRestCost, 22);
-    Element& start = picture(picks, "ShowEnhanceButton", {120, -142, 0}, {200, 88}, gm.equipDisabled);
+    Element& start = picture(picks, "ShowEnhanceButton", {120, -142, 0}, {200, 88}, home.equipDisabled);
     start.addComponent<ShowEnhanceButton>();
     start.txt().value = "Enhance";
     start.txt().bold = true;
     start.bind("startEnhanceGuardian", [&ctrl] { ctrl.startEnhanceGuardian(); });
 }
 
-void buildEnhanceGrid(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
+void buildEnhanceGrid(Element& box, Ctrl& ctrl, const GuardianMasterData& gm, const HomeCollection& home) {
     Element& gridPanel = box.addChild("EnhanceGrid");
     for (int n = 1; n <= 12; ++n) {
         const std::string k = std::to_string(n);
@@ -209,7 +210,7 @@ void buildEnhanceGrid(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
         picture(slot, "equipedEnhanceSlot" + k, {48, 48, 0}, {32, 32}, sprite::kEquipedMarker).setShown(false);
         // The pick marker: free, or taken as base or offer.
         holdPicture<ShowEnhanceSelect>(
-            picture(slot, "ShowEnhanceSelect" + k, {-48, 48, 0}, {36, 36}, gm.enhanceSlotEnable));
+            picture(slot, "ShowEnhanceSelect" + k, {-48, 48, 0}, {36, 36}, home.enhanceSlotEnable));
     }
     Element& left = button(gridPanel, "ArrowEnhanceLeft", {52, kGridY, 0}, {56, 120}, "", ctrl,
                            "previousPageGuardianSlot", &Ctrl::previousPageGuardianSlot);
@@ -287,6 +288,7 @@ void buildHomeScene(Scene& scene) {
     // frame's swipe.
     root.addChild("TouchSwap").addComponent<TouchSwap>();
     GuardianMasterData& gm = root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
+    HomeCollection& home = root.addChild("HomeCollection").addComponent<HomeCollection>(gm);
     root.addChild("ShowEquipedSlot").addComponent<ShowEquipedSlot>();
     Ctrl& ctrl = root.addChild("TouchControllerHome").addComponent<Ctrl>();
     root.addChild("getCoinSound").snd().clip = "getCoin";
@@ -299,14 +301,14 @@ void buildHomeScene(Scene& scene) {
     buildStatusPanel(status);
 
     Element& equip = root.addChild("boxEquip");
-    buildDetailPanel(equip, ctrl, gm);
+    buildDetailPanel(equip, ctrl, gm, home);
     buildEquipGrid(equip, ctrl, gm);
-    buildAbilityPanel(equip, ctrl, gm);
+    buildAbilityPanel(equip, ctrl, home);
     equip.setShown(false);
 
     Element& enhanceBox = root.addChild("boxEnhance");
-    buildEnhancePicks(enhanceBox, ctrl, gm);
-    buildEnhanceGrid(enhanceBox, ctrl, gm);
+    buildEnhancePicks(enhanceBox, ctrl, gm, home);
+    buildEnhanceGrid(enhanceBox, ctrl, gm, home);
     enhanceBox.setShown(false);
 
     Element& bottom = root.addChild("BottomBar");

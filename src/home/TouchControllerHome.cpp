@@ -4,8 +4,8 @@
 #include "engine/Element.h"
 #include "engine/Scene.h"
 #include "engine/SceneParts.h"
-#include "common/GuardianMasterData.h"
-#include "home/HomeElements.h"
+#include "home/HomeCollection.h"
+#include "common/ElementSetters.h"
 #include "common/ShowPictures.h"
 #include "common/SwipeDetector.h"
 #include "save/SaveSystem.h"
@@ -16,7 +16,7 @@ namespace numeria {
 
 void TouchControllerHome::Start() {
     Scene& s = scene();
-    guardianMasterData = s.findObjectOfType<GuardianMasterData>();
+    collection = s.findObjectOfType<HomeCollection>();
     slotSelect = findNumbered<SlotSelect, 12>(s, "SlotSelect");
     arrowLeft = s.findObjectOfType<ArrowLeft>();
     arrowRight = s.findObjectOfType<ArrowRight>();
@@ -79,26 +79,26 @@ void TouchControllerHome::openStatus() {
 }
 
 void TouchControllerHome::openEquip() {
-    if (box == "equip" || !guardianMasterData) return;
+    if (box == "equip" || !collection) return;
     SaveSystem::SortGuardianDefault();
     setFlag(menuEquipAnimate, "isActive", true);
     startRoutine(waitMainMenuAnimate(box));
     box = "equip";
-    guardianMasterData->page = 1;
+    collection->page = 1;
     setShown(boxStatus, false);
     setShown(boxEquip, true);
     setShown(boxEquipAbility, false);
     setShown(boxEnhance, false);
-    guardianMasterData->loadGuardianPlayer();
+    collection->loadGuardianPlayer();
     selectSlot(1);
-    guardianMasterData->selectedIndex = 0;
+    collection->selectedIndex = 0;
     setArrowDisableEnable();
     isAbilityOpen = false;
     setText(buttonAbility, "Ability");
 }
 
 void TouchControllerHome::openEnhance() {
-    if (box == "enhance" || !guardianMasterData) return;
+    if (box == "enhance" || !collection) return;
     SaveSystem::SortGuardianDefault();
     setFlag(menuEnhanceAnimate, "isActive", true);
     startRoutine(waitMainMenuAnimate(box));
@@ -106,11 +106,11 @@ void TouchControllerHome::openEnhance() {
     setShown(boxStatus, false);
     setShown(boxEquip, false);
     setShown(boxEnhance, true);
-    guardianMasterData->selectedIndex = 0;
-    guardianMasterData->page = 1;
-    guardianMasterData->resetAllEnhanceScreen();
-    guardianMasterData->loadGuardianPlayer();
-    guardianMasterData->setSelectedEnhanceFlag();
+    collection->selectedIndex = 0;
+    collection->page = 1;
+    collection->resetAllEnhanceScreen();
+    collection->loadGuardianPlayer();
+    collection->setSelectedEnhanceFlag();
     setArrowDisableEnable();
 }
 
@@ -124,11 +124,11 @@ Routine TouchControllerHome::waitMainMenuAnimate(std::string revertInactive) {
 // [SECTION] Equip grid slots
 
 void TouchControllerHome::selectSlot(int slot) {
-    if (slot < 1 || slot > 12 || !guardianMasterData) return;
+    if (slot < 1 || slot > 12 || !collection) return;
     unselectSlotAll();
     showPicture(slotSelect[static_cast<std::size_t>(slot - 1)], SlotItemSelected);
-    guardianMasterData->selectedIndex = slot - 1;
-    guardianMasterData->previewSelectedGuardian();
+    collection->selectedIndex = slot - 1;
+    collection->previewSelectedGuardian();
 }
 
 void TouchControllerHome::unselectSlotAll() {
@@ -138,8 +138,8 @@ void TouchControllerHome::unselectSlotAll() {
 // [SECTION] Paging
 
 void TouchControllerHome::setArrowDisableEnable() {
-    if (!guardianMasterData) return;
-    const ArrowLook look = arrowLook(guardianMasterData->page, guardianMasterData->pageMax);
+    if (!collection) return;
+    const ArrowLook look = arrowLook(collection->page, collection->pageMax);
     if (!look.change) return;
     const std::string& left = look.left ? SlotNavigationEnabled : SlotNavigationDisabled;
     const std::string& right = look.right ? SlotNavigationEnabled : SlotNavigationDisabled;
@@ -162,13 +162,13 @@ bool TouchControllerHome::anyPopupShown() const {
 }
 
 void TouchControllerHome::nextPageGuardianSlot() {
-    GuardianMasterData* gm = guardianMasterData;
-    if (!gm || anyPopupShown()) return;
-    if (gm->pageMax < 2 || gm->page >= gm->pageMax) return;
-    gm->page += 1;
-    gm->selectedIndex = 0;
-    gm->loadGuardianPlayer();
-    gm->setSelectedEnhanceFlag();
+    HomeCollection* home = collection;
+    if (!home || anyPopupShown()) return;
+    if (home->pageMax < 2 || home->page >= home->pageMax) return;
+    home->page += 1;
+    home->selectedIndex = 0;
+    home->loadGuardianPlayer();
+    home->setSelectedEnhanceFlag();
     setArrowDisableEnable();
     selectSlot(1);
     setFlag(buttonArrowRightAnimate, "isClicked", true);
@@ -177,13 +177,13 @@ void TouchControllerHome::nextPageGuardianSlot() {
 }
 
 void TouchControllerHome::previousPageGuardianSlot() {
-    GuardianMasterData* gm = guardianMasterData;
-    if (!gm || anyPopupShown()) return;
-    if (gm->page <= 1) return;
-    gm->page -= 1;
-    gm->selectedIndex = 0;
-    gm->loadGuardianPlayer();
-    gm->setSelectedEnhanceFlag();
+    HomeCollection* home = collection;
+    if (!home || anyPopupShown()) return;
+    if (home->page <= 1) return;
+    home->page -= 1;
+    home->selectedIndex = 0;
+    home->loadGuardianPlayer();
+    home->setSelectedEnhanceFlag();
     setArrowDisableEnable();
     selectSlot(1);
     setFlag(buttonArrowLeftAnimate, "isClicked", true);

@@ -4,15 +4,15 @@
 // "equip" (the equip grid with the chosen guardian's detail panel and its ability
 // sub-panel) and "enhance" (the enhance grid with the enhancement). The controller
 // switches tabs, pages both grids by arrow and by swipe, and forwards the panels'
-// buttons to the species service (GuardianMasterData), which holds the collection
-// state and its rules. Buttons give feedback through animation flags: "isActive" on
+// buttons to the home collection (HomeCollection), which holds the collection state
+// and its rules. Buttons give feedback through animation flags: "isActive" on
 // the open tab's button, "isClicked" for 0.1 s on a tapped button, "isIddle" on a page
 // arrow that can be used.
 //
 // While any popup of the screen is up the grids do not turn pages, by arrow or by
 // swipe: a popup speaks of the guardian chosen when it opened, and paging would move the
 // choice under it. The popups themselves also hold on to the guardian they name (see
-// GuardianMasterData), so a confirmed sale, reset or pick never lands elsewhere.
+// HomeCollection), so a confirmed sale, reset or pick never lands elsewhere.
 #pragma once
 
 #include <array>
@@ -25,7 +25,7 @@ namespace numeria {
 
 class Animator;
 class Element;
-class GuardianMasterData;
+class HomeCollection;
 class SlotSelect;
 class ArrowLeft;
 class ArrowRight;
@@ -49,7 +49,7 @@ public:
     std::string SlotNavigationEnabled = sprite::kSlotNavigationEnabled;  // page arrow usable or not
     std::string SlotNavigationDisabled = sprite::kSlotNavigationDisabled;
     std::string Blank = sprite::kBlank;        // the equip arrows while the ability sub-panel is open
-    GuardianMasterData* guardianMasterData = nullptr;
+    HomeCollection* collection = nullptr;
     std::array<SlotSelect*, 12> slotSelect{};
     ArrowLeft* arrowLeft = nullptr;
     ArrowRight* arrowRight = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/PictureHolder.h"
 #include "engine/Scene.h"
+#include "common/AddNewGuardian.h"
 #include "common/GuardianMasterData.h"
 #include "summon/SummonDraws.h"
 #include "common/LoadGameInfo.h"

@@ -131,11 +131,6 @@ int pickSpeciesOfGrade(std::string_view grade) {
     return pool[static_cast<std::size_t>(Random::range(0, static_cast<int>(pool.size())))];
 }
 
-bool hasFreeGuardianSlot() {
-    const int owned = static_cast<int>(SaveSystem::LoadGuardianPlayer().guardiansOwn.size());
-    return owned < SaveSystem::LoadPlayer().maxSlot;
-}
-
 SummonDraw performSummonDraw(GuardianMasterData& species, std::string_view gachaType, bool isFree,
                              int countRareDraw) {
     const bool rare = gachaType == "rare";

@@ -106,10 +106,6 @@ std::string getRandomGrade(std::string_view gachaType);
 // is empty (a letter no species has), without drawing.
 int pickSpeciesOfGrade(std::string_view grade);
 
-// True while the owned guardians are fewer than the player's slot limit (reads both
-// save files on every call).
-bool hasFreeGuardianSlot();
-
 // One whole draw: charge or free-time, grade, species, stored guardian.
 struct SummonDraw {
     bool drawn = false;

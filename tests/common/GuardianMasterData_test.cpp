@@ -124,16 +124,12 @@ TEST_F(GuardianMasterDataTest, FamilyPicturesRunPlusMinusMultiDivide) {
     EXPECT_EQ(guardianPictureWord(163), "");
 }
 
-TEST_F(GuardianMasterDataTest, HomeScreenSpritesAreKnown) {
+TEST_F(GuardianMasterDataTest, CardSpritesAreKnown) {
     const SpriteCatalogue& catalogue = SpriteCatalogue::shared();
-    for (const std::string& name :
-         {service.cardTemplateD, service.cardTemplateS, service.cardGradeC, service.slotGradeGreen,
-          service.slotGradePurple, service.equipEnabled, service.equipDark, service.equipDisabled,
-          service.enhanceSlotEnable, service.enhanceSlotDisable, service.transparentBox,
-          service.transparentBoxDisabled}) {
+    for (const std::string& name : {service.cardTemplateD, service.cardTemplateS, service.cardGradeC,
+                                    service.cardGradeS, service.iconBlankGuardian}) {
         EXPECT_TRUE(catalogue.knows(name)) << name;
     }
-    EXPECT_EQ(catalogue.find("slotGradeYellow")->grade, "A");
     EXPECT_FALSE(catalogue.knows("iconplusSlime"));
 }
 
@@ -193,7 +189,7 @@ TEST_F(GuardianMasterDataTest, AnAbilityIdOutsideTheCatalogueReadsAsNoAbility) {
 }
 
 // A scene that holds the service and nothing of the home screen, as the battle does.
-TEST(GuardianMasterDataScene, StartingWritesTheAbilityFileAndTheRestState) {
+TEST(GuardianMasterDataScene, StartingWritesTheAbilityFileAndLooksUpNoElement) {
     Driver::Options options;
     options.registerGameScenes = false;
     Driver d(options);
@@ -203,17 +199,9 @@ TEST(GuardianMasterDataScene, StartingWritesTheAbilityFileAndTheRestState) {
     ASSERT_FALSE(Files::exists(SaveSystem::kAbilityFile));
     ASSERT_TRUE(d.load("ServiceOnly"));
     EXPECT_TRUE(Files::exists(SaveSystem::kAbilityFile));
-
-    auto* service = d.engine().scene()->findObjectOfType<GuardianMasterData>();
-    ASSERT_NE(service, nullptr);
-    EXPECT_EQ(service->page, 1);
-    EXPECT_EQ(service->selectedIndex, 0);
-    EXPECT_EQ(service->totalSelectEnhance, 0);
-    EXPECT_EQ(service->selectIdBase, -1);
-    EXPECT_EQ(service->selectEnhanceBaseGrade, "D");
-    // Without the home screen's elements the home operations still run harmlessly.
-    service->loadGuardianPlayer();
-    EXPECT_EQ(service->pageMax, 1);
+    ASSERT_NE(d.engine().scene()->findObjectOfType<GuardianMasterData>(), nullptr);
+    for (const std::string& line : d.logLines())
+        EXPECT_EQ(line.find("has no element"), std::string::npos) << "the service looks for no screen's elements: " << line;
 }
 
 // [SECTION] Random ability roll

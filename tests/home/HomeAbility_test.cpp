@@ -61,7 +61,7 @@ TEST_F(HomeAbility, AGradeDGuardianHasNoUsableSlot) {
         EXPECT_EQ(d.text("textAbilityTitle" + n), "") << slot;
     }
     EXPECT_EQ(d.sprite("ShowResetButton"), sprite::kEquipDisabled);
-    EXPECT_FALSE(gm().isEnableReset);
+    EXPECT_FALSE(home().isEnableReset);
     tap("ShowAbility1");
     EXPECT_FALSE(d.flag("ShowAbility1", "isClicked"));
     tap("ShowResetButton");
@@ -128,14 +128,14 @@ TEST_F(HomeAbility, PickingASlotShowsItsAbility) {
     setTickets(2);
     openAbilities();
     tap("ShowAbility3");
-    EXPECT_EQ(gm().selectedAbility, 3);
+    EXPECT_EQ(home().selectedAbility, 3);
     EXPECT_EQ(d.sprite("ShowAbility3"), sprite::kEquipDark);
     EXPECT_EQ(d.sprite("ShowAbility1"), sprite::kEquipEnabled);
     EXPECT_EQ(d.text("textAbilityDescription"), ability(9).desc);
     EXPECT_EQ(d.text("textResetAbilityConfirmation"), titleOf(9));
     EXPECT_EQ(d.find("textResetAbilityConfirmation")->txt().color, kGradeC);
     EXPECT_TRUE(d.flag("ShowAbility3", "isClicked"));
-    EXPECT_TRUE(gm().isEnableReset);
+    EXPECT_TRUE(home().isEnableReset);
 
     // An empty usable slot: nothing to reset, tickets or not.
     tap("ShowAbility2");
@@ -151,7 +151,7 @@ TEST_F(HomeAbility, WithoutTicketsTheResetNeverOpens) {
     EXPECT_EQ(d.sprite("ShowResetButton"), sprite::kEquipDisabled);
     for (const char* slot : {"ShowAbility1", "ShowAbility2", "ShowAbility4"}) {
         tap(slot);
-        EXPECT_FALSE(gm().isEnableReset) << slot;
+        EXPECT_FALSE(home().isEnableReset) << slot;
         tap("ShowResetButton");
         EXPECT_FALSE(d.shown("boxPopupConfirmReset")) << slot;
     }

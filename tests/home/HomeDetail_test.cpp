@@ -145,8 +145,8 @@ TEST_F(HomeDetail, SellingTheLastPagesOnlyGuardianTurnsBack) {
     tap("ArrowRight");
     tap("ButtonSell");
     tap("buttonYesDiscard");
-    EXPECT_EQ(gm().page, 1);
-    EXPECT_EQ(gm().pageMax, 1);
+    EXPECT_EQ(home().page, 1);
+    EXPECT_EQ(home().pageMax, 1);
     EXPECT_EQ(d.text("selectedPage"), "Page 1 of 1");
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kSlotNavigationDisabled);
     expectGridsShowSavedPage(1);
@@ -160,8 +160,8 @@ TEST_F(HomeDetail, SellingFromTheFirstOfTwoPagesStaysThere) {
     tap("SlotSelect4");
     tap("ButtonSell");
     tap("buttonYesDiscard");
-    EXPECT_EQ(gm().page, 1);
-    EXPECT_EQ(gm().pageMax, 1);
+    EXPECT_EQ(home().page, 1);
+    EXPECT_EQ(home().pageMax, 1);
     EXPECT_EQ(saved().size(), 12u);
 }
 

@@ -146,7 +146,7 @@ TEST_F(HomeEnhance, APerfectEnhancementOfThreePlusCalcu) {
 
     // The tab is back at rest and the grid shows the shortened list.
     expectRestTexts();
-    EXPECT_EQ(gm().totalSelectEnhance, 0);
+    EXPECT_EQ(home().totalSelectEnhance, 0);
     EXPECT_EQ(d.sprite("ShowEnhanceButton"), sprite::kEquipDisabled);
     EXPECT_EQ(d.sprite("ShowEnhanceBase"), sprite::kBlankGuardian);
     expectGridsShowSavedPage(1);
@@ -207,7 +207,7 @@ TEST_F(HomeEnhance, OneGoldShortChangesNothingAndKeepsThePicks) {
     EXPECT_TRUE(d.flag("ShowEnhanceButton", "isClicked"));
     EXPECT_EQ(gold(), 104999);
     EXPECT_EQ(Files::read(SaveSystem::kGuardianFile), before);
-    EXPECT_EQ(gm().totalSelectEnhance, 3);
+    EXPECT_EQ(home().totalSelectEnhance, 3);
 
     tap("ButtonCloseOffer");
     setGold(105000);
@@ -226,7 +226,7 @@ TEST_F(HomeEnhance, TheEquippedGuardianIsNeverAnOffer) {
     EXPECT_FALSE(d.shown("boxPopupSelectEnhance"));
     tap("ButtonCloseRestrict");
     EXPECT_FALSE(picked(1));
-    EXPECT_EQ(gm().totalSelectEnhance, 1);
+    EXPECT_EQ(home().totalSelectEnhance, 1);
 }
 
 TEST_F(HomeEnhance, AnEquippedBaseTappedAgainIsRefusedToo) {
@@ -241,7 +241,7 @@ TEST_F(HomeEnhance, AnEquippedBaseTappedAgainIsRefusedToo) {
     tap("EnhanceSlot2");
     EXPECT_FALSE(d.shown("boxPopupSelectEnhance"));
     EXPECT_FALSE(d.shown("boxPopupRestrictEquip"));
-    EXPECT_EQ(gm().totalSelectEnhance, 2);
+    EXPECT_EQ(home().totalSelectEnhance, 2);
 }
 
 // The pick popup names a guardian. The restriction popup of an equipped guardian tapped
@@ -255,7 +255,7 @@ TEST_F(HomeEnhance, AConfirmedPickRecordsTheGuardianItsPopupNamed) {
     tap("EnhanceSlot1");  // the equipped one
     ASSERT_TRUE(d.shown("boxPopupRestrictEquip"));
     tap("ButtonYesSelectEnhance");
-    EXPECT_EQ(gm().selectIdOffer1, 2);
+    EXPECT_EQ(home().selectIdOffer1, 2);
     EXPECT_TRUE(picked(3));
     EXPECT_FALSE(picked(1));
 }
@@ -267,8 +267,8 @@ TEST_F(HomeEnhance, AnEmptySlotIsNoOffer) {
     tap("EnhanceSlot5");
     EXPECT_FALSE(d.shown("boxPopupSelectEnhance"));
     EXPECT_FALSE(d.shown("boxPopupRestrictEquip"));
-    EXPECT_EQ(gm().totalSelectEnhance, 1);
-    EXPECT_EQ(gm().selectIdOffer1, -1);
+    EXPECT_EQ(home().totalSelectEnhance, 1);
+    EXPECT_EQ(home().selectIdOffer1, -1);
 }
 
 TEST_F(HomeEnhance, TwoGuardiansCannotMakeAThirdPick) {
@@ -365,13 +365,13 @@ TEST_F(HomeEnhance, PicksSurviveAPageTurnAndTheLastPageGoes) {
     pick(3);
     pick(4);
     tap("ArrowEnhanceRight");
-    EXPECT_EQ(gm().page, 2);
+    EXPECT_EQ(home().page, 2);
     for (int slot = 1; slot <= 12; ++slot) EXPECT_FALSE(picked(slot)) << slot;
     EXPECT_EQ(d.text("textEnhanceStatus").rfind("Category: ", 0), 0u);
     tap("ShowEnhanceButton");
     EXPECT_EQ(saved().size(), 11u);
-    EXPECT_EQ(gm().page, 1);
-    EXPECT_EQ(gm().pageMax, 1);
+    EXPECT_EQ(home().page, 1);
+    EXPECT_EQ(home().pageMax, 1);
     EXPECT_EQ(d.text("textEnhancePage"), "Page 1 of 1");
     EXPECT_EQ(d.sprite("ArrowEnhanceRight"), sprite::kSlotNavigationDisabled);
     expectGridsShowSavedPage(1);
@@ -386,8 +386,8 @@ TEST_F(HomeEnhance, FromPageOneOfThreeThePageStays) {
     pick(4);
     tap("ShowEnhanceButton");
     EXPECT_EQ(saved().size(), 23u);
-    EXPECT_EQ(gm().page, 1);
-    EXPECT_EQ(gm().pageMax, 2);
+    EXPECT_EQ(home().page, 1);
+    EXPECT_EQ(home().pageMax, 2);
     EXPECT_EQ(d.text("textEnhancePage"), "Page 1 of 2");
 }
 
@@ -429,7 +429,7 @@ TEST_F(HomeEnhance, DroppingUndoesTheLatestPick) {
     tap("dropGuardianOffer2");
     tap("dropGuardianOffer1");
     tap("dropGuardianBase");
-    EXPECT_EQ(gm().totalSelectEnhance, 0);
+    EXPECT_EQ(home().totalSelectEnhance, 0);
     EXPECT_EQ(d.sprite("ShowEnhancePreviewBase"), sprite::kBlankGuardian);
     for (int slot = 1; slot <= 12; ++slot) EXPECT_FALSE(picked(slot)) << slot;
 }
@@ -440,7 +440,7 @@ TEST_F(HomeEnhance, LeavingTheTabForgetsThePicks) {
     pick(2);
     openTab("Equip");
     openTab("Enhance");
-    EXPECT_EQ(gm().totalSelectEnhance, 0);
+    EXPECT_EQ(home().totalSelectEnhance, 0);
     EXPECT_FALSE(picked(2));
     expectRestTexts();
 }

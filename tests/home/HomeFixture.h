@@ -12,7 +12,7 @@
 
 #include "app/Driver.h"
 #include "engine/Files.h"
-#include "common/GuardianMasterData.h"
+#include "home/HomeCollection.h"
 #include "data/SpriteNames.h"
 #include "data/AbilityCatalogue.h"
 #include "data/GuardianCatalogue.h"
@@ -84,7 +84,7 @@ protected:
         tap("Menu" + tab);
         d.runFor(0.2);
     }
-    GuardianMasterData& gm() { return *d.engine().scene()->findObjectOfType<GuardianMasterData>(); }
+    HomeCollection& home() { return *d.engine().scene()->findObjectOfType<HomeCollection>(); }
 
     static std::string iconOf(int species) { return *guardianPictureName(species, "icon"); }
     static std::string fitOf(int species) { return *guardianPictureName(species, "fit"); }

@@ -96,13 +96,13 @@ TEST_F(HomeTabs, TappingTheOpenTabKeepsPageAndSelection) {
     tap("ArrowRight");
     tap("SlotSelect3");
     openTab("Equip");
-    EXPECT_EQ(gm().page, 2);
-    EXPECT_EQ(gm().selectedIndex, 14);
+    EXPECT_EQ(home().page, 2);
+    EXPECT_EQ(home().selectedIndex, 14);
     // Another tab and back: sorted again, page 1.
     openTab("Enhance");
     openTab("Equip");
-    EXPECT_EQ(gm().page, 1);
-    EXPECT_EQ(gm().selectedIndex, 0);
+    EXPECT_EQ(home().page, 1);
+    EXPECT_EQ(home().selectedIndex, 0);
 }
 
 TEST_F(HomeTabs, OpeningATabSavesTheDefaultOrder) {
@@ -129,7 +129,7 @@ protected:
         openTab("Equip");
     }
     void expectPage(int page) {
-        EXPECT_EQ(gm().page, page);
+        EXPECT_EQ(home().page, page);
         EXPECT_EQ(d.text("selectedPage"), pageText(page, 3));
         EXPECT_EQ(d.text("textEnhancePage"), pageText(page, 3));
         expectGridsShowSavedPage(page);
@@ -188,13 +188,13 @@ TEST_F(HomePaging, ThirtyGuardiansBySwipe) {
 
     // The enhance grid pages the same way; the status tab does not page.
     openTab("Enhance");
-    EXPECT_EQ(gm().page, 1);
+    EXPECT_EQ(home().page, 1);
     d.swipe(false);
-    EXPECT_EQ(gm().page, 2);
+    EXPECT_EQ(home().page, 2);
     expectGridsShowSavedPage(2);
     openTab("Status");
     d.swipe(false);
-    EXPECT_EQ(gm().page, 2);
+    EXPECT_EQ(home().page, 2);
 }
 
 TEST_F(HomePaging, AnEmptySlotKeepsTheDetailPanel) {
@@ -204,7 +204,7 @@ TEST_F(HomePaging, AnEmptySlotKeepsTheDetailPanel) {
     tap("SlotSelect7");
     EXPECT_EQ(d.sprite("SlotSelect7"), sprite::kSlotItemSelected);
     EXPECT_EQ(d.sprite("SlotSelect1"), sprite::kSlotItem);
-    EXPECT_EQ(gm().selectedIndex, 30);
+    EXPECT_EQ(home().selectedIndex, 30);
     EXPECT_EQ(d.text("selectedGuardianName"), shown);
     expectDetailShows(24);
 }
@@ -215,7 +215,7 @@ TEST_F(HomePaging, TheAbilityPanelBlanksTheArrowsUntilThePageTurns) {
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kBlank);
     EXPECT_EQ(d.sprite("ArrowRight"), sprite::kBlank);
     tap("ArrowRight");
-    EXPECT_EQ(gm().page, 2);
+    EXPECT_EQ(home().page, 2);
     EXPECT_TRUE(d.shown("boxEquipAbility"));
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kSlotNavigationEnabled);
     tap("ButtonDetail");
@@ -234,11 +234,11 @@ TEST_F(HomePaging, NoPageTurnsWhileAPopupIsUp) {
         d.swipe(true);
         d.swipe(false);
         tap("ArrowLeft");
-        EXPECT_EQ(gm().page, 2) << popup;
+        EXPECT_EQ(home().page, 2) << popup;
         d.find(popup)->setShown(false);
     }
     tap("ArrowRight");
-    EXPECT_EQ(gm().page, 3);
+    EXPECT_EQ(home().page, 3);
 }
 
 TEST_F(HomePaging, TheSalePopupHoldsThePageAgainstSwipes) {
@@ -246,11 +246,11 @@ TEST_F(HomePaging, TheSalePopupHoldsThePageAgainstSwipes) {
     tap("ButtonSell");
     ASSERT_TRUE(d.shown("boxPopupConfirmation"));
     d.swipe(false);
-    EXPECT_EQ(gm().page, 1);
-    EXPECT_EQ(gm().selectedIndex, 1);
+    EXPECT_EQ(home().page, 1);
+    EXPECT_EQ(home().selectedIndex, 1);
     tap("ButtonNoDiscard");
     d.swipe(false);
-    EXPECT_EQ(gm().page, 2);
+    EXPECT_EQ(home().page, 2);
 }
 
 // [SECTION] Grid contents
@@ -279,7 +279,7 @@ TEST_F(HomeGridContents, TwelveGuardiansFitOnePage) {
     EXPECT_FALSE(d.flag("ArrowRight", "isIddle"));
     tap("ArrowRight");
     d.swipe(false);
-    EXPECT_EQ(gm().page, 1);
+    EXPECT_EQ(home().page, 1);
     expectGridsShowSavedPage(1);
 }
 

@@ -101,9 +101,9 @@ TEST_F(HomeSceneFlow, APlayersVisit) {
     const auto goTo = [this](int position) {
         const int page = position / 12 + 1;
         const bool equipTab = d.shown("ArrowRight");
-        for (int turns = 0; turns < 3 && gm().page < page; ++turns) tap(equipTab ? "ArrowRight" : "ArrowEnhanceRight");
-        for (int turns = 0; turns < 3 && gm().page > page; ++turns) tap(equipTab ? "ArrowLeft" : "ArrowEnhanceLeft");
-        ASSERT_EQ(gm().page, page);
+        for (int turns = 0; turns < 3 && home().page < page; ++turns) tap(equipTab ? "ArrowRight" : "ArrowEnhanceRight");
+        for (int turns = 0; turns < 3 && home().page > page; ++turns) tap(equipTab ? "ArrowLeft" : "ArrowEnhanceLeft");
+        ASSERT_EQ(home().page, page);
     };
 
     // Equip the third guardian.
@@ -156,7 +156,7 @@ TEST_F(HomeSceneFlow, APlayersVisit) {
     const GuardianOwn enhanced = saved()[static_cast<std::size_t>(positionOf(5, 3 + 100000))];
     EXPECT_EQ(enhanced.plusStat, 1);
     EXPECT_EQ(SaveSystem::LoadAbilityGuardian().ability[static_cast<std::size_t>(enhanced.abilityId1)].grade, "S");
-    expectGridsShowSavedPage(gm().page);
+    expectGridsShowSavedPage(home().page);
     tap("ButtonCloseSuccess");
 
     goTo(0);
