@@ -31,8 +31,10 @@ EnergyStep regenerateEnergy(const EnergyStepInput& in) {
     // Due times are base + 180 k for k = 1, 2, ...; the first point needs only now past
     // `due`, each further one now past the due time before it.
     const DateTime base = std::max(due, out.clock.lastAddedTime);
-    const std::int64_t gap = in.now.seconds - base.seconds;  // >= 0: lastAddedTime <= now
-    const std::int64_t byTime = 1 + (gap > 0 ? (gap - 1) / interval : 0);
+    // In thousandths: now has the running second's fraction, the stored times do not.
+    const std::int64_t gap = Clock::millisBetween(base, in.now);  // >= 0: lastAddedTime <= now
+    const std::int64_t intervalMillis = std::int64_t{interval} * 1000;
+    const std::int64_t byTime = 1 + (gap > 0 ? (gap - 1) / intervalMillis : 0);
     const std::int64_t byCap = static_cast<std::int64_t>(in.maxEnergy) - in.totalEnergy;
     const std::int64_t points = std::min(byTime, byCap);
 
@@ -46,7 +48,8 @@ EnergyStep regenerateEnergy(const EnergyStepInput& in) {
 }
 
 int secondsToNextPoint(DateTime nextEnergyTime, DateTime now) {
-    const std::int64_t left = nextEnergyTime.seconds - now.seconds;
+    // Whole seconds cut toward zero: 179.5 s left reads 02:59.
+    const std::int64_t left = Clock::millisBetween(now, nextEnergyTime) / 1000;
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
 }
 

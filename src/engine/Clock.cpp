@@ -43,11 +43,15 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b !
 }  // namespace
 
 DateTime SystemClock::now() const {
-    const std::time_t t = std::time(nullptr);
+    timespec real{};
+    clock_gettime(CLOCK_REALTIME, &real);
+    const std::time_t t = real.tv_sec;
     std::tm local{};
     localtime_r(&t, &local);
-    return Clock::fromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                            local.tm_sec);
+    DateTime civil = Clock::fromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                      local.tm_min, local.tm_sec);
+    civil.millis = static_cast<std::int32_t>(real.tv_nsec / 1000000);
+    return civil;
 }
 
 void ManualClock::advance(double seconds) {
@@ -57,7 +61,9 @@ void ManualClock::advance(double seconds) {
     fraction_ = std::max(0.0, fraction_ - carry);
 }
 
-DateTime ManualClock::now() const { return DateTime{whole_}; }
+DateTime ManualClock::now() const {
+    return DateTime{whole_, std::clamp(static_cast<std::int32_t>(fraction_ * 1000.0), 0, 999)};
+}
 
 DateTime Clock::now() { return Platform::current().clock().now(); }
 
@@ -69,12 +75,20 @@ DateTime Clock::fromCivil(int year, int month, int day, int hour, int minute, in
 int Clock::dayOfMonth(DateTime t) { return static_cast<int>(civilFromDays(floorDiv(t.seconds, 86400)).day); }
 
 DateTime Clock::addSeconds(DateTime t, double seconds) {
-    return DateTime{t.seconds + static_cast<std::int64_t>(std::llround(seconds))};
+    const std::int64_t millis = t.millis + static_cast<std::int64_t>(std::llround(seconds * 1000.0));
+    const std::int64_t carry = floorDiv(millis, 1000);
+    return DateTime{t.seconds + carry, static_cast<std::int32_t>(millis - carry * 1000)};
 }
 
-DateTime Clock::addDays(DateTime t, int days) { return DateTime{t.seconds + std::int64_t{days} * 86400}; }
+DateTime Clock::addDays(DateTime t, int days) { return DateTime{t.seconds + std::int64_t{days} * 86400, t.millis}; }
 
-double Clock::secondsBetween(DateTime from, DateTime to) { return static_cast<double>(to.seconds - from.seconds); }
+std::int64_t Clock::millisBetween(DateTime from, DateTime to) {
+    return (to.seconds - from.seconds) * 1000 + (to.millis - from.millis);
+}
+
+double Clock::secondsBetween(DateTime from, DateTime to) {
+    return static_cast<double>(millisBetween(from, to)) / 1000.0;
+}
 
 std::string Clock::toText(DateTime t) {
     const std::int64_t days = floorDiv(t.seconds, 86400);

@@ -2,9 +2,11 @@
 //
 // A DateTime is a civil date and time of the player's own time zone, held as seconds
 // since 1970-01-01T00:00:00 of that calendar (no zone arithmetic after reading the
-// clock: the daily resets follow the player's midnight). Its text form is ISO 8601,
-// "2026-12-26T10:10:50", and parse() reads that form back (also with a trailing
-// fraction or zone, which it ignores).
+// clock: the daily resets follow the player's midnight) plus the thousandths of the
+// running second. Its text form is ISO 8601 to the second, "2026-12-26T10:10:50": the
+// stored text drops the fraction, and parse() reads that form back (also with a trailing
+// fraction or zone, which it ignores). So a time stored "now + 1 day" is, one frame
+// later, a little less than a day away, and a countdown shows 23:59:59, not 24:00:00.
 //
 // The real clock reads the system time; tests and the headless driver use a manual
 // clock that only moves when told to.
@@ -19,6 +21,7 @@ namespace numeria {
 
 struct DateTime {
     std::int64_t seconds = 0;  // civil seconds since 1970-01-01T00:00:00
+    std::int32_t millis = 0;   // thousandths past that second, 0 to 999
     auto operator<=>(const DateTime&) const = default;
 };
 
@@ -57,8 +60,9 @@ public:
     static int dayOfMonth(DateTime t);
     static DateTime addSeconds(DateTime t, double seconds);
     static DateTime addDays(DateTime t, int days);
-    static double secondsBetween(DateTime from, DateTime to);  // to - from
-    static std::string toText(DateTime t);
+    static double secondsBetween(DateTime from, DateTime to);  // to - from, with the fractions
+    static std::int64_t millisBetween(DateTime from, DateTime to);
+    static std::string toText(DateTime t);  // to the second; the fraction is dropped
     static std::optional<DateTime> parse(std::string_view text);
     static DateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 };

@@ -38,10 +38,12 @@ std::string rareCountdown(std::int64_t seconds) {
 }
 
 FreeDrawState freeDrawState(FreeDrawKind kind, DateTime now, DateTime due) {
-    const std::int64_t wait = due.seconds - now.seconds;
-    if (wait <= 0) return {true, "1 Free Summon!", false};
+    const std::int64_t waitMillis = Clock::millisBetween(now, due);
+    if (waitMillis <= 0) return {true, "1 Free Summon!", false};
+    // Whole seconds, cut toward zero: 23:59:59.98 left shows 23:59:59.
+    const std::int64_t wait = waitMillis / 1000;
     const std::string countdown = kind == FreeDrawKind::Normal ? normalCountdown(wait) : rareCountdown(wait);
-    return {false, "Free: " + countdown, wait > freeDrawPeriodDays(kind) * kDay};
+    return {false, "Free: " + countdown, waitMillis > freeDrawPeriodDays(kind) * kDay * 1000};
 }
 
 }  // namespace numeria

@@ -198,14 +198,14 @@ TEST(HeaderInHub, CountsDownAndAddsAPointWhenItIsDue) {
     ASSERT_TRUE(d.load(kHub));
     EXPECT_EQ(d.text("textEnergy"), "17/20");
     EXPECT_EQ(d.text("textTimer"), "01:10");
-    // Checked half a second after whole seconds: frame steps add up to game time with
-    // a rounding error far below a frame.
-    d.runFor(69.5);
+    // Checked half a second off whole seconds: frame steps add up to game time with a
+    // rounding error far below a frame, and the clock keeps the part second.
+    d.runFor(68.5);
     EXPECT_EQ(d.text("textTimer"), "00:01");
-    d.runFor(1);  // 70 s: due, not yet past
+    d.runFor(1);  // 69.5 s: half a second to go
     EXPECT_EQ(d.text("textEnergy"), "17/20");
     EXPECT_EQ(d.text("textTimer"), "00:00");
-    d.runFor(1);
+    d.runFor(1);  // 70.5 s: just past the due time
     EXPECT_EQ(d.text("textEnergy"), "18/20");
     EXPECT_EQ(d.text("textTimer"), "02:59");
     EXPECT_EQ(fileEnergy(), 18);
@@ -220,7 +220,7 @@ TEST(HeaderInHub, SpendFromAFullBarTakesTheAtOncePointBack) {
     // The map's battle button spends 3 and the battle lasts 100 s.
     const std::vector<int> none(4, 0);
     SaveSystem::PlayerStatusChanges(0, 0, "", none, none, 0, 0, 0, -3, 0);
-    d.jumpClock(100);
+    d.jumpClock(99.5);  // read off whole seconds: the countdown cuts the part second
     ASSERT_TRUE(d.load(kHub));
     EXPECT_EQ(d.text("textEnergy"), "17/20") << "the point due at once is taken back";
     EXPECT_EQ(d.text("textTimer"), "01:20");
@@ -240,7 +240,7 @@ TEST_F(HeaderAcrossRestarts, EnergyKeepsComingBackWhileTheGameIsClosed) {
         Settings::setInt(header_keys::kLastEnergy, 13);
         setEnergyClock(at(60), at(-120));
         ASSERT_TRUE(first.load(kHub));
-        first.runFor(30.5);
+        first.runFor(29.5);
         EXPECT_EQ(first.text("textEnergy"), "10/20");
         EXPECT_EQ(first.text("textTimer"), "00:30");
     }  // the game closes at T + 30 s
@@ -287,7 +287,7 @@ TEST_F(HeaderAcrossRestarts, ClockSetADayBackGivesNoEnergyAndAnHonestCountdown) 
     EXPECT_EQ(second.text("textTimer"), "03:00") << "the next point is one interval away, not a day";
     EXPECT_TRUE(second.logged("ENERGY: the clock"));
     EXPECT_EQ(fileEnergy(), 15);
-    second.runFor(180.5);
+    second.runFor(179.5);
     EXPECT_EQ(second.text("textEnergy"), "15/20");
     second.runFor(1);
     EXPECT_EQ(second.text("textEnergy"), "16/20") << "regeneration goes on from the moved clock";

@@ -39,4 +39,21 @@ TEST(ManualClock, FrameStepsAddUpToWholeSecondsOverLongRuns) {
     EXPECT_EQ(clock.now().seconds - start.seconds, 600 - 3600);
 }
 
+TEST(ManualClock, NowKeepsTheFractionOfTheSecondThatItsTextDrops) {
+    const DateTime start = Clock::fromCivil(2026, 12, 26, 10, 0, 0);
+    ManualClock clock(start);
+    clock.advance(0.25);
+    EXPECT_EQ(clock.now().seconds, start.seconds);
+    EXPECT_EQ(clock.now().millis, 250);
+    EXPECT_GT(clock.now(), start);
+    EXPECT_EQ(Clock::toText(clock.now()), "2026-12-26T10:00:00");
+    EXPECT_EQ(Clock::parse(Clock::toText(clock.now())), start);
+    // A time stored a day ahead is a quarter second short of a day away.
+    const DateTime stored = Clock::addDays(*Clock::parse(Clock::toText(clock.now())), 1);
+    EXPECT_EQ(Clock::millisBetween(clock.now(), stored), 86400 * 1000 - 250);
+    EXPECT_DOUBLE_EQ(Clock::secondsBetween(clock.now(), stored), 86399.75);
+    EXPECT_EQ(Clock::addSeconds(clock.now(), -0.5).millis, 750);
+    EXPECT_EQ(Clock::addSeconds(clock.now(), -0.5).seconds, start.seconds - 1);
+}
+
 }  // namespace numeria

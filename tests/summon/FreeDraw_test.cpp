@@ -64,6 +64,18 @@ TEST(FreeDrawRule, DueFromTheStoredSecondOnAndFlaggedWhenFurtherThanOnePeriod) {
     EXPECT_EQ(nextFreeDrawAfter(FreeDrawKind::Rare, now).seconds, now.seconds + 7 * kDay);
 }
 
+TEST(FreeDrawRule, TheCountdownCutsAPartSecondTowardZero) {
+    const DateTime now{Clock::fromCivil(2026, 12, 26, 10, 0, 0).seconds, 20};  // 10:00:00.02
+    const DateTime whole{now.seconds};
+    EXPECT_EQ(freeDrawState(FreeDrawKind::Normal, now, Clock::addDays(whole, 1)).line, "Free: 23:59:59");
+    EXPECT_EQ(freeDrawState(FreeDrawKind::Rare, now, Clock::addDays(whole, 7)).line, "Free: 6 Days, 23:59:59");
+    const FreeDrawState almost = freeDrawState(FreeDrawKind::Normal, now, DateTime{now.seconds, 500});
+    EXPECT_FALSE(almost.isFree) << "due later within this second";
+    EXPECT_EQ(almost.line, "Free: 00:00:00");
+    EXPECT_TRUE(freeDrawState(FreeDrawKind::Normal, now, whole).isFree);
+    EXPECT_FALSE(freeDrawState(FreeDrawKind::Normal, now, Clock::addDays(whole, 1)).beyondPeriod);
+}
+
 // Records what the timers tell the draw logic.
 class FlagSink : public Component, public FreeDrawReceiver {
 public:
@@ -111,14 +123,14 @@ TEST_F(FreeDrawScreen, ADueTimeWrittenMidVisitShowsOnTheNextFrameAndRunsOut) {
     open();
     store(FreeDrawKind::Normal, nextFreeDrawAfter(FreeDrawKind::Normal, now()));
     store(FreeDrawKind::Rare, nextFreeDrawAfter(FreeDrawKind::Rare, now()));
-    d.step();
-    EXPECT_EQ(gold(), "Free: 24:00:00");
-    EXPECT_EQ(gem(), "Free: 7 Days, 00:00:00");
+    d.step();  // the stored text drops the fraction of the second that now has
+    EXPECT_EQ(gold(), "Free: 23:59:59");
+    EXPECT_EQ(gem(), "Free: 6 Days, 23:59:59");
     EXPECT_FALSE(sink().normal);
     EXPECT_FALSE(sink().rare);
     d.runFor(1.0);
-    EXPECT_EQ(gold(), "Free: 23:59:59");
-    EXPECT_EQ(gem(), "Free: 6 Days, 23:59:59");
+    EXPECT_EQ(gold(), "Free: 23:59:58");
+    EXPECT_EQ(gem(), "Free: 6 Days, 23:59:58");
 
     d.test().clock().advance(kDay);
     d.step();
@@ -131,7 +143,8 @@ TEST_F(FreeDrawScreen, AClockSetBackNeverFreesADrawAndIsLoggedOnce) {
     const DateTime start = Clock::now();
     store(FreeDrawKind::Normal, DateTime{start.seconds + kDay});
     store(FreeDrawKind::Rare, DateTime{start.seconds + 7 * kDay});
-    d.test().clock().set(DateTime{start.seconds - 6 * kHour - 307});  // set back 6 h 5 min 7 s
+    // Set back 6 h 5 min 8 s; the line is read a part second later.
+    d.test().clock().set(DateTime{start.seconds - 6 * kHour - 308});
     open();
     EXPECT_EQ(gold(), "Free: 30:05:07");
     EXPECT_EQ(gem(), "Free: 7 Days, 06:05:07");
@@ -157,14 +170,14 @@ TEST_F(FreeDrawScreen, AnUnreadableDueTimeCountsAsMissing) {
     EXPECT_EQ(gold(), "1 Free Summon!");
     EXPECT_TRUE(d.logged("FREEDRAW: \"nextN\" holds \"yesterday-ish\", not a date"));
     EXPECT_EQ(Settings::getString("nextN"), Clock::toText(Clock::now()));
-    EXPECT_EQ(gem(), "Free: 0 Days, 01:00:00");
+    EXPECT_EQ(gem(), "Free: 0 Days, 00:59:59");  // an hour from a second now is part way through
     // Damaged again mid-visit: the last good time holds.
     store(FreeDrawKind::Rare, DateTime{Clock::now().seconds + kHour});
     d.step();
     Settings::setString("nextR", "garbage");
     d.step();
     EXPECT_FALSE(sink().rare);
-    EXPECT_EQ(gem(), "Free: 0 Days, 01:00:00");
+    EXPECT_EQ(gem(), "Free: 0 Days, 00:59:59");
 }
 
 }  // namespace

@@ -136,8 +136,8 @@ TEST_F(SummonScreen, AFreeDrawWithoutAVideoIsGivenAtOnceAndChargesNothing) {
     EXPECT_EQ(owned(), before + 1);
     EXPECT_EQ(gold(), 0);
     EXPECT_EQ(Settings::getString("nextN"), Clock::toText(Clock::addDays(Clock::now(), 1)));
-    d.step();
-    EXPECT_EQ(d.text("textGoldDrawTimer"), "Free: 24:00:00");
+    d.step();  // the stored time has no fraction of a second; now has one
+    EXPECT_EQ(d.text("textGoldDrawTimer"), "Free: 23:59:59");
     EXPECT_EQ(d.text("textGemDrawTimer"), "1 Free Summon!");
 
     ASSERT_TRUE(d.tap("buttonBackProcess"));
