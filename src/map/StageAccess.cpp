@@ -21,15 +21,19 @@ std::array<StageSlot, 6> storySlots(const StageLevelData& p) {
 }
 
 // The Island opens as many levels as story stages have been cleared on "Easy" (the
-// highest such stage, counted from Grassland), whatever difficulty is viewed.
-std::optional<int> islandLevels(const StageLevelData& progress) {
+// highest such stage, counted from Grassland), whatever difficulty is viewed; none
+// while no story stage is.
+int islandLevels(const StageLevelData& progress) {
     const auto slots = storySlots(progress);
     for (int n = 6; n >= 1; --n) {
         const std::string& s = slots[static_cast<std::size_t>(n - 1)].difficulty;
         if (s == "Normal" || s == "Hard") return n;
     }
-    return std::nullopt;
+    return 0;
 }
+
+// The Portal's level area holds one level.
+constexpr int kPortalLevels = 1;
 
 }  // namespace
 
@@ -100,6 +104,7 @@ std::optional<int> openLevels(const StageLevelData& progress, std::string_view s
         return 0;
     }
     if (stage == "Island") return islandLevels(progress);
+    if (stage == "Portal") return kPortalLevels;
     return std::nullopt;
 }
 

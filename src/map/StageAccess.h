@@ -57,8 +57,10 @@ std::array<std::string_view, 3> difficultyButtonLooks(const StageLevelData& prog
                                                       std::string_view stage, std::string_view viewed);
 
 // The highest open level on the viewed difficulty (every lock up to it hidden), or
-// none when the locks are to stay as they are (Portal, unknown names, an Island with
-// no story stage past "Easy").
+// none when the locks are to stay as they are (unknown names and difficulties). The
+// Island and the Portal always answer, so that the highest selectable level never
+// stays that of the stage viewed before them: an Island with no story stage past
+// "Easy" opens none, the Portal its one level.
 std::optional<int> openLevels(const StageLevelData& progress, std::string_view stage, std::string_view viewed);
 
 // Whether `difficulty` may be chosen on `stage`.

@@ -182,6 +182,31 @@ TEST_F(MapScreen, ALockedLevelChangesNothing) {
     EXPECT_FALSE(d.find("selectFlagCard5")->active);
 }
 
+// The Island and the Portal set their own highest level: the stage viewed before
+// them (here a Grassland open to level 8) must not open theirs.
+TEST_F(MapScreen, TheIslandAndThePortalNeverInheritTheLevelsOfTheStageBefore) {
+    Progress p = newGame();
+    p[0] = {8, "Easy"};
+    p[1] = {1, "Easy"};  // the Forest found, no story stage past "Easy" yet
+    open(p);
+    tap("flagStage1_grassland");
+    ASSERT_EQ(stage().maxLevel, 8);
+    tap("buttonClosePopup");
+    tap("flagStage0_island");
+    EXPECT_EQ(stage().maxLevel, 0);
+    tap("buttonLevel5");
+    EXPECT_EQ(stage().level, 1) << "a locked Island level was chosen";
+    EXPECT_TRUE(d.shown("lockLevel5"));
+    EXPECT_TRUE(d.shown("lockLevel1"));
+
+    tap("buttonClosePopup");
+    tap("flagStage1_grassland");
+    tap("buttonClosePopup");
+    tap("flagStage0_portal");
+    EXPECT_EQ(stage().maxLevel, 1) << "the Portal has one level";
+    EXPECT_FALSE(stage().checkAccessLevel(2));
+}
+
 TEST_F(MapScreen, TheBossCostsThreeUntilAnAcceptedDifficultyGoesBackToLevelOne) {
     open(with(0, {1, "Normal"}));
     tap("flagStage1_grassland");

@@ -107,7 +107,7 @@ TEST(StageAccessLevels, APassedDifficultyOpensAllEightAndTheStoredOneItsLevel) {
 
     EXPECT_FALSE(openLevels(grassland(3, "Hard"), "Grassland", "Expert").has_value());
     EXPECT_FALSE(openLevels(grassland(3, "Damaged"), "Grassland", "Easy").has_value());
-    EXPECT_FALSE(openLevels(newGame(), "Portal", "Easy").has_value()) << "the Portal keeps its locks";
+    EXPECT_EQ(openLevels(newGame(), "Portal", "Hard"), 1) << "the Portal's one level, whatever came before";
     EXPECT_FALSE(openLevels(newGame(), "Atlantis", "Easy").has_value());
 }
 
@@ -127,7 +127,7 @@ TEST(StageAccessLevels, ButtonsFollowTheStoredDifficultyAndMarkTheViewedOne) {
 
 TEST(StageAccessLevels, TheIslandOpensOneLevelPerStoryStagePastEasy) {
     StageLevelData p = newGame();
-    EXPECT_FALSE(openLevels(p, "Island", "Easy").has_value()) << "no story stage past Easy: locks stay";
+    EXPECT_EQ(openLevels(p, "Island", "Easy"), 0) << "no story stage past Easy: every level locked";
     p.stageDifficulties1 = p.stageDifficulties2 = p.stageDifficulties3 = p.stageDifficulties4 = "Normal";
     p.stageDifficulties5 = "Easy";
     for (const char* viewed : {"Easy", "Normal", "Hard"}) EXPECT_EQ(openLevels(p, "Island", viewed), 4) << viewed;
