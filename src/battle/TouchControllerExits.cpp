@@ -69,12 +69,12 @@ void TouchController::afterBatleRedirect() {
     if (isLeavingScene(*this)) return;
     const int progress = SaveSystem::LoadGameProgress().progress;
     if (progress == StoryStep::Begining) {
-        SaveSystem::ChangeGameProgress(stepValue(StoryStep::BeginingAfterTutor), 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        SaveSystem::ChangeGameProgress({.step = StoryStep::BeginingAfterTutor});
         changeScene(*this, transition, SceneId::Dialog);
         return;
     }
     if (progress == StoryStep::BeginingAfterTutor) {
-        SaveSystem::ChangeGameProgress(stepValue(StoryStep::BeginingAfterSummonPhi), 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        SaveSystem::ChangeGameProgress({.step = StoryStep::BeginingAfterSummonPhi});
         // The guardian lent for the skill tutorial goes back; the player's own is equipped.
         GuardianData owned = SaveSystem::LoadGuardianPlayer();
         std::vector<GuardianOwn>& list = owned.guardiansOwn;

@@ -160,8 +160,7 @@ bool CityEngine::getGemEncyclopediaWithCheck() {
     }
     // Gems first, then the mark: should the two writes be torn apart, the player keeps
     // the gems rather than losing the bonus.
-    const std::vector<int> none(4, 0);
-    SaveSystem::PlayerStatusChanges(0, 0, "", none, none, 0, 0, kEncyclopediaBonusGems, 0, 0);
+    SaveSystem::PlayerStatusChanges({.gems = kEncyclopediaBonusGems});
     SaveSystem::getBonusGemEncyclopedia(selectedID);
     loadEncyclopedia();
     selectedIndex -= encyclopediaPosition(page, 0);

@@ -90,8 +90,7 @@ void LoadGameInfo::restoreStep() {
         // The file is read again just before the write: the delta is the header's count
         // minus what the file holds now.
         const int stored = SaveSystem::LoadPlayer().energy;
-        const std::vector<int> none(4, 0);
-        SaveSystem::PlayerStatusChanges(0, 0, "", none, none, 0, 0, 0, totalEnergy - stored, 0);
+        SaveSystem::PlayerStatusChanges({.energy = totalEnergy - stored});
     }
 }
 

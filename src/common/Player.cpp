@@ -86,8 +86,7 @@ void Player::savePlayer() {
 }
 
 void Player::changePlayerStatus() {
-    const std::vector<int> none(4, 0);
-    SaveSystem::PlayerStatusChanges(0, 0, "E", none, none, 0, 0, 0, 0, 0);
+    SaveSystem::PlayerStatusChanges({.grade = "E"});
 }
 
 void Player::saveFirstTime() {

@@ -111,11 +111,11 @@ void TouchControllerQuest::toBattle() {
     const auto story = storyRedirect(SaveSystem::LoadStageProgress(), stageInfoEngine->stage,
                                      stageInfoEngine->level, difficulty);
     if (story) {
-        SaveSystem::ChangeGameProgress(stepValue(*story), 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        SaveSystem::ChangeGameProgress({.step = *story});
         leaveFor("tipsScreenBattle", SceneId::Dialog);
         return;
     }
-    SaveSystem::PlayerStatusChanges(0, 0, "", {0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0, 0, -cost, 0);
+    SaveSystem::PlayerStatusChanges({.energy = -cost});
     Settings::setString(handover::kCurScene, handover::kSceneBattle);
     Settings::setString(handover::kNextGrade, "");
     leaveFor("tipsScreenBattle", SceneId::Battle);

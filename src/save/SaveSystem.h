@@ -34,14 +34,41 @@
 // All operations run on the game's one thread, each to its end.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/Guardian.h"
 #include "data/Records.h"
+#include "data/StoryStep.h"
 
 namespace numeria {
+
+// A change of the player record, field by field (every field's default changes
+// nothing): the currencies and counters are added, a grade other than "" replaces the
+// grade, and a streak replaces the best streak only when it is longer.
+struct PlayerStatusChange {
+    int wins = 0;
+    int losses = 0;
+    std::string grade{};                // "" keeps the grade
+    std::array<int, 4> rightAnswers{};  // by operator: + - × ÷
+    std::array<int, 4> wrongAnswers{};
+    int streak = 0;
+    int gold = 0;
+    int gems = 0;
+    int energy = 0;
+    int guardianSlots = 0;  // the limit of owned guardians (maxSlot)
+};
+
+// A change of the game progress record: the story step, when one is named (else the
+// stored one stays), and the number of ability-reset tickets (item1) added. The other
+// counters stay.
+struct GameProgressChange {
+    std::optional<StoryStep> step{};
+    int resetTickets = 0;
+};
 
 class SaveSystem {
 public:
@@ -109,6 +136,12 @@ public:
     // Sets the story step (an absolute value) and adds the deltas to item1..item9.
     static void ChangeGameProgress(int dProgress, int dItem1, int dItem2, int dItem3, int dItem4, int dItem5,
                                    int dItem6, int dItem7, int dItem8, int dItem9);
+
+    // The same two rules by field, for game code: only what a change names is changed,
+    //     SaveSystem::PlayerStatusChanges({.gold = -price});
+    //     SaveSystem::ChangeGameProgress({.step = StoryStep::GrasslandEnter});
+    static void PlayerStatusChanges(const PlayerStatusChange& change);
+    static void ChangeGameProgress(const GameProgressChange& change);
 
     // [SECTION] Stage progress and unlock rule (SaveSystemStage.cpp)
 

@@ -77,4 +77,15 @@ void SaveSystem::ChangeGameProgress(int dProgress, int dItem1, int dItem2, int d
     SaveGameProgress(g.progress, g.item1, g.item2, g.item3, g.item4, g.item5, g.item6, g.item7, g.item8, g.item9);
 }
 
+void SaveSystem::PlayerStatusChanges(const PlayerStatusChange& c) {
+    const std::vector<int> right(c.rightAnswers.begin(), c.rightAnswers.end());
+    const std::vector<int> wrong(c.wrongAnswers.begin(), c.wrongAnswers.end());
+    PlayerStatusChanges(c.wins, c.losses, c.grade, right, wrong, c.streak, c.gold, c.gems, c.energy, c.guardianSlots);
+}
+
+void SaveSystem::ChangeGameProgress(const GameProgressChange& c) {
+    const int progress = c.step ? stepValue(*c.step) : LoadGameProgress().progress;
+    ChangeGameProgress(progress, c.resetTickets, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
 }  // namespace numeria

@@ -79,7 +79,7 @@ void firstClearEffects(StageLevelData& s, const FirstClear& clear) {
         *next.difficulty = "Easy";
     }
 
-    SaveSystem::ChangeGameProgress(stepValue(clear.progress), 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    SaveSystem::ChangeGameProgress({.step = clear.progress});
 
     FragmentData f = SaveSystem::LoadFragment();
     bool found = false;

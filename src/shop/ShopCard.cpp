@@ -156,8 +156,7 @@ bool ShopCard::executeBuyCard() {
         return false;
     }
     const bool gold = selCardCostType == "Gold";
-    const std::vector<int> none(4, 0);
-    SaveSystem::PlayerStatusChanges(0, 0, "", none, none, 0, gold ? -selCardPrice : 0, gold ? 0 : -selCardPrice, 0, 0);
+    SaveSystem::PlayerStatusChanges({.gold = gold ? -selCardPrice : 0, .gems = gold ? 0 : -selCardPrice});
     if (loadGameInfo) loadGameInfo->loadGameInfoData();
     return addNewGuardian(*guardianMasterData, selCardID, selCardGrade).has_value();
 }

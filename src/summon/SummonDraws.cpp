@@ -154,11 +154,10 @@ SummonDraw performSummonDraw(GuardianMasterData& species, std::string_view gacha
         const FreeDrawKind kind = rare ? FreeDrawKind::Rare : FreeDrawKind::Normal;
         Settings::setString(freeDrawKey(kind), Clock::toText(nextFreeDrawAfter(kind, Clock::now())));
     } else {
-        const std::vector<int> none(4, 0);
         draw.price = price;
         draw.currency = rare ? "Gem" : "Gold";
         (rare ? draw.gem : draw.gold) -= price;
-        SaveSystem::PlayerStatusChanges(0, 0, "", none, none, 0, rare ? 0 : -price, rare ? -price : 0, 0, 0);
+        SaveSystem::PlayerStatusChanges({.gold = rare ? 0 : -price, .gems = rare ? -price : 0});
     }
 
     draw.grade = getRandomGrade(gachaType);

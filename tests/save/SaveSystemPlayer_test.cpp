@@ -93,6 +93,39 @@ TEST_F(PlayerRules, ProgressIsSetAndItemsAdded) {
     EXPECT_EQ(SaveSystem::LoadGameProgress(), GameData(6, 2, 2, 3, 4, 5, 6, 7, 8, 9));
 }
 
+// The named-field forms are the same rules: each field lands where its positional
+// argument does, and what a change does not name stays.
+TEST_F(PlayerRules, EveryNamedFieldInItsPlace) {
+    SaveSystem::SavePlayer(3, 4, "C", {1, 2, 3, 4}, {5, 6, 7, 8}, 9, 500, 6, 17, 60);
+    SaveSystem::PlayerStatusChanges({.wins = 1,
+                                     .losses = 2,
+                                     .grade = "B",
+                                     .rightAnswers = {10, 20, 30, 40},
+                                     .wrongAnswers = {1, 1, 1, 1},
+                                     .streak = 12,
+                                     .gold = -100,
+                                     .gems = 20,
+                                     .energy = -3,
+                                     .guardianSlots = 12});
+    EXPECT_EQ(SaveSystem::LoadPlayer(), PlayerData(4, 6, "B", {11, 22, 33, 44}, {6, 7, 8, 9}, 12, 400, 26, 14, 72));
+    EXPECT_EQ(Settings::getInt("lastEnergy"), 17);
+
+    SaveSystem::PlayerStatusChanges({.gems = -6});
+    EXPECT_EQ(SaveSystem::LoadPlayer(), PlayerData(4, 6, "B", {11, 22, 33, 44}, {6, 7, 8, 9}, 12, 400, 20, 14, 72));
+    SaveSystem::PlayerStatusChanges({.streak = 5});
+    EXPECT_EQ(SaveSystem::LoadPlayer().streaksTRUE, 12) << "a shorter streak keeps the best";
+}
+
+TEST_F(PlayerRules, ANamedStepIsSetAndAnUnnamedOneStays) {
+    SaveSystem::SaveGameProgress(9, 2, 1, 0, 0, 0, 0, 0, 0, 4);
+    SaveSystem::ChangeGameProgress({.step = StoryStep::GrasslandAfterBoss});
+    EXPECT_EQ(SaveSystem::LoadGameProgress(), GameData(5, 2, 1, 0, 0, 0, 0, 0, 0, 4)) << "set, also when lower";
+    SaveSystem::ChangeGameProgress({.resetTickets = -1});
+    EXPECT_EQ(SaveSystem::LoadGameProgress(), GameData(5, 1, 1, 0, 0, 0, 0, 0, 0, 4));
+    SaveSystem::ChangeGameProgress({.step = StoryStep::StoryFinished, .resetTickets = 3});
+    EXPECT_EQ(SaveSystem::LoadGameProgress(), GameData(21, 4, 1, 0, 0, 0, 0, 0, 0, 4));
+}
+
 TEST_F(PlayerRules, AMissingProgressFileStartsFromTheNewGame) {
     SaveSystem::ChangeGameProgress(3, 1, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(SaveSystem::LoadGameProgress(), GameData(3, 1, 0, 0, 0, 0, 0, 0, 0, 0));
