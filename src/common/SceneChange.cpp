@@ -11,10 +11,10 @@
 namespace numeria {
 namespace {
 
-Routine waitThenLoad(std::string scene, SceneWait split) {
+Routine waitThenLoad(SceneId scene, SceneWait split) {
     co_await wait(split.first);
     if (split.second > 0) co_await wait(split.second);
-    SceneManager::LoadScene(scene);
+    SceneManager::LoadScene(sceneName(scene));
 }
 
 Routine waitThenChooseAndLoad(SceneChoice choose, SceneWait split) {
@@ -50,15 +50,11 @@ Routine openLater(Transition* transition, float seconds) {
 
 }  // namespace
 
-bool changeScene(Component& owner, Transition* transition, std::string_view scene, SceneWait split) {
+bool changeScene(Component& owner, Transition* transition, SceneId scene, SceneWait split) {
     if (!beginLeaving(owner)) return false;
     close(owner, transition);
-    owner.startRoutine(waitThenLoad(std::string(scene), split));
+    owner.startRoutine(waitThenLoad(scene, split));
     return true;
-}
-
-bool changeScene(Component& owner, Transition* transition, SceneId scene, SceneWait split) {
-    return changeScene(owner, transition, sceneName(scene), split);
 }
 
 bool changeSceneChosenAtLoad(Component& owner, Transition* transition, SceneChoice choose, SceneWait split) {

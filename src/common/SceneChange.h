@@ -34,8 +34,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <string_view>
 
 #include "engine/Component.h"
 #include "common/SceneId.h"
@@ -71,10 +69,6 @@ bool changeScene(Component& owner, Transition* transition, SceneId scene,
 using SceneChoice = std::function<SceneId()>;
 bool changeSceneChosenAtLoad(Component& owner, Transition* transition, SceneChoice choose,
                              SceneWait split = SceneWait::oneStep());
-
-// By the engine's name of the scene.
-bool changeScene(Component& owner, Transition* transition, std::string_view scene,
-                 SceneWait split = SceneWait::oneStep());
 
 // True once a scene change has begun in `owner`'s scene.
 bool isLeavingScene(const Component& owner);

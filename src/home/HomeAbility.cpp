@@ -217,7 +217,7 @@ bool HomeCollection::resetSelectedAbility() {
     const GameData game = SaveSystem::LoadGameProgress();
     const int tickets = game.item1 - 1;
     setText(ability.textTotalReset, std::to_string(tickets));
-    SaveSystem::ChangeGameProgress(game.progress, -1, 0, 0, 0, 0, 0, 0, 0, 0);
+    SaveSystem::ChangeGameProgress({.resetTickets = -1});
 
     playSound(ability.getRewardSound);
     isEnableReset = tickets > 0;

@@ -191,7 +191,7 @@ bool HomeCollection::deleteSelectedGuardian() {
     loadGuardianPlayer();
 
     playSound(detail.getCoinSound);
-    SaveSystem::PlayerStatusChanges(0, 0, "", {0, 0, 0, 0}, {0, 0, 0, 0}, 0, target.price, 0, 0, 0);
+    SaveSystem::PlayerStatusChanges({.gold = target.price});
     if (detail.loadGameInfo) detail.loadGameInfo->loadGameInfoData();
     return true;
 }

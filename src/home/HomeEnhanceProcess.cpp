@@ -27,7 +27,7 @@ bool HomeCollection::enhanceGuardianProcess() {
         }
     }
 
-    SaveSystem::PlayerStatusChanges(0, 0, "", {0, 0, 0, 0}, {0, 0, 0, 0}, 0, -cost, 0, 0, 0);
+    SaveSystem::PlayerStatusChanges({.gold = -cost});
     if (detail.loadGameInfo) detail.loadGameInfo->loadGameInfoData();
 
     int rolled = 0;

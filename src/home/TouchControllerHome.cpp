@@ -206,14 +206,8 @@ void TouchControllerHome::closeOfferPopup() {
     setShown(PopupResetSuccess, false);
 }
 
-void TouchControllerHome::goToShop() { leaveFor("ShopScene"); }
-void TouchControllerHome::goToCity() { leaveFor("CityScene"); }
-
-void TouchControllerHome::leaveFor(const char* scene) {
-    if (leaving_) return;
-    leaving_ = true;
-    changeScene(*this, transition, scene);
-}
+void TouchControllerHome::goToShop() { changeScene(*this, transition, SceneId::Shop); }
+void TouchControllerHome::goToCity() { changeScene(*this, transition, SceneId::City); }
 
 void TouchControllerHome::clickAnimate(Animator* animator) {
     if (!animator) return;

@@ -119,9 +119,6 @@ private:
     Routine waitClickAnimate(Animator* animator);
     Routine waitMainMenuAnimate(std::string revertInactive);
     Routine waitArrowClickedAnimate();
-    void leaveFor(const char* scene);
-
-    bool leaving_ = false;  // a scene change has begun; further ways out are ignored
 };
 
 }  // namespace numeria
