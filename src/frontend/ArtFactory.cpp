@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frontend/PixelPainter.h"
+#include "frontend/SpriteArt.h"
 
 namespace numeria {
 namespace {
@@ -59,6 +60,26 @@ void figure(PixelPainter& p, const SpriteArt& art, float x, float y, float s, fl
     *letterY = bellyY;
 }
 
+// Rows of one colour blend, straight into the pixels: a gradient from `top` at row y0 to
+// `bottom` at row y1 (exclusive).
+void gradientRows(SDL_Surface* s, int y0, int y1, Color top, Color bottom) {
+    auto* px = static_cast<std::uint32_t*>(s->pixels);
+    const int pitch = s->pitch / 4;
+    y0 = std::clamp(y0, 0, s->h);
+    y1 = std::clamp(y1, 0, s->h);
+    for (int y = y0; y < y1; ++y) {
+        const float t = y1 - y0 > 1 ? static_cast<float>(y - y0) / static_cast<float>(y1 - y0 - 1) : 0.0f;
+        const Color c = mix(top, bottom, t);
+        const std::uint32_t v = 0xff000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+        std::fill(px + y * pitch, px + y * pitch + s->w, v);
+    }
+}
+
+std::uint32_t nextRandom(std::uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
 }  // namespace
 
 float panelCorner(float w, float h) { return w >= 720 ? 0.0f : std::min(16.0f, std::min(w, h) * 0.25f); }
@@ -83,6 +104,118 @@ void ArtFactory::letter(SDL_Surface* surface, const std::string& text, float cx,
     SDL_BlitSurface(glyph.get(), nullptr, surface, &at);
 }
 
+void ArtFactory::glyph(SDL_Surface* surface, std::string_view text, float x, float y, float side) {
+    SurfacePtr g = emoji_.glyph(text, static_cast<int>(std::lround(side)));
+    if (!g) return;
+    SDL_SetSurfaceBlendMode(g.get(), SDL_BLENDMODE_BLEND);
+    SDL_Rect at{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), g->w, g->h};
+    SDL_BlitSurface(g.get(), nullptr, surface, &at);
+}
+
+// A round operator badge: the sign in white on the operator's colour, ringed in white.
+void ArtFactory::badge(SDL_Surface* surface, std::string_view sign, Color colour, float cx, float cy, float radius) {
+    if (sign.empty() || radius < 6) return;
+    PixelPainter p = painterFor(surface);
+    p.ellipse(cx, cy, radius, radius, kWhite);
+    p.ellipse(cx, cy, radius * 0.84f, radius * 0.84f, shade(colour, 0.85f));
+    letter(surface, std::string(sign), cx, cy, radius * 1.5f, kWhite);
+}
+
+// A place: the sky down to the horizon, hills on it, the landmark standing there, and
+// the ground below with small things strewn over it, larger the nearer they are.
+void ArtFactory::landscape(SDL_Surface* s, const ScenePicture& scene, std::uint32_t seed) {
+    const auto w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    const int horizon = static_cast<int>(std::lround(h * 0.5f));
+    gradientRows(s, 0, horizon, scene.skyTop, scene.horizon);
+    PixelPainter p = painterFor(s);
+    const Color far = mix(scene.ground, scene.horizon, 0.45f), near = mix(scene.ground, scene.horizon, 0.2f);
+    p.ellipse(w * 0.18f, static_cast<float>(horizon), w * 0.42f, h * 0.07f, far);
+    p.ellipse(w * 0.82f, static_cast<float>(horizon), w * 0.38f, h * 0.05f, far);
+    p.ellipse(w * 0.5f, static_cast<float>(horizon) + h * 0.01f, w * 0.5f, h * 0.035f, near);
+    gradientRows(s, horizon, s->h, near, shade(scene.ground, 0.62f));
+    const float side = std::min(w, h);
+    std::uint32_t state = seed | 1u;
+    if (!scene.landmark.empty()) {
+        const float size = side * 0.36f;
+        const float x = w * (0.25f + static_cast<float>(nextRandom(state) % 50) / 100.0f) - size / 2;
+        glyph(s, scene.landmark, x, static_cast<float>(horizon) - size * 0.86f, size);
+    }
+    if (scene.scatter.empty()) return;
+    constexpr int kRows = 4;
+    for (int row = 0; row < kRows; ++row) {
+        const float depth = (static_cast<float>(row) + 0.5f) / kRows;  // 0 far .. 1 near
+        const float size = side * (0.05f + 0.09f * depth);
+        const float y = static_cast<float>(horizon) + (h - static_cast<float>(horizon)) * (0.08f + 0.8f * depth) - size;
+        for (int i = 0; i < 2; ++i) {
+            const float x = w * static_cast<float>(nextRandom(state) % 90 + 5) / 100.0f - size / 2;
+            glyph(s, scene.scatter, x, y, size);
+        }
+    }
+}
+
+// The picture of a name, when it has one and the emoji font is there.
+bool ArtFactory::paintPicture(SDL_Surface* s, const SpriteArt& art) {
+    const bool wantsGlyph = !art.glyph.empty() || art.scene != nullptr;
+    if (!wantsGlyph || !emoji_.available()) return false;
+    PixelPainter p = painterFor(s);
+    const auto w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    const float side = std::min(w, h);
+    const float x = (w - side) * 0.5f, y = (h - side) * 0.5f;
+    switch (art.kind) {
+        case ArtKind::Species: {
+            const Color op = art.main;
+            float inner = side * 0.9f;
+            if (art.picture == SpeciesPicture::Icon) {
+                // A tile edged in the operator's colour.
+                const float line = std::max(2.0f, side * 0.05f);
+                p.roundedRect({x, y, side, side}, side * 0.18f, op);
+                p.roundedRect({x + line, y + line, side - 2 * line, side - 2 * line}, side * 0.18f - line,
+                              mix(op, kWhite, 0.82f));
+                inner = side * 0.74f;
+            } else if (art.picture == SpeciesPicture::Fit) {
+                p.roundedRect({0, 0, w, h}, cornerFor(w, h), mix(op, kWhite, 0.72f));
+                p.ellipse(w / 2, h * 0.8f, side * 0.38f, side * 0.08f, withAlpha(shade(op, 0.5f), 70));
+            } else {
+                // The operator's aura: which family of sums a creature belongs to shows
+                // at a glance, whatever colour the creature itself is.
+                if (art.picture == SpeciesPicture::Special)
+                    p.ellipse(w / 2, h / 2, side * 0.5f, side * 0.5f, Color{255, 220, 120, 90});
+                p.ellipse(w / 2, h / 2, side * 0.46f, side * 0.46f, withAlpha(op, 110));
+                p.ellipse(w / 2, h / 2, side * 0.34f, side * 0.34f, withAlpha(mix(op, kWhite, 0.4f), 90));
+            }
+            glyph(s, art.glyph, x + (side - inner) / 2, y + (side - inner) / 2, inner);
+            const float r = side * (art.picture == SpeciesPicture::Icon ? 0.17f : 0.13f);
+            badge(s, art.sign, op, x + side - r * 1.1f, y + side - r * 1.1f, r);
+            return true;
+        }
+        case ArtKind::Backdrop:
+            if (!art.scene) return false;
+            landscape(s, *art.scene, stableHash(art.scene->word));
+            return true;
+        case ArtKind::Icon:
+            if (art.glow) {
+                for (int ring = 0; ring < 4; ++ring) {
+                    const float r = side * (0.5f - 0.08f * static_cast<float>(ring));
+                    p.ellipse(w / 2, h / 2, r, r, withAlpha(art.main, static_cast<std::uint8_t>(40 + 25 * ring)));
+                }
+                glyph(s, art.glyph, x + side * 0.2f, y + side * 0.2f, side * 0.6f);
+                return true;
+            }
+            glyph(s, art.glyph, x + side * 0.04f, y + side * 0.04f, side * 0.92f);
+            return true;
+        case ArtKind::Button: {
+            const float lip = std::max(3.0f, h * 0.08f);
+            p.roundedRect({0, 0, w, h}, cornerFor(w, h), art.accent);
+            p.roundedRect({2, 2, w - 4, h - 2 - lip}, cornerFor(w, h) - 2, art.main);
+            const float g = h * 0.42f;
+            glyph(s, art.glyph, w - g - h * 0.08f, h * 0.06f, g);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 SurfacePtr ArtFactory::panel(int width, int height) {
     SurfacePtr s = blankSurface(width, height);
     if (!s) return s;
@@ -95,6 +228,7 @@ SurfacePtr ArtFactory::panel(int width, int height) {
 SurfacePtr ArtFactory::paint(const SpriteArt& art, int width, int height) {
     SurfacePtr s = blankSurface(width, height);
     if (!s) return s;
+    if (paintPicture(s.get(), art)) return s;
     PixelPainter p = painterFor(s.get());
     const auto w = static_cast<float>(s->w), h = static_cast<float>(s->h);
     const float side = std::min(w, h);

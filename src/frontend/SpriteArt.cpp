@@ -139,6 +139,8 @@ SpriteArt speciesArt(const SpeciesWord& word) {
                      static_cast<std::uint8_t>(std::min(255.0f, art.main.b * factor)), 255};
     art.accent = darken(art.main, 0.55f);
     art.letter = std::string(1, word.family[0]);
+    if (const CreaturePicture* creature = creatureFor(word.family)) art.glyph = creature->glyph;
+    art.sign = operatorSign(word.op);
     art.picture = word.picture;
     art.variant = static_cast<int>((h >> 8) % 4);
     return art;
@@ -194,6 +196,7 @@ std::optional<SpriteArt> fromCatalogue(std::string_view sprite) {
             art.main = info->usable ? Color{80, 170, 90, 255} : kButtonDisabled;
             art.accent = darken(art.main, 0.6f);
             art.letter = info->usable ? "✓" : "";
+            art.glyph = info->usable ? "✅" : "🔲";
             return art;
         case SpriteKind::Box:
             art.kind = ArtKind::Frame;
@@ -204,6 +207,36 @@ std::optional<SpriteArt> fromCatalogue(std::string_view sprite) {
         default:
             return std::nullopt;
     }
+}
+
+// The map's stage flags and lock, the summon's circles and lights, the stage objects and
+// the logo: a glyph of the picture table, on a halo where it is a light.
+std::optional<SpriteArt> markOrPiece(std::string_view sprite, const std::string& low) {
+    SpriteArt art;
+    art.kind = ArtKind::Icon;
+    art.letter = sprite.empty() ? "" : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(sprite[0]))));
+    if (low.starts_with("flag")) {
+        const IconPicture* lock = contains(low, "locked") ? iconFor("locked") : nullptr;
+        const ScenePicture* scene = lock ? nullptr : sceneFor(low);
+        if (!lock && !scene) return std::nullopt;
+        art.glyph = lock ? lock->glyph : scene->landmark;
+        art.main = scene ? scene->ground : Color{150, 150, 150, 255};
+        art.accent = darken(art.main, 0.6f);
+        if (contains(low, "disable")) art.main = towardsGrey(art.main, 0.8f);
+        return art;
+    }
+    const bool piece = low.starts_with("circle") || low.starts_with("light") || low.starts_with("spread") ||
+                       low.starts_with("object") || low == "logo" || contains(low, "readymarker");
+    if (!piece) return std::nullopt;
+    const IconPicture* icon = iconFor(low);
+    if (!icon) return std::nullopt;
+    art.glyph = icon->glyph;
+    art.main = Color{255, 220, 120, 255};
+    for (const GradeColour& g : kGrades)
+        if (contains(sprite, g.word)) art.main = g.color;
+    art.accent = darken(art.main, 0.6f);
+    art.glow = low.starts_with("circle") || low.starts_with("light") || low.starts_with("spread");
+    return art;
 }
 
 }  // namespace
@@ -271,14 +304,19 @@ SpriteArt describeSprite(std::string_view sprite, bool onButton) {
         art.accent = darken(*c, 0.7f);
         return art;
     }
-    if (auto c = gradeColourAfter(sprite, "Grade", &letter)) {
+    if (auto c = gradeColourAfter(low.starts_with("grade") ? "Grade" + std::string(sprite.substr(5)) : std::string(sprite),
+                                  "Grade", &letter)) {
         art.kind = letter ? ArtKind::GradeBadge : ArtKind::GradeFrame;
         art.main = *c;
         art.accent = darken(*c, 0.7f);
         if (letter) art.letter = std::string(1, sprite.back());
         return art;
     }
-    if (containsAny(low, {"background", "backdrop"}) || low.starts_with("bg") || containsAny(sprite, {"Bg", "BG"})) {
+    // A stage's own word alone ("grassland") is its landscape, as the map's preview shows it.
+    const ScenePicture* namedScene = sceneFor(low);
+    const bool sceneWord = namedScene && namedScene->word == low;
+    if (sceneWord || containsAny(low, {"background", "backdrop"}) || low.starts_with("bg") ||
+        containsAny(sprite, {"Bg", "BG"})) {
         art.kind = ArtKind::Backdrop;
         const auto it = std::find_if(kBackdrops.begin(), kBackdrops.end(),
                                      [&](const Backdrop& b) { return contains(low, b.word); });
@@ -294,12 +332,11 @@ SpriteArt describeSprite(std::string_view sprite, bool onButton) {
             art.main = fromHsv(hue, 0.35f, 0.95f);
             art.accent = fromHsv(hue + 30, 0.7f, 0.35f);
         }
-        if (contains(low, "disable")) {
-            art.main = towardsGrey(art.main, 0.75f);
-            art.accent = towardsGrey(art.accent, 0.75f);
-        }
+        // "...BGDisable" is what the battle's stage backdrops are called, not a greyed look.
+        art.scene = sceneFor(low);
         return art;
     }
+    if (auto picture = markOrPiece(sprite, low)) return *picture;
     if (sprite.size() > 4 && sprite.starts_with("icon") && std::isupper(static_cast<unsigned char>(sprite[4])) &&
         !containsAny(low, {"blank", "transparent"})) {
         art.kind = ArtKind::Icon;
@@ -308,6 +345,7 @@ SpriteArt describeSprite(std::string_view sprite, bool onButton) {
         art.main = it != kIconColours.end() ? it->color : fromHsv(static_cast<float>(h % 360), 0.55f, 0.85f);
         art.accent = darken(art.main, 0.6f);
         art.letter = std::string(1, sprite[4]);
+        if (const IconPicture* icon = iconFor(low)) art.glyph = icon->glyph;
         return art;
     }
     if (low.starts_with("shadow")) {
@@ -327,6 +365,7 @@ SpriteArt describeSprite(std::string_view sprite, bool onButton) {
         art.main = disabled ? kButtonDisabled : contains(low, "dark") ? darken(kButton, 0.7f) : kButton;
         art.accent = darken(art.main, 0.6f);
         art.labelled = true;
+        if (contains(low, "boss")) art.glyph = iconFor("boss")->glyph;
         return art;
     }
     if (containsAny(low, {"frame", "panel", "box", "window", "popup", "slot", "card", "template", "badge"})) {

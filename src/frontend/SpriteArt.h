@@ -12,7 +12,8 @@
 //     panels or round badges in the grade's colour;
 //   - backdrops ("backgroundBattle", "forestBGDisable", "bgSummonS"): vertical gradients
 //     chosen from words in the name;
-//   - other icons ("iconGold", "iconEnergy"): a round token with the word's initial;
+//   - other icons ("iconGold", "iconEnergy", "flagLocked", "circlePurple"): their
+//     glyph, or a round token with the word's initial;
 //   - shadows, blank and transparent boxes: soft shapes;
 //   - buttons and frames: panels that carry the element's label;
 //   - anything else: a panel in a colour hashed from the name, also labelled.
@@ -23,6 +24,7 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "frontend/PictureTable.h"
 
 namespace numeria {
 
@@ -38,6 +40,11 @@ struct SpriteArt {
     SpeciesPicture picture = SpeciesPicture::Preview;
     int variant = 0;         // 0..3: which silhouette a species family has
     bool labelled = false;   // carries the element's label (buttons, frames, plain panels)
+    // The picture (PictureTable): drawn when the emoji font is there, else the shapes above.
+    std::string_view glyph;  // the creature of a species, the glyph of an icon
+    std::string_view sign;   // a species' operator badge: "+", "−", "×", "÷", "±"
+    const ScenePicture* scene = nullptr;  // a backdrop's landscape
+    bool glow = false;       // an icon on a soft halo of `main` (summon circles and lights)
 };
 
 SpriteArt describeSprite(std::string_view sprite, bool onButton);

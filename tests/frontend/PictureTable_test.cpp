@@ -1,0 +1,178 @@
+// Every sprite name the game can ask for has a picture: the species pictures of the
+// catalogue, the looks the summon and map tables hand out, and every sprite any scene
+// holds once it has been played a little. And the pictures really draw: from the emoji
+// font when it is there, from generated shapes (with one log line) when it is not.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/Driver.h"
+#include "data/SpriteNames.h"
+#include "frontend/ArtFactory.h"
+#include "frontend/PictureTable.h"
+#include "frontend/PixelPainter.h"
+#include "frontend/SpriteArt.h"
+#include "map/StageTable.h"
+#include "summon/FragmentRules.h"
+#include "summon/SummonDraws.h"
+
+namespace numeria {
+namespace {
+
+// name -> whether some element shows it on a button.
+using SpriteNames = std::map<std::string, bool>;
+
+void collect(Scene& scene, SpriteNames& names) {
+    scene.root().visit([&](Element& e) {
+        if (e.image && !e.image->sprite.empty()) names[e.image->sprite] |= e.button != nullptr;
+    });
+}
+
+SpriteNames spritesTheGameAsksFor() {
+    SpriteNames names;
+    for (const std::string& name : SpriteCatalogue::shared().names()) names[name] = false;
+    for (const char* grade : {"D", "C", "B", "A", "S"}) {
+        const FragmentGradeLook* look = fragmentGradeLook(grade);
+        const SummonGradeArt* art = summonGradeArt(grade);
+        for (const std::string_view n : {look->slotFrame, look->circle, look->light, look->background, art->circle,
+                                         art->spread, art->gradeImage, art->background})
+            names[std::string(n)] = false;
+    }
+    for (int icon = -4; icon < 0; ++icon) names[std::string(fixedIconSprite(icon))] = false;
+    for (const char* scene : {"LogoStoryScene", "CoverScene", "CityScene", "HomeScene", "MapScene", "ShopScene",
+                              "SummonScene", "BattleScene", "DialogScene", "AcademyScene"}) {
+        Driver driver;
+        if (!driver.load(scene)) continue;
+        collect(*driver.engine().scene(), names);
+        driver.runFor(3);
+        collect(*driver.engine().scene(), names);
+    }
+    return names;
+}
+
+TEST(PictureTable, EverySpriteTheGameAsksForHasAPicture) {
+    const SpriteNames names = spritesTheGameAsksFor();
+    ASSERT_GT(names.size(), 520u);  // 496 species pictures and the screens' own
+    std::set<std::string> unknown, bare;
+    for (const auto& [name, onButton] : names) {
+        const SpriteArt art = describeSprite(name, onButton);
+        if (art.kind == ArtKind::Plain) unknown.insert(name);
+        const bool needsGlyph = art.kind == ArtKind::Species || art.kind == ArtKind::Icon;
+        if ((needsGlyph && art.glyph.empty()) || (art.kind == ArtKind::Backdrop && !art.scene)) bare.insert(name);
+    }
+    std::string list;
+    for (const auto& n : unknown) list += " " + n;
+    EXPECT_TRUE(unknown.empty()) << "no picture for:" << list;
+    list.clear();
+    for (const auto& n : bare) list += " " + n;
+    EXPECT_TRUE(bare.empty()) << "a species, icon or backdrop without its glyph or scene:" << list;
+}
+
+TEST(PictureTable, SpeciesShowTheirFamilysCreatureAndTheirOperatorsBadge) {
+    struct Case {
+        const char* sprite;
+        const char* glyph;
+        const char* sign;
+    };
+    const Case cases[] = {
+        {"plusDog",               "🐶", "+"},
+        {"iconMinusCrab",         "🦀", "−"},
+        {"multiLegendDragonFit",  "🐉", "×"},
+        {"iconDivideBigSlime",    "🪼", "÷"},
+        {"divideSlime",           "🦠", "÷"},
+        {"phiLegendDragonSp",     "🐲", "±"},
+        {"iconSupremeCalcu",      "📟", "±"},
+        {"LegendBunFit",          "🐰", "±"},
+        {"minusBigRock",          "⛰️", "−"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        const SpriteArt art = describeSprite(c.sprite, false);
+        EXPECT_EQ(art.kind, ArtKind::Species);
+        EXPECT_EQ(art.glyph, c.glyph);
+        EXPECT_EQ(art.sign, c.sign);
+    }
+}
+
+TEST(PictureTable, EachFamilyHasACreatureOfItsOwn) {
+    std::map<std::string, std::string> familyOfGlyph;
+    for (int id = 0; id < kPictureSpeciesCount; ++id) {
+        const SpriteArt art = describeSprite(*guardianPictureName(id, "preview"), false);
+        SCOPED_TRACE(id);
+        ASSERT_FALSE(art.glyph.empty());
+        const std::string word(guardianPictureWord(id));
+        // The four operators of a family share it; two families never do.
+        const std::string family = art.sign == "±" ? word : word.substr(word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1));
+        const auto [it, added] = familyOfGlyph.emplace(std::string(art.glyph), family);
+        EXPECT_TRUE(added || it->second == family) << art.glyph << " is both " << it->second << " and " << family;
+    }
+}
+
+TEST(PictureTable, StagesAndCurrenciesHaveTheirOwnPictures) {
+    for (const char* stage : {"grassBGDisable", "forestBGDisable", "riverBGDisable", "desertBGDisable", "ruinsBGDisable",
+                              "volcanoBGDisable", "castleBGDisable", "islandBGDisable", "portalBGDisable",
+                              "stadiumBGDisable"}) {
+        SCOPED_TRACE(stage);
+        const SpriteArt art = describeSprite(stage, false);
+        ASSERT_EQ(art.kind, ArtKind::Backdrop);
+        ASSERT_NE(art.scene, nullptr);
+        EXPECT_FALSE(art.scene->landmark.empty());
+    }
+    EXPECT_EQ(describeSprite("iconGold", false).glyph, "🪙");
+    EXPECT_EQ(describeSprite("iconGem", false).glyph, "💎");
+    EXPECT_EQ(describeSprite("iconEnergy", false).glyph, "⚡");
+    EXPECT_EQ(describeSprite("flagStage6_volcano", true).glyph, "🌋");
+    EXPECT_EQ(describeSprite("flagLocked", false).glyph, "🔒");
+}
+
+// The share of a surface's pixels that are opaque and coloured (not grey).
+double colourfulShare(SDL_Surface* s) {
+    PixelPainter p(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+    int colourful = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Color c = p.at(x, y);
+            const int spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+            colourful += c.a > 200 && spread > 60;
+        }
+    return static_cast<double>(colourful) / (s->w * s->h);
+}
+
+TEST(PictureTable, WithTheEmojiFontACreatureIsDrawnInItsOwnColours) {
+    const SdlLibraries libraries;
+    FontBook fonts;
+    ArtFactory art(fonts);
+    if (!art.hasPictures()) GTEST_SKIP() << "fonts-noto-color-emoji is not installed";
+    // The crab is red: most of its picture is red, not the operator's green.
+    SurfacePtr crab = art.paint(describeSprite("plusCrab", false), 160, 160);
+    ASSERT_TRUE(crab);
+    PixelPainter p(static_cast<std::uint32_t*>(crab->pixels), crab->w, crab->h, crab->pitch / 4);
+    int red = 0;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const Color c = p.at(x, y);
+            red += c.a > 200 && c.r > c.g + 80 && c.r > c.b + 80;
+        }
+    EXPECT_GT(red, 160 * 160 / 10);
+}
+
+TEST(PictureTable, WithoutTheEmojiFontTheShapesDrawAndTheLogSaysSoOnce) {
+    Driver driver;  // binds a platform, so log lines are kept
+    const SdlLibraries libraries;
+    FontBook fonts;
+    ArtFactory art(fonts, "/nonexistent/NotoColorEmoji.ttf");
+    EXPECT_FALSE(art.hasPictures());
+    for (const char* sprite : {"plusCrab", "iconGold", "forestBGDisable"}) {
+        SurfacePtr s = art.paint(describeSprite(sprite, false), 120, 120);
+        ASSERT_TRUE(s);
+        EXPECT_GT(colourfulShare(s.get()), 0.2) << sprite << " drew nothing";
+    }
+    int said = 0;
+    for (const std::string& line : driver.logLines()) said += line.find("fonts-noto-color-emoji") != std::string::npos;
+    EXPECT_EQ(said, 1);
+}
+
+}  // namespace
+}  // namespace numeria
