@@ -9,6 +9,7 @@
 #include "common/BattleHandover.h"
 #include "common/LoadGameInfo.h"
 #include "data/StatusEngine.h"
+#include "data/StoryStep.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
 
@@ -35,8 +36,6 @@ constexpr RewardAbility kRewardAbilities[] = {
 
 // A won grade exam: the grade examined and these guardian slots.
 constexpr int kExamSlots = 12;
-// Game progress from which academy battles stop counting in the record.
-constexpr int kProgressAfterTutorials = 2;
 
 std::vector<int> counters(const std::array<int, 4>& values) { return {values.begin(), values.end()}; }
 
@@ -112,7 +111,8 @@ void payBattleEnd(BattleRecord& record, BattleEarnings& earned, const RewardHand
     record.grade = earned.earnedGrade;
     record.maxSlot = earned.earnedMaxSlot;
 
-    if (handover.curScene != handover::kSceneBattle && progress >= kProgressAfterTutorials) {
+    // The two tutorial battles count whatever "cur_scene" holds.
+    if (handover.curScene != handover::kSceneBattle && progress >= StoryStep::BeginingAfterSummonPhi) {
         record.totalWIN = 0;
         record.totalLOSE = 0;
         record.answerTRUE = {};

@@ -25,11 +25,7 @@ void addFragment(int speciesId) {
 
 }  // namespace
 
-bool isSlotFree() {
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
-    const PlayerData player = SaveSystem::LoadPlayer();
-    return static_cast<int>(owned.guardiansOwn.size()) < player.maxSlot;
-}
+bool isSlotFree() { return hasFreeGuardianSlot(); }
 
 DropPassResult setDropCardAfterBattle(const BattleEarnings& earned, DropPassState& state,
                                       const std::array<std::string, 3>& enemyKeys, GuardianMasterData& species) {
