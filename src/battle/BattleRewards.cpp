@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 #include "battle/EquippedEntry.h"
 #include "battle/HitClass.h"
@@ -36,8 +35,6 @@ constexpr RewardAbility kRewardAbilities[] = {
 
 // A won grade exam: the grade examined and these guardian slots.
 constexpr int kExamSlots = 12;
-
-std::vector<int> counters(const std::array<int, 4>& values) { return {values.begin(), values.end()}; }
 
 ResultPopupTexts commonTexts(const BattleEarnings& earned, const BattleRecord& record, const RewardHandover& handover,
                              float timePassed) {
@@ -120,9 +117,18 @@ void payBattleEnd(BattleRecord& record, BattleEarnings& earned, const RewardHand
         record.maxStreaksTRUE = 0;
     }
 
-    SaveSystem::PlayerStatusChanges(record.totalWIN, record.totalLOSE, record.grade, counters(record.answerTRUE),
-                                    counters(record.answerFALSE), record.maxStreaksTRUE, record.gold - record.goldSet,
-                                    record.gem - record.gemSet, record.energy, record.maxSlot);
+    PlayerStatusChange change;
+    change.wins = record.totalWIN;
+    change.losses = record.totalLOSE;
+    change.grade = record.grade;
+    change.rightAnswers = record.answerTRUE;
+    change.wrongAnswers = record.answerFALSE;
+    change.streak = record.maxStreaksTRUE;
+    change.gold = record.gold - record.goldSet;
+    change.gems = record.gem - record.gemSet;
+    change.energy = record.energy;
+    change.guardianSlots = record.maxSlot;
+    SaveSystem::PlayerStatusChanges(change);
     SaveSystem::getExpEquipedGuardian(earned.earnedExp - record.expSet);
 
     record.goldSet = record.gold;
@@ -146,7 +152,10 @@ ExtraReward payExtraReward(const BattleEarnings& earned, const BattleRecord& rec
     const ExtraReward half = extraRewardOf(earned, record);
     Settings::setInt(header_keys::kCountReward, Settings::getInt(header_keys::kCountReward) + 1);
     SaveSystem::getExpEquipedGuardian(half.exp);
-    SaveSystem::PlayerStatusChanges(0, 0, "", {0, 0, 0, 0}, {0, 0, 0, 0}, 0, half.gold, half.gem, 0, 0);
+    PlayerStatusChange change;
+    change.gold = half.gold;
+    change.gems = half.gem;
+    SaveSystem::PlayerStatusChanges(change);
     return half;
 }
 

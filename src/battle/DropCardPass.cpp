@@ -65,7 +65,10 @@ DropPassResult setDropCardAfterBattle(const BattleEarnings& earned, DropPassStat
         }
         result.shown.push_back(shown);
     }
-    SaveSystem::PlayerStatusChanges(0, 0, "", {0, 0, 0, 0}, {0, 0, 0, 0}, 0, result.saleTotal, 0, 0, 0);
+    // Made on every pass, also with no gold: only the sale gold changes.
+    PlayerStatusChange sale;
+    sale.gold = result.saleTotal;
+    SaveSystem::PlayerStatusChanges(sale);
     return result;
 }
 
