@@ -1,7 +1,8 @@
 // The battle scene, in draw order: the backdrop; the battle's logic objects; the enemy
 // slots and the guardian with its summon animations; the header band (question count, exit
 // button, ability badges); the answer banner; the question band; the answer pad; the
-// start screen; the tutorial panel, the exit popup and the result popup; the sounds.
+// start screen; the tutorial panel, the exit popup and the result popup with its hub
+// buttons; the sounds.
 //
 // Layout (720 x 1280): header band 1184-1280; enemies around y 820; the guardian at
 // y 610; the question band at y 480; the pad's four rows between 46 and 434.
@@ -170,9 +171,30 @@ void addExitPopup(Element& root, Ctrl& ctrl) {
     button(body, "ButtonExitYes", {150, -100, 0}, {240, 88}, "Yes", ctrl, "toCity", &Ctrl::toCity);
 }
 
-// The battle's end fills this popup; its button leads on by game progress.
+// The battle's end fills this popup; its button leads on by game progress, and the row
+// of hub buttons above it straight to a hub (each shows "isClicked" as the scene closes).
 void addResultPopup(Element& root, Ctrl& ctrl) {
     Element& body = popup(root, "PopupResult", "Battle over", 400);
+    struct HubWay {
+        const char* name;
+        const char* text;
+        const char* operation;
+        void (Ctrl::*op)();
+    };
+    const HubWay ways[] = {
+        {"CircleHome",    "Home",    "toHome",         &Ctrl::toHome},
+        {"CircleSummon",  "Summon",  "toSummonCircle", &Ctrl::toSummonCircle},
+        {"CircleShop",    "Shop",    "toShop",         &Ctrl::toShop},
+        {"CircleAcademy", "Academy", "toAcademy",      &Ctrl::toAcademy},
+        {"CircleMap",     "Map",     "toQuest",        &Ctrl::toQuest},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const HubWay& way = ways[i];
+        Element& hub = button(body, way.name, {-224.0f + 112.0f * static_cast<float>(i), -10, 0}, {104, 104}, way.text,
+                              ctrl, way.operation, way.op);
+        hub.txt().fontSize = 20;
+        hub.anim();
+    }
     button(body, "ButtonResult", {0, -130, 0}, {280, 88}, "Continue", ctrl, "afterBatleRedirect",
            &Ctrl::afterBatleRedirect);
 }

@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include "engine/Ads.h"
+#include "engine/Log.h"
 
 namespace numeria {
 
@@ -10,6 +11,13 @@ Scene::Scene(std::string name, Engine& engine, const FrameTime& time)
 }
 
 Scene::~Scene() { destroy(); }
+
+Element* Scene::find(std::string_view name) {
+    Element* found = root_->find(name);
+    if (kReportsMissingElements && !found && reportedMissing_.emplace(name).second)
+        Log::line("SCENE: " + name_ + " has no element " + std::string(name));
+    return found;
+}
 
 void Scene::awakeAndStart() {
     std::vector<Component*> all;

@@ -3,9 +3,18 @@
 // The engine builds a scene from its registered builder, runs the lifecycle (see
 // Component.h), and destroys it whole when another scene loads: components get
 // OnDestroy(), routines are destroyed without being resumed, then the tree goes.
+//
+// Game code finds elements by name (find). A name the scene does not hold answers null,
+// which every caller accepts, so a screen built without some part still runs; but a
+// misspelt name or a part the builder forgot would then fail silently. Debug and test
+// builds (NUMERIA_SCENE_CHECKS, on unless the build is Release) therefore log such a
+// look-up, once per scene and name: "SCENE: <scene> has no element <name>". Look-ups
+// below the root (Element::find) and the driver's queries are not reported: they ask
+// whether a part is there.
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +38,8 @@ public:
     Engine& engine() { return engine_; }
     RoutineRunner& routines() { return routines_; }
 
-    Element* find(std::string_view name) { return root_->find(name); }
+    // The named element, or null; see above for the report of a missing name.
+    Element* find(std::string_view name);
 
     template <class T>
     T* findObjectOfType();
@@ -49,7 +59,15 @@ private:
     std::unique_ptr<Element> root_;
     RoutineRunner routines_;
     bool destroyed_ = false;
+    std::set<std::string, std::less<>> reportedMissing_;  // names already logged as missing
 };
+
+// Whether this build reports look-ups of missing elements.
+#ifdef NUMERIA_SCENE_CHECKS
+inline constexpr bool kReportsMissingElements = true;
+#else
+inline constexpr bool kReportsMissingElements = false;
+#endif
 
 template <class T>
 T* Scene::findObjectOfType() {
