@@ -52,7 +52,9 @@ void Driver::runFrames(int frames) {
 }
 
 void Driver::runFor(double seconds) {
-    runFrames(static_cast<int>(std::llround(seconds / static_cast<double>(Engine::kFixedStep))));
+    if (!(seconds > 0) || seconds > kMaxRunSeconds) return;  // the script refuses these first
+    const long long frames = std::llround(seconds / static_cast<double>(Engine::kFixedStep));
+    for (long long i = 0; i < frames; ++i) step();
 }
 
 std::string Driver::sceneName() {
@@ -173,13 +175,24 @@ int Driver::intFlag(std::string_view name, std::string_view flagName) {
     return e && e->animator ? e->animator->getInteger(flagName) : 0;
 }
 
+std::string oneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n') line += "\\n";
+        else if (c == '\r') line += "\\r";
+        else line += c;
+    }
+    return line;
+}
+
 std::string Driver::dump() {
     std::ostringstream out;
     if (Scene* scene = engine_->scene()) {
         scene->root().visit([&](Element& e) {
             if (!e.isShown()) return;
             out << e.name();
-            if (e.text) out << " text=\"" << e.text->value << '"';
+            if (e.text) out << " text=\"" << oneLine(e.text->value) << '"';
             if (e.image && !e.image->sprite.empty()) out << " sprite=" << e.image->sprite;
             if (e.button) out << " button=" << e.button->operation;
             out << '\n';

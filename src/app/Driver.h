@@ -31,6 +31,10 @@ struct Result {
     static Result fail(std::string why) { return Result{false, std::move(why)}; }
 };
 
+// A text on one line: its line breaks written as \n (and \r), as the script protocol
+// answers one line a command.
+std::string oneLine(std::string_view text);
+
 class Driver {
 public:
     struct Options {
@@ -53,7 +57,9 @@ public:
 
     // Scenes and time.
     Result load(std::string_view scene);  // asks for the load and runs the frame it happens in
+    // Whole frames of 1/60 s; nothing for a span that is not a number from 0 to a week.
     void runFor(double seconds);
+    static constexpr double kMaxRunSeconds = 7 * 24 * 3600;  // longer waits: jumpClock
     void runFrames(int frames);
     void step();  // one frame of 1/60 s
     std::string sceneName();
@@ -77,7 +83,7 @@ public:
     bool flag(std::string_view element, std::string_view name);
     int intFlag(std::string_view element, std::string_view name);
     std::vector<Element*> shownButtons(std::string_view operation);
-    std::string dump();
+    std::string dump();  // one shown element a line; line breaks in texts written as \n
 
     const std::vector<std::string>& logLines() const { return platform_->logLines(); }
     bool logged(std::string_view fragment) const { return platform_->logged(fragment); }

@@ -1,7 +1,9 @@
 #include "app/HeadlessScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/Settings.h"
@@ -53,7 +55,10 @@ std::string HeadlessScript::answer(std::string_view line) {
     }
     if (command == "run") {
         double seconds = 0;
-        if (!parseDouble(arg, seconds) || seconds < 0) return needs("a number of seconds");
+        if (!parseDouble(arg, seconds) || !(seconds >= 0)) return needs("a number of seconds");
+        if (seconds > Driver::kMaxRunSeconds)
+            return "error: run takes at most " + std::to_string(static_cast<long long>(Driver::kMaxRunSeconds)) +
+                   " seconds (a week); jump the wall clock with clock +SECONDS for longer";
         driver_.runFor(seconds);
         return "ok";
     }
@@ -79,7 +84,7 @@ std::string HeadlessScript::answer(std::string_view line) {
         Element* e = driver_.find(element);
         if (!e) return "error: no element named " + element + " in " + driver_.sceneName();
         if (command == "shown") return e->isShown() ? "true" : "false";
-        if (command == "text") return e->text ? e->text->value : "error: " + element + " has no text";
+        if (command == "text") return e->text ? oneLine(e->text->value) : "error: " + element + " has no text";
         if (command == "sprite") return e->image ? e->image->sprite : "error: " + element + " has no image";
         const std::string flagName(trim(args));
         if (flagName.empty()) return needs("an element and a flag name");
@@ -92,7 +97,7 @@ std::string HeadlessScript::answer(std::string_view line) {
     if (command == "setting") {
         if (arg.empty()) return needs("a key");
         const std::string text = settings.getString(arg);
-        return text.empty() ? std::to_string(settings.getInt(arg)) : text;
+        return text.empty() ? std::to_string(settings.getInt(arg)) : oneLine(text);
     }
     if (command == "set-int") {
         std::string_view args = rest;
@@ -111,8 +116,16 @@ std::string HeadlessScript::answer(std::string_view line) {
     }
     if (command == "clock") {
         double seconds = 0;
-        if ((arg.empty() || (arg[0] != '+' && arg[0] != '-')) || !parseDouble(arg, seconds))
+        if ((arg.empty() || (arg[0] != '+' && arg[0] != '-')) || !parseDouble(arg, seconds) ||
+            !std::isfinite(seconds))
             return needs("+SECONDS or -SECONDS");
+        // The jump must leave a time the calendar can write and read back.
+        const DateTime now = driver_.platform().clock().now();
+        const double target = static_cast<double>(now.seconds) + seconds;
+        if (target < static_cast<double>(Clock::earliest().seconds) ||
+            target > static_cast<double>(Clock::latest().seconds))
+            return "error: clock " + arg + " leaves the calendar (" + Clock::toText(Clock::earliest()) + " to " +
+                   Clock::toText(Clock::latest()) + ")";
         driver_.jumpClock(seconds);
         return "ok";
     }
@@ -132,7 +145,7 @@ std::string HeadlessScript::answer(std::string_view line) {
     }
     if (command == "log") {
         const auto& lines = driver_.logLines();
-        return lines.empty() ? std::string() : lines.back();
+        return lines.empty() ? std::string() : oneLine(lines.back());
     }
     return "error: unknown command " + std::string(command);
 }
@@ -148,6 +161,21 @@ void HeadlessScript::runAll(std::istream& in, std::ostream& out) {
 
 std::unique_ptr<Driver> playLaunchScript(const LaunchOptions& launch, std::istream* fallback, std::ostream& out,
                                          std::string& error) {
+    // The script is checked before the game starts: a folder opens as a stream on
+    // some systems and would read as an empty script.
+    std::ifstream in;
+    if (launch.script) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(*launch.script, ec)) {
+            error = "the script " + launch.script->string() + " is a folder, not a file";
+            return nullptr;
+        }
+        in.open(*launch.script);
+        if (!in) {
+            error = "cannot read the script " + launch.script->string();
+            return nullptr;
+        }
+    }
     const auto options = Driver::forLaunch(launch, error);
     if (!options) return nullptr;
     auto driver = std::make_unique<Driver>(*options);
@@ -157,11 +185,6 @@ std::unique_ptr<Driver> playLaunchScript(const LaunchOptions& launch, std::istre
     }
     HeadlessScript script(*driver);
     if (launch.script) {
-        std::ifstream in(*launch.script);
-        if (!in) {
-            error = "cannot read the script " + launch.script->string();
-            return nullptr;
-        }
         script.runAll(in, out);
     } else if (fallback) {
         script.runAll(*fallback, out);

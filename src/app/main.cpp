@@ -1,7 +1,11 @@
 // numeria: parses the command line and starts the game in a window, headless (for
 // scripts), or for one screenshot.
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <cstring>
 #include <ctime>
 #include <iostream>
@@ -9,6 +13,7 @@
 #include <string_view>
 
 #include "app/Driver.h"
+#include "app/HeadlessPlatform.h"
 #include "app/HeadlessScript.h"
 #include "engine/Files.h"
 #include "app/WindowModes.h"
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
     numeria::LaunchOptions options;
     options.dataDir = numeria::defaultDataFolder();
     bool runHeadless = false;
+    bool dataDirGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
             runHeadless = true;
         } else if (arg == "--data-dir") {
             options.dataDir = value("a folder");
+            dataDirGiven = true;
         } else if (arg == "--seed") {
             const char* text = value("a number");
             std::uint32_t seed = 0;
@@ -64,7 +71,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--screenshot") {
             options.screenshot = value("a PNG file name");
         } else if (arg == "--after") {
-            options.screenshotAfter = std::atof(value("a number of seconds"));
+            const char* text = value("a number of seconds");
+            char* end = nullptr;
+            const double seconds = std::strtod(text, &end);
+            if (!*text || *end || !std::isfinite(seconds) || seconds < 0) {
+                std::fprintf(stderr, "numeria: --after wants a number of seconds, 0 or more, not \"%s\"\n", text);
+                return 2;
+            }
+            options.screenshotAfter = seconds;
         } else if (arg == "--scene") {
             options.firstScene = value("a scene name");
         } else if (arg == "--help" || arg == "-h") {
@@ -77,7 +91,20 @@ int main(int argc, char** argv) {
     }
     if (runHeadless) return headless(options);
 #ifdef NUMERIA_HAS_FRONTEND
-    if (options.screenshot) return numeria::renderScreenshot(options);
+    if (options.screenshot) {
+        // A picture of the game is no reason to touch the player's saves: without a
+        // folder of its own the shot plays in a fresh one, removed afterwards.
+        if (dataDirGiven) return numeria::renderScreenshot(options);
+        options.dataDir = numeria::makeTemporaryFolder("numeria-screenshot");
+        if (options.dataDir.empty()) {
+            std::fprintf(stderr, "numeria: cannot make a temporary data folder for the screenshot\n");
+            return 1;
+        }
+        const int code = numeria::renderScreenshot(options);
+        std::error_code ignored;
+        std::filesystem::remove_all(options.dataDir, ignored);
+        return code;
+    }
     return numeria::runWindowed(options);
 #else
     std::fprintf(stderr, "numeria: this build has no window (built without SDL2); run `numeria --headless`\n");

@@ -55,6 +55,12 @@ DateTime SystemClock::now() const {
 }
 
 void ManualClock::advance(double seconds) {
+    if (!std::isfinite(seconds)) return;
+    const double at = static_cast<double>(whole_) + fraction_;
+    const double first = static_cast<double>(Clock::earliest().seconds);
+    const double last = static_cast<double>(Clock::latest().seconds);
+    if (at + seconds > last) seconds = last - at;
+    else if (at + seconds < first) seconds = first - at;
     fraction_ += seconds;
     const double carry = std::floor(fraction_ + 1e-6);  // 60 steps of 1/60 s make a whole second
     whole_ += static_cast<std::int64_t>(carry);
@@ -71,6 +77,9 @@ DateTime Clock::fromCivil(int year, int month, int day, int hour, int minute, in
     const std::int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     return DateTime{days * 86400 + hour * 3600 + minute * 60 + second};
 }
+
+DateTime Clock::earliest() { return fromCivil(1, 1, 1); }
+DateTime Clock::latest() { return fromCivil(9999, 12, 31, 23, 59, 59); }
 
 int Clock::dayOfMonth(DateTime t) { return static_cast<int>(civilFromDays(floorDiv(t.seconds, 86400)).day); }
 

@@ -44,6 +44,8 @@ public:
         whole_ = t.seconds;
         fraction_ = 0;
     }
+    // Moves by that many seconds; a jump that is not finite is ignored and one past the
+    // calendar's range stops at its end (the headless driver refuses both first).
     void advance(double seconds);
 
 private:
@@ -65,6 +67,9 @@ public:
     static std::string toText(DateTime t);  // to the second; the fraction is dropped
     static std::optional<DateTime> parse(std::string_view text);
     static DateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    // The times whose text reads back: 0001-01-01T00:00:00 to 9999-12-31T23:59:59.
+    static DateTime earliest();
+    static DateTime latest();
 };
 
 }  // namespace numeria

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 namespace numeria {
@@ -54,6 +58,39 @@ TEST(HeadlessScript, AnswersEveryCommandWithOneLine) {
     EXPECT_EQ(driver.engine().time().frame, 1 + 2 + 90);  // the load, two taps, 1.5 s
 }
 
+TEST(HeadlessScript, AnAnswerStaysOnOneLine) {
+    Driver driver(Driver::Options{{}, false});
+    driver.engine().registerScene("Demo", [](Scene& s) { s.root().addChild("Note").txt().value = "two\nlines\r"; });
+    ASSERT_TRUE(driver.load("Demo"));
+    driver.platform().settings().setString("memo", "a\nb");
+    HeadlessScript script(driver);
+    EXPECT_EQ(script.answer("text Note"), "two\\nlines\\r");
+    EXPECT_EQ(script.answer("setting memo"), "a\\nb");
+    const std::string dump = script.answer("dump");
+    EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 1) << "one line for the root, one for the note: " << dump;
+    EXPECT_NE(dump.find("Note text=\"two\\nlines\\r\""), std::string::npos) << dump;
+}
+
+TEST(HeadlessScript, RefusesClockJumpsAndRunsItCannotMake) {
+    Driver driver(Driver::Options{{}, false});
+    driver.engine().registerScene("Demo", [](Scene&) {});
+    ASSERT_TRUE(driver.load("Demo"));
+    HeadlessScript script(driver);
+    const DateTime before = driver.platform().clock().now();
+    for (const char* jump : {"clock +inf", "clock +nan", "clock -nan", "clock +1e19", "clock -1e19", "clock -inf",
+                             "clock +400000000000"}) {
+        EXPECT_EQ(script.answer(jump).rfind("error: ", 0), 0u) << jump;
+        EXPECT_EQ(driver.platform().clock().now(), before) << jump;
+    }
+    const auto frames = driver.engine().time().frame;
+    for (const char* run : {"run 4e7", "run inf", "run nan", "run -1", "run 604801"}) {
+        EXPECT_EQ(script.answer(run).rfind("error: ", 0), 0u) << run;
+    }
+    EXPECT_EQ(driver.engine().time().frame, frames);
+    EXPECT_EQ(script.answer("clock +86400"), "ok");
+    EXPECT_EQ(driver.platform().clock().now().seconds, before.seconds + 86400);
+}
+
 TEST(HeadlessScript, TheProgramAnswersOnStandardOutput) {
     const std::string folder = makeTemporaryFolder("numeria-headless").string();
     const std::string command = std::string("printf 'scene\\nbogus\\nquit\\nscene\\n' | ") + NUMERIA_PROGRAM +
@@ -65,6 +102,41 @@ TEST(HeadlessScript, TheProgramAnswersOnStandardOutput) {
     while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(out, "LogoStoryScene\nerror: unknown command bogus\nok\n") << "nothing is read after quit";
+    std::filesystem::remove_all(folder);
+}
+
+// Runs the program with these arguments and an empty standard input; the exit code
+// and what it wrote on standard error.
+std::pair<int, std::string> runProgram(const std::string& args) {
+    const std::string command = std::string(NUMERIA_PROGRAM) + " " + args + " </dev/null 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "popen failed"};
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) said += buffer;
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
+}
+
+TEST(HeadlessScript, BadSecondsAndAFolderForAScriptAreRefusedInOneLine) {
+    const std::filesystem::path folder = makeTemporaryFolder("numeria-options");
+    const std::string data = " --data-dir " + (folder / "data").string();
+    struct Case {
+        std::string args;
+        const char* said;
+    } cases[] = {
+        {"--headless --after abc" + data, "--after wants a number of seconds"},
+        {"--headless --after 3s" + data, "--after wants a number of seconds"},
+        {"--headless --after -1" + data, "--after wants a number of seconds"},
+        {"--headless --script " + folder.string() + data, "is a folder"},
+    };
+    for (const Case& c : cases) {
+        const auto [code, said] = runProgram(c.args);
+        EXPECT_EQ(code, 2) << c.args;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.args << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.args << ": " << said;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "game.ksv")) << "the game never started";
     std::filesystem::remove_all(folder);
 }
 

@@ -304,6 +304,18 @@ TEST_F(FrontendProgram, ScreenshotWritesAPicture) {
     EXPECT_EQ(back->h, 1280);
 }
 
+TEST_F(FrontendProgram, AScreenshotWithoutADataFolderLeavesThePlayersAlone) {
+    const fs::path shot = folder / "shot.png";
+    fs::create_directories(folder / "tmp");
+    const std::string env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=" + (folder / "home").string() +
+                            " XDG_DATA_HOME=" + (folder / "xdg").string() + " TMPDIR=" + (folder / "tmp").string();
+    ASSERT_EQ(run(env, "--screenshot " + shot.string() + " --after 1 --seed 7"), 0) << err();
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_FALSE(fs::exists(folder / "xdg" / "numeria")) << "the player's data folder was used";
+    EXPECT_FALSE(fs::exists(folder / "home" / ".local")) << "the player's data folder was used";
+    EXPECT_TRUE(fs::is_empty(folder / "tmp")) << "the temporary folder stays behind";
+}
+
 TEST_F(FrontendProgram, ScreenshotRefusesAnUnknownScene) {
     EXPECT_EQ(run("SDL_VIDEODRIVER=dummy", "--screenshot " + (folder / "x.png").string() + " --scene NoSuchScene --data-dir " +
                                                (folder / "data").string()),
