@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneParts.h"
 #include "engine/Settings.h"
+#include "data/SettingKeys.h"
 
 namespace numeria {
 namespace {
@@ -47,10 +48,10 @@ void Calculate::Start() {
     answerResult = animatorOf(s, "AnswerResult");
     anserResultText = s.find("AnswerResultText");
 
-    ratePlus = Settings::getInt("sel_rateplus");
-    rateMinus = Settings::getInt("sel_rateminus");
-    rateMulti = Settings::getInt("sel_ratemultiply");
-    rateDivide = Settings::getInt("sel_ratedivide");
+    ratePlus = handover::kRatePlus.get();
+    rateMinus = handover::kRateMinus.get();
+    rateMulti = handover::kRateMultiply.get();
+    rateDivide = handover::kRateDivide.get();
     const OperatorRates rates{ratePlus, rateMinus, rateMulti, rateDivide};
     if (rates.sum() != 100) {
         // Rolls above the sum pick no operator and repeat the last question.
@@ -64,7 +65,7 @@ void Calculate::Start() {
     isEligibleButton = false;
     trueChain = 20;
 
-    selectedDifficulty = Settings::getString("sel_difficulty");
+    selectedDifficulty = handover::kDifficulty.get();
     isAttack = true;
     isWIN = isRevive = false;
     for (Element* badge : ability)

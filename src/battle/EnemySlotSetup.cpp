@@ -1,16 +1,22 @@
 #include "battle/EnemySlotSetup.h"
 
+#include "data/SettingKeys.h"
+
 namespace numeria {
 namespace {
 
-constexpr std::array<std::array<std::string_view, kSlotStatCount>, kEnemySlotCount> kStatKeys = {{
-    {"en1_name", "en1_hp", "en1_atk", "en1_spd", "en1_exp", "en1_gold", "en1_type", "en1_strong", "en1_weak", "en1_grade"},
-    {"en2_name", "en2_hp", "en2_atk", "en2_spd", "en2_exp", "en2_gold", "en2_type", "en2_strong", "en2_weak", "en2_grade"},
-    {"en3_name", "en3_hp", "en3_atk", "en3_spd", "en3_exp", "en3_gold", "en3_type", "en3_strong", "en3_weak", "en3_grade"},
-}};
+// A slot's ten keys in write order, from the settings table.
+constexpr std::array<std::string_view, kSlotStatCount> statKeysOf(std::size_t i) {
+    using namespace enemy_keys;
+    return {kName[i], kHp[i], kAtk[i], kSpd[i], kExp[i], kGold[i], kType[i], kStrong[i], kWeak[i], kGrade[i]};
+}
+
+constexpr std::array<std::array<std::string_view, kSlotStatCount>, kEnemySlotCount> kStatKeys = {
+    statKeysOf(0), statKeysOf(1), statKeysOf(2)};
 constexpr std::array<std::string_view, kSlotStatCount> kNoKeys{};
 
-constexpr std::array<std::string_view, kEnemySlotCount> kEnemyKeySettings = {"sel_enemy1", "sel_enemy2", "sel_enemy3"};
+constexpr std::array<std::string_view, kEnemySlotCount> kEnemyKeySettings = {handover::kEnemy1, handover::kEnemy2,
+                                                                             handover::kEnemy3};
 constexpr std::array<std::string_view, kEnemySlotCount> kIdleStyleFields = {"enemy1move", "enemy2move", "enemy3move"};
 
 bool validSlot(int slot) { return slot >= 1 && slot <= kEnemySlotCount; }

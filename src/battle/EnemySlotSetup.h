@@ -30,6 +30,7 @@
 
 #include "engine/Math.h"
 #include "data/MonsterCatalogue.h"
+#include "data/SettingKeys.h"
 
 namespace numeria {
 
@@ -50,7 +51,7 @@ inline constexpr std::string_view kFrontBack = "frontback";
 // Step 1: the BattleHandover settings read by setMonster, in read order:
 // "sel_level" as an int, the others as texts; a missing key reads 0 or "".
 inline constexpr std::array<std::string_view, 6> kHandoverReadOrder = {
-    "sel_level", "sel_stage", "sel_enemy1", "sel_enemy2", "sel_enemy3", "cur_scene"};
+    handover::kLevel, handover::kStage, handover::kEnemy1, handover::kEnemy2, handover::kEnemy3, handover::kCurScene};
 
 // "sel_enemy1" to "sel_enemy3"; "" for a slot other than 1, 2, 3.
 std::string_view enemyKeySetting(int slot);

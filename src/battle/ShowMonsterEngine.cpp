@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
+#include "data/SettingKeys.h"
 #include "common/GuardianMasterData.h"
 #include "battle/EnemySlotSetup.h"
 
@@ -31,12 +32,12 @@ std::string ShowMonsterEngine::sprite(int speciesId, const char* category) const
 
 void ShowMonsterEngine::setMonster() {
     // 1. The handover, in read order.
-    sel_level = Settings::getInt("sel_level");
-    sel_stage = Settings::getString("sel_stage");
-    sel_enemy1 = Settings::getString("sel_enemy1");
-    sel_enemy2 = Settings::getString("sel_enemy2");
-    sel_enemy3 = Settings::getString("sel_enemy3");
-    cur_scene = Settings::getString("cur_scene");
+    sel_level = handover::kLevel.get();
+    sel_stage = handover::kStage.get();
+    sel_enemy1 = handover::kEnemy1.get();
+    sel_enemy2 = handover::kEnemy2.get();
+    sel_enemy3 = handover::kEnemy3.get();
+    cur_scene = handover::kCurScene.get();
 
     // 2. Three pool numbers, always, in slot order: the random stream's order matters.
     std::array<int, kEnemySlotCount> draws{};

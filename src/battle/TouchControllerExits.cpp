@@ -5,7 +5,7 @@
 #include "battle/TouchController.h"
 #include "engine/Element.h"
 #include "engine/Log.h"
-#include "engine/Settings.h"
+#include "data/SettingKeys.h"
 #include "data/StoryStep.h"
 #include "save/SaveSystem.h"
 #include "common/SceneChange.h"
@@ -92,12 +92,12 @@ void TouchController::afterBatleRedirect() {
         changeScene(*this, transition, SceneId::Dialog);
         return;
     }
-    if (Settings::getString("sel_stage") == "Stadium") {
+    if (handover::kStage.get() == "Stadium") {
         // After a won grade exam the story tells of the new grade first; the exam's
         // result is read when the wait is over.
         changeSceneChosenAtLoad(
             *this, transition,
-            [] { return isWonGradeExam(Settings::getString("sel_nextGrade")) ? SceneId::Dialog : SceneId::Academy; });
+            [] { return isWonGradeExam(handover::kNextGrade.get()) ? SceneId::Dialog : SceneId::Academy; });
         return;
     }
     changeScene(*this, transition, SceneId::Map, SceneWait::shortThenLong());

@@ -37,32 +37,12 @@
 #include <array>
 #include <string_view>
 
+#include "data/SettingKeys.h"
+
 namespace numeria {
 
 namespace handover {
-inline constexpr std::string_view kStage = "sel_stage";
-inline constexpr std::string_view kLevel = "sel_level";
-inline constexpr std::string_view kDifficulty = "sel_difficulty";
-inline constexpr std::string_view kEnemy1 = "sel_enemy1";
-inline constexpr std::string_view kEnemy2 = "sel_enemy2";
-inline constexpr std::string_view kEnemy3 = "sel_enemy3";
-inline constexpr std::string_view kNumberEnemy = "number_enemy";
-inline constexpr std::string_view kCardRate1 = "en1_rate";
-inline constexpr std::string_view kCardRate2 = "en2_rate";
-inline constexpr std::string_view kCardRate3 = "en3_rate";
-inline constexpr std::string_view kFragmentRate1 = "en1_frate";
-inline constexpr std::string_view kFragmentRate2 = "en2_frate";
-inline constexpr std::string_view kFragmentRate3 = "en3_frate";
-inline constexpr std::string_view kRatePlus = "sel_rateplus";
-inline constexpr std::string_view kRateMinus = "sel_rateminus";
-inline constexpr std::string_view kRateMultiply = "sel_ratemultiply";
-inline constexpr std::string_view kRateDivide = "sel_ratedivide";
-inline constexpr std::string_view kExp = "sel_exp";
-inline constexpr std::string_view kGold = "sel_gold";
-inline constexpr std::string_view kGem = "sel_gem";
-inline constexpr std::string_view kRareGuardian = "rareGuardian";
-inline constexpr std::string_view kCurScene = "cur_scene";
-inline constexpr std::string_view kNextGrade = "sel_nextGrade";
+// The keys themselves, typed and with their defaults, are in data/SettingKeys.h.
 
 // Values with a fixed meaning.
 inline constexpr std::string_view kNoRare = "none";

@@ -40,14 +40,14 @@ void LoadGameInfo::Load() {
     totalEnergy = SaveSystem::LoadPlayer().energy;
     // A full bar has nothing due: the first point after a spend from full counts from
     // the last time a hub scene saw the bar full.
-    if (totalEnergy >= maxEnergy) Settings::setString(header_keys::kNextEnergyTime, Clock::toText(Clock::now()));
+    if (totalEnergy >= maxEnergy) header_keys::kNextEnergyTime.set(Clock::toText(Clock::now()));
     nextEnergyTime = StringToDate(header_keys::kNextEnergyTime);
     lastAddedTime = StringToDate(header_keys::kLastAddedTime);
 }
 
 void LoadGameInfo::Save() {
-    Settings::setString(header_keys::kNextEnergyTime, Clock::toText(nextEnergyTime));
-    Settings::setString(header_keys::kLastAddedTime, Clock::toText(lastAddedTime));
+    header_keys::kNextEnergyTime.set(Clock::toText(nextEnergyTime));
+    header_keys::kLastAddedTime.set(Clock::toText(lastAddedTime));
 }
 
 void LoadGameInfo::UpdateEnergy() { show(textEnergy, energyCountText(totalEnergy)); }
@@ -56,13 +56,13 @@ void LoadGameInfo::UpdateTimer() {
     show(textTimer, energyTimerText(totalEnergy, maxEnergy, nextEnergyTime, Clock::now()));
 }
 
-DateTime LoadGameInfo::StringToDate(std::string_view key) {
-    const std::string text = Settings::getString(key);
+DateTime LoadGameInfo::StringToDate(const TextKey& key) {
+    const std::string text = key.get();
     if (text.empty()) return Clock::now();
     if (const auto date = Clock::parse(text)) return *date;
     if (reportedBadDate_) return Clock::now();
     reportedBadDate_ = true;
-    Log::line("ENERGY: stored " + std::string(key) + " \"" + text + "\" is not a date-time; read as now");
+    Log::line("ENERGY: stored " + std::string(key.text) + " \"" + text + "\" is not a date-time; read as now");
     return Clock::now();
 }
 
@@ -72,7 +72,7 @@ void LoadGameInfo::restoreStep() {
     in.totalEnergy = totalEnergy;
     in.maxEnergy = maxEnergy;
     in.fileEnergy = SaveSystem::LoadPlayer().energy;
-    in.lastEnergy = Settings::getInt(header_keys::kLastEnergy);
+    in.lastEnergy = header_keys::kLastEnergy.get();
     in.clock = {nextEnergyTime, lastAddedTime};
     in.now = now;
     in.restoreSeconds = restoreDuration;
@@ -109,11 +109,11 @@ Routine LoadGameInfo::RestoreRoutine() {
 void LoadGameInfo::dailyReset() {
     // Only the day of the month is compared, as the stored "NowDay" holds nothing else.
     const int today = Clock::dayOfMonth(Clock::now());
-    if (today == Settings::getInt(header_keys::kNowDay)) return;
-    Settings::setInt(header_keys::kCountRevive, 0);
-    Settings::setInt(header_keys::kCountReward, 0);
-    Settings::setInt(header_keys::kCountMatch, 0);
-    Settings::setInt(header_keys::kNowDay, today);
+    if (today == header_keys::kNowDay.get()) return;
+    header_keys::kCountRevive.set(0);
+    header_keys::kCountReward.set(0);
+    header_keys::kCountMatch.set(0);
+    header_keys::kNowDay.set(today);
 }
 
 }  // namespace numeria

@@ -18,21 +18,11 @@
 
 #include "engine/Clock.h"
 #include "engine/Component.h"
+#include "data/SettingKeys.h"
 
 namespace numeria {
 
 class Element;
-
-// Stored settings of the header.
-namespace header_keys {
-inline constexpr std::string_view kNextEnergyTime = "sys_nextEnergyTime";  // date-time text
-inline constexpr std::string_view kLastAddedTime = "sys_lastAddedTime";    // date-time text
-inline constexpr std::string_view kLastEnergy = "lastEnergy";  // the file's energy before its latest change
-inline constexpr std::string_view kNowDay = "NowDay";          // day of the month of the last daily reset
-inline constexpr std::string_view kCountRevive = "countRevive";  // revive videos watched today
-inline constexpr std::string_view kCountReward = "countReward";  // battle-reward videos watched today
-inline constexpr std::string_view kCountMatch = "countMatch";    // free-match videos watched today
-}  // namespace header_keys
 
 class LoadGameInfo : public Component {
 public:
@@ -60,7 +50,7 @@ private:
     void Save();
     void UpdateEnergy();
     void UpdateTimer();
-    DateTime StringToDate(std::string_view key);
+    DateTime StringToDate(const TextKey& key);
     void restoreStep();
     Routine RestoreRoutine();
     static void dailyReset();

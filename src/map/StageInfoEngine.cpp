@@ -22,7 +22,7 @@ Element* StageInfoEngine::el(const char* name) const { return scene().find(name)
 void StageInfoEngine::Start() {
     Scene& s = scene();
     guardianMasterData_ = s.findObjectOfType<GuardianMasterData>();
-    Settings::setString(handover::kCurScene, handover::kSceneMap);
+    handover::kCurScene.set(handover::kSceneMap);
 
     for (std::size_t i = 0; i < showEnemy_.size(); ++i)
         showEnemy_[i] = PictureHolder::find(s, "ShowEnemy" + std::to_string(i + 1));

@@ -27,15 +27,15 @@ std::string storedDifficulty(const std::string& stage) {
 }  // namespace
 
 void StageInfoEngine::LevelSelect() {
-    Settings::setInt(handover::kNumberEnemy, handover::kAllThreeEnemies);
+    handover::kNumberEnemy.set(handover::kAllThreeEnemies);
     hideAllFragmentRare();
-    Settings::setInt(handover::kFragmentRate1, 0);
-    Settings::setInt(handover::kFragmentRate2, 0);
-    Settings::setInt(handover::kFragmentRate3, 0);
+    handover::kFragmentRate1.set(0);
+    handover::kFragmentRate2.set(0);
+    handover::kFragmentRate3.set(0);
     ratePlus = rateMinus = rateMulti = rateDivide = 0;
     exp = gold = 0;
     setText(infoStageName_, "Stage: " + stage);
-    Settings::setString(handover::kRareGuardian, handover::kNoRare);
+    handover::kRareGuardian.set(handover::kNoRare);
     setText(textEncounter_, "Rare Encounter!");
     show(levelStage_, true);
     show(levelPortal_, false);
@@ -48,20 +48,20 @@ void StageInfoEngine::LevelSelect() {
 
     if (const StageRow* row = findStageRow(stage, level)) fillRow(*row);
 
-    Settings::setInt(handover::kLevel, level);
-    Settings::setString(handover::kStage, stage);
-    Settings::setString(handover::kDifficulty, difficulty);
+    handover::kLevel.set(level);
+    handover::kStage.set(stage);
+    handover::kDifficulty.set(difficulty);
     setMaxLevelProgress();
 }
 
 void StageInfoEngine::setOperatorBonusRate() {
-    Settings::setInt(handover::kRatePlus, ratePlus);
-    Settings::setInt(handover::kRateMinus, rateMinus);
-    Settings::setInt(handover::kRateMultiply, rateMulti);
-    Settings::setInt(handover::kRateDivide, rateDivide);
-    Settings::setInt(handover::kExp, exp);
-    Settings::setInt(handover::kGold, gold);
-    Settings::setInt(handover::kGem, 0);
+    handover::kRatePlus.set(ratePlus);
+    handover::kRateMinus.set(rateMinus);
+    handover::kRateMultiply.set(rateMulti);
+    handover::kRateDivide.set(rateDivide);
+    handover::kExp.set(exp);
+    handover::kGold.set(gold);
+    handover::kGem.set(0);
 }
 
 void StageInfoEngine::fillRow(const StageRow& row) {
@@ -76,20 +76,20 @@ void StageInfoEngine::fillRow(const StageRow& row) {
                                std::to_string(rateMulti) + "%\n" + std::to_string(rateDivide) + "%");
     setText(infoReward_, "\n" + std::to_string(exp) + "\n" + std::to_string(gold));
 
-    Settings::setString(handover::kEnemy1, row.enemies[0]);
-    Settings::setString(handover::kEnemy2, row.enemies[1]);
-    Settings::setString(handover::kEnemy3, row.enemies[2]);
-    Settings::setInt(handover::kCardRate1, cardTierRate(drop, row.cardTiers[0]));
-    Settings::setInt(handover::kCardRate2, cardTierRate(drop, row.cardTiers[1]));
-    Settings::setInt(handover::kCardRate3, cardTierRate(drop, row.cardTiers[2]));
-    if (row.fragmentTier != '-') Settings::setInt(handover::kFragmentRate3, fragmentTierRate(drop, row.fragmentTier));
+    handover::kEnemy1.set(row.enemies[0]);
+    handover::kEnemy2.set(row.enemies[1]);
+    handover::kEnemy3.set(row.enemies[2]);
+    handover::kCardRate1.set(cardTierRate(drop, row.cardTiers[0]));
+    handover::kCardRate2.set(cardTierRate(drop, row.cardTiers[1]));
+    handover::kCardRate3.set(cardTierRate(drop, row.cardTiers[2]));
+    if (row.fragmentTier != '-') handover::kFragmentRate3.set(fragmentTierRate(drop, row.fragmentTier));
 
     if (!row.caption.empty()) setText(textEncounter_, std::string(row.caption));
     fillPreview(row);
 
     // The boss pays its first-clear gems until it is first beaten on "Easy".
     if (isStoryBoss(row) && difficulty == "Easy" && storedDifficulty(stage) == "Easy") {
-        Settings::setInt(handover::kGem, kFirstClearGem);
+        handover::kGem.set(kFirstClearGem);
         show(firstBossBonus_, true);
     }
 
@@ -98,11 +98,11 @@ void StageInfoEngine::fillRow(const StageRow& row) {
     randomEncounter = Random::range(1, 101);
     if (randomEncounter > *threshold) return;
     const EncounterRule& hit = *row.encounter;
-    Settings::setString(handover::kEnemy3, row.rareKey);
-    Settings::setInt(handover::kCardRate3, cardTierRate(drop, hit.hitTier));
-    if (hit.hitFragment) Settings::setInt(handover::kFragmentRate3, drop.fragmentA);
-    Settings::setString(handover::kRareGuardian, row.rareKey);
-    Settings::setInt(handover::kGem, hit.hitAddsGem ? Settings::getInt(handover::kGem) + hit.hitGem : hit.hitGem);
+    handover::kEnemy3.set(row.rareKey);
+    handover::kCardRate3.set(cardTierRate(drop, hit.hitTier));
+    if (hit.hitFragment) handover::kFragmentRate3.set(drop.fragmentA);
+    handover::kRareGuardian.set(row.rareKey);
+    handover::kGem.set(hit.hitAddsGem ? handover::kGem.get() + hit.hitGem : hit.hitGem);
 }
 
 void StageInfoEngine::fillPreview(const StageRow& row) {

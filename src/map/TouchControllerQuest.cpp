@@ -116,8 +116,8 @@ void TouchControllerQuest::toBattle() {
         return;
     }
     SaveSystem::PlayerStatusChanges({.energy = -cost});
-    Settings::setString(handover::kCurScene, handover::kSceneBattle);
-    Settings::setString(handover::kNextGrade, "");
+    handover::kCurScene.set(handover::kSceneBattle);
+    handover::kNextGrade.set("");
     leaveFor("tipsScreenBattle", SceneId::Battle);
 }
 

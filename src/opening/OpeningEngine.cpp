@@ -5,7 +5,7 @@
 #include "engine/Element.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
+#include "data/SettingKeys.h"
 #include "save/SaveSystem.h"
 #include "common/SceneChange.h"
 #include "common/Transition.h"
@@ -13,19 +13,19 @@
 namespace numeria {
 namespace {
 
-constexpr const char* kBeginingKey = "isBegining";
+constexpr const IntKey& kBeginingKey = opening_keys::kIsBegining;
 
 // The end of the new-game story: the flag has done its work, and the opening dialog
 // follows.
 SceneId toOpeningDialog() {
-    Settings::setInt(kBeginingKey, 0);
+    kBeginingKey.set(0);
     return SceneId::Dialog;
 }
 
 // The skip reads the flag when its wait is over, so both routines of one path lead to
 // the same scene.
 SceneId afterSkip() {
-    if (Settings::getInt(kBeginingKey) == 1) return toOpeningDialog();
+    if (kBeginingKey.get() == 1) return toOpeningDialog();
     return SceneId::Cover;
 }
 
@@ -35,7 +35,7 @@ void OpeningEngine::Start() {
     transition = scene().findObjectOfType<Transition>();
     // Read for its side effect only: the first launch creates the game progress file.
     SaveSystem::LoadGameProgress();
-    if (Settings::getInt(kBeginingKey) != 1) {
+    if (kBeginingKey.get() != 1) {
         startRoutine(logoPath());
     } else {
         if (logoScreen) logoScreen->setShown(false);

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "data/SettingKeys.h"
 #include "data/StoryStep.h"
 #include "save/SaveSystem.h"
 #include "common/SceneChange.h"
@@ -18,7 +19,7 @@ void TouchControllerCover::Start() { transition = scene().findObjectOfType<Trans
 void TouchControllerCover::clickFromCover() {
     if (isLeavingScene(*this)) return;
     // Any tap on the cover clears a new-game story left unfinished, before it decides.
-    Settings::setInt("isBegining", 0);
+    opening_keys::kIsBegining.set(0);
     int progress = SaveSystem::LoadGameProgress().progress;
     if (progress < 0) {
         // A negative step belongs to no way out and would leave the player on the cover
@@ -31,7 +32,7 @@ void TouchControllerCover::clickFromCover() {
     } else if (progress >= StoryStep::BeginingAfterTutor) {
         changeScene(*this, transition, SceneId::Dialog, SceneWait::halves());
     } else {
-        Settings::setInt("isBegining", 1);
+        opening_keys::kIsBegining.set(1);
         changeScene(*this, transition, SceneId::LogoStory);
     }
     if (buttonClick) buttonClick->play();

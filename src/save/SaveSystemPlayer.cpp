@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Settings.h"
+#include "data/SettingKeys.h"
 #include "save/SaveSystem.h"
 
 namespace numeria {
@@ -42,7 +42,7 @@ void SaveSystem::PlayerStatusChanges(int addedWIN, int addedLOSE, const std::str
                                      int addedStreaksTRUE, int addedGold, int addedGem, int addedEnergy,
                                      int addedMaxSlot) {
     PlayerData p = LoadPlayer();
-    Settings::setInt("lastEnergy", p.energy);
+    header_keys::kLastEnergy.set(p.energy);
     add(p.totalWIN, addedWIN);
     add(p.totalLOSE, addedLOSE);
     if (!addedGrade.empty()) p.grade = addedGrade;

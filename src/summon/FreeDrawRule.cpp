@@ -18,7 +18,7 @@ std::string twoDigits(std::int64_t value) {
 
 }  // namespace
 
-std::string_view freeDrawKey(FreeDrawKind kind) {
+const TextKey& freeDrawKey(FreeDrawKind kind) {
     return kind == FreeDrawKind::Normal ? summon_keys::kNextNormal : summon_keys::kNextRare;
 }
 

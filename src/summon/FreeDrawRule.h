@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/Clock.h"
+#include "data/SettingKeys.h"
 
 namespace numeria {
 
@@ -29,7 +30,7 @@ struct FreeDrawState {
 };
 
 // The stored-setting key of each kind's next due time.
-std::string_view freeDrawKey(FreeDrawKind kind);
+const TextKey& freeDrawKey(FreeDrawKind kind);
 // The wait after a free draw: one day for a normal draw, seven for a rare one.
 int freeDrawPeriodDays(FreeDrawKind kind);
 // The due time a free draw taken now stores.

@@ -21,25 +21,25 @@ FreeDrawReceiver* findReceiver(Scene& scene) {
 
 // A key that is missing, empty or not a date text is due now: it is written as now.
 void settleKey(FreeDrawKind kind, DateTime now) {
-    const std::string_view key = freeDrawKey(kind);
-    const std::string text = Settings::getString(key);
+    const TextKey& key = freeDrawKey(kind);
+    const std::string text = key.get();
     if (!text.empty() && !Clock::parse(text)) {
-        Log::line("FREEDRAW: \"" + std::string(key) + "\" holds \"" + text +
+        Log::line("FREEDRAW: \"" + std::string(key.text) + "\" holds \"" + text +
                   "\", not a date; the free draw is due now");
     }
-    if (text.empty() || !Clock::parse(text)) Settings::setString(key, Clock::toText(now));
+    if (text.empty() || !Clock::parse(text)) key.set(Clock::toText(now));
 }
 
 // Reads a key again; a text damaged since scene start keeps the last good value.
 DateTime readKey(FreeDrawKind kind, DateTime last) {
-    const std::optional<DateTime> parsed = Clock::parse(Settings::getString(freeDrawKey(kind)));
+    const std::optional<DateTime> parsed = Clock::parse(freeDrawKey(kind).get());
     return parsed ? *parsed : last;
 }
 
 void logSetBack(FreeDrawKind kind, const FreeDrawState& state, bool& logged) {
     if (!state.beyondPeriod || logged) return;
     logged = true;
-    Log::line("FREEDRAW: \"" + std::string(freeDrawKey(kind)) + "\" is further away than its " +
+    Log::line("FREEDRAW: \"" + std::string(freeDrawKey(kind).text) + "\" is further away than its " +
               std::to_string(freeDrawPeriodDays(kind)) + "-day wait (" + state.line +
               "); the clock was set back, the draw waits for the stored time");
 }

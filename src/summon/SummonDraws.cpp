@@ -152,7 +152,7 @@ SummonDraw performSummonDraw(GuardianMasterData& species, std::string_view gacha
     draw.countRareDraw = countRareDraw;
     if (isFree) {
         const FreeDrawKind kind = rare ? FreeDrawKind::Rare : FreeDrawKind::Normal;
-        Settings::setString(freeDrawKey(kind), Clock::toText(nextFreeDrawAfter(kind, Clock::now())));
+        freeDrawKey(kind).set(Clock::toText(nextFreeDrawAfter(kind, Clock::now())));
     } else {
         draw.price = price;
         draw.currency = rare ? "Gem" : "Gold";

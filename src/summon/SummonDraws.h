@@ -47,13 +47,6 @@ inline constexpr int kCostGemRare = 200;       // gems, the first paid rare draw
 inline constexpr int kRareDiscountStep = 5;    // gems off per earlier rare draw of the visit
 inline constexpr int kRareDiscountDraws = 5;   // countRareDraw stops here: 175 from the sixth on
 
-// Stored settings: when the next free draw is due, as Clock::toText date texts.
-namespace summon_keys {
-// The free draws' due times ("nextN", "nextR") and their periods: see FreeDrawRule.h.
-inline constexpr std::string_view kNextNormal = "nextN";
-inline constexpr std::string_view kNextRare = "nextR";
-}  // namespace summon_keys
-
 // [SECTION] Pure rules
 
 // The grade letter of roll r (1 to 100) for "normal" or "rare"; "" for any other type or

@@ -1,6 +1,7 @@
 // The summoning circle's draw rules and the one way a new guardian is stored: the grade
 // tables, the pools, the prices, the order of the random numbers, what is charged and
 // what the save files hold afterwards.
+#include "data/SettingKeys.h"
 #include "summon/SummonDraws.h"
 
 #include <gtest/gtest.h>
