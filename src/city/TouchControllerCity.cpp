@@ -42,11 +42,11 @@ void TouchControllerCity::Start() {
     tipsScreenMap = s.find("tipsScreenMap");
 
     setShown(popUpEncyclopedia, false);
-    pagePopup = "main";
+    pagePopup = Page::Main;
 }
 
 void TouchControllerCity::Update() {
-    if (pagePopup != "encyclopedia" || !touchSwap) return;
+    if (pagePopup != Page::Encyclopedia || !touchSwap) return;
     if (touchSwap->swipeDirection == Swipe::Left) previousPageGuardianSlot();
     else if (touchSwap->swipeDirection == Swipe::Right) nextPageGuardianSlot();
 }
@@ -75,12 +75,12 @@ void TouchControllerCity::encyclopediaPopupOpen() {
     setArrowDisableEnable();
     selectSlot(1);
     setShown(popUpEncyclopedia, true);
-    pagePopup = "encyclopedia";
+    pagePopup = Page::Encyclopedia;
 }
 
 void TouchControllerCity::encyclopediaPopupClose() {
     setShown(popUpEncyclopedia, false);
-    pagePopup = "main";
+    pagePopup = Page::Main;
 }
 
 void TouchControllerCity::selectSlot(int slot) {

@@ -63,7 +63,8 @@ public:
     std::string SlotItemSelected = sprite::kSlotItemSelected;
     std::string SlotNavigationEnabled = sprite::kSlotNavigationEnabled;  // page arrow usable or not
     std::string SlotNavigationDisabled = sprite::kSlotNavigationDisabled;
-    std::string pagePopup = "main";  // "main", or "encyclopedia" while the popup is open
+    enum class Page { Main, Encyclopedia };
+    Page pagePopup = Page::Main;  // Encyclopedia while the popup is open
 
     void Start() override;
     // Turns the encyclopedia's pages by swipe while the popup is open.

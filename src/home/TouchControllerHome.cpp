@@ -57,11 +57,11 @@ void TouchControllerHome::Start() {
     setShown(boxPopupConfirmation, false);
     setShown(buttonYesDiscard, false);
     transition = s.findObjectOfType<Transition>();
-    box = "status";
+    box = Tab::Status;
 }
 
 void TouchControllerHome::Update() {
-    if (box == "status" || !touchSwap) return;
+    if (box == Tab::Status || !touchSwap) return;
     if (touchSwap->swipeDirection == Swipe::Left) previousPageGuardianSlot();
     else if (touchSwap->swipeDirection == Swipe::Right) nextPageGuardianSlot();
 }
@@ -69,21 +69,21 @@ void TouchControllerHome::Update() {
 // [SECTION] Tabs
 
 void TouchControllerHome::openStatus() {
-    if (box == "status") return;
+    if (box == Tab::Status) return;
     setFlag(menuStatusAnimate, "isActive", true);
     startRoutine(waitMainMenuAnimate(box));
-    box = "status";
+    box = Tab::Status;
     setShown(boxStatus, true);
     setShown(boxEquip, false);
     setShown(boxEnhance, false);
 }
 
 void TouchControllerHome::openEquip() {
-    if (box == "equip" || !collection) return;
+    if (box == Tab::Equip || !collection) return;
     SaveSystem::SortGuardianDefault();
     setFlag(menuEquipAnimate, "isActive", true);
     startRoutine(waitMainMenuAnimate(box));
-    box = "equip";
+    box = Tab::Equip;
     collection->page = 1;
     setShown(boxStatus, false);
     setShown(boxEquip, true);
@@ -98,11 +98,11 @@ void TouchControllerHome::openEquip() {
 }
 
 void TouchControllerHome::openEnhance() {
-    if (box == "enhance" || !collection) return;
+    if (box == Tab::Enhance || !collection) return;
     SaveSystem::SortGuardianDefault();
     setFlag(menuEnhanceAnimate, "isActive", true);
     startRoutine(waitMainMenuAnimate(box));
-    box = "enhance";
+    box = Tab::Enhance;
     setShown(boxStatus, false);
     setShown(boxEquip, false);
     setShown(boxEnhance, true);
@@ -114,11 +114,11 @@ void TouchControllerHome::openEnhance() {
     setArrowDisableEnable();
 }
 
-Routine TouchControllerHome::waitMainMenuAnimate(std::string revertInactive) {
+Routine TouchControllerHome::waitMainMenuAnimate(std::optional<Tab> revertInactive) {
     co_await wait(0.1f);
-    if (revertInactive == "status") setFlag(menuStatusAnimate, "isActive", false);
-    else if (revertInactive == "equip") setFlag(menuEquipAnimate, "isActive", false);
-    else if (revertInactive == "enhance") setFlag(menuEnhanceAnimate, "isActive", false);
+    if (revertInactive == Tab::Status) setFlag(menuStatusAnimate, "isActive", false);
+    else if (revertInactive == Tab::Equip) setFlag(menuEquipAnimate, "isActive", false);
+    else if (revertInactive == Tab::Enhance) setFlag(menuEnhanceAnimate, "isActive", false);
 }
 
 // [SECTION] Equip grid slots

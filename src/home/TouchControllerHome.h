@@ -1,8 +1,8 @@
 // TouchControllerHome: the home screen's controller, whose operations its buttons call.
 //
-// The home screen has three tabs: "status" (the player's record, the status panel),
-// "equip" (the equip grid with the chosen guardian's detail panel and its ability
-// sub-panel) and "enhance" (the enhance grid with the enhancement). The controller
+// The home screen has three tabs (Tab): Status (the player's record, the status panel),
+// Equip (the equip grid with the chosen guardian's detail panel and its ability
+// sub-panel) and Enhance (the enhance grid with the enhancement). The controller
 // switches tabs, pages both grids by arrow and by swipe, and forwards the panels'
 // buttons to the home collection (HomeCollection), which holds the collection state
 // and its rules. Buttons give feedback through animation flags: "isActive" on
@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -63,7 +64,8 @@ public:
     Element* buttonAbility = nullptr;          // the Ability/List toggle's label
     Element* restrictSelectEquip = nullptr;    // the restriction popup's text
     bool isAbilityOpen = false;
-    std::string box;  // the open tab: "status", "equip" or "enhance"
+    enum class Tab { Status, Equip, Enhance };
+    std::optional<Tab> box;  // the open tab; none until the scene starts
     Transition* transition = nullptr;
     Animator* buttonArrowRightAnimate = nullptr;
     Animator* buttonArrowLeftAnimate = nullptr;
@@ -117,7 +119,7 @@ private:
     // Sets "isClicked" on a button and clears it 0.1 s later.
     void clickAnimate(Animator* animator);
     Routine waitClickAnimate(Animator* animator);
-    Routine waitMainMenuAnimate(std::string revertInactive);
+    Routine waitMainMenuAnimate(std::optional<Tab> revertInactive);
     Routine waitArrowClickedAnimate();
 };
 

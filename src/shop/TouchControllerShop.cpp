@@ -31,11 +31,11 @@ void TouchControllerShop::Start() {
     PopupLimitSlot = s.find("PopupLimitSlot");
     buttonArrowRightAnimate = animatorOf(s, "ShopArrowRight");
     buttonArrowLeftAnimate = animatorOf(s, "ShopArrowLeft");
-    pagePosition = "mainMenu";
+    pagePosition = Page::MainMenu;
 }
 
 void TouchControllerShop::Update() {
-    if (pagePosition != "card" || !touchSwap || anyPopupShown()) return;
+    if (pagePosition != Page::CardStore || !touchSwap || anyPopupShown()) return;
     if (touchSwap->swipeDirection == Swipe::Left) previousShopCardSlot();
     else if (touchSwap->swipeDirection == Swipe::Right) nextShopCardSlot();
 }
@@ -48,7 +48,7 @@ void TouchControllerShop::toCardStore() {
     setShown(showCardStore, true);
     shopCard->setLoadGuardianStoreCard();
     setArrowDisableEnable();
-    pagePosition = "card";
+    pagePosition = Page::CardStore;
 }
 
 void TouchControllerShop::toMainMenu() {
@@ -58,7 +58,7 @@ void TouchControllerShop::toMainMenu() {
         shopCard->page = 1;
         shopCard->selectedIndex = 0;
     }
-    pagePosition = "mainMenu";
+    pagePosition = Page::MainMenu;
 }
 
 void TouchControllerShop::setArrowDisableEnable() {

@@ -1,7 +1,7 @@
 // TouchControllerShop: the shop scene's controller, whose operations its buttons call.
 //
-// The scene opens on its main menu ("mainMenu"); the card-store button opens the card
-// store ("card"), which pages its offers five at a time by the two arrows or by a swipe
+// The scene opens on its main menu (Page::MainMenu); the card-store button opens the
+// card store (Page::CardStore), which pages its offers five at a time by the two arrows or by a swipe
 // (left: the previous page, right: the next; never wrapping) and sells a tapped offer:
 //
 //   tap a slot -> no free guardian slot: the slot-limit popup (whatever the money)
@@ -54,7 +54,8 @@ public:
     Element* PopupLimitSlot = nullptr;        // every guardian slot taken
     Animator* buttonArrowRightAnimate = nullptr;
     Animator* buttonArrowLeftAnimate = nullptr;
-    std::string pagePosition;                 // "mainMenu" or "card"
+    enum class Page { MainMenu, CardStore };
+    Page pagePosition = Page::MainMenu;
     TouchSwap* touchSwap = nullptr;           // the scene's swipe detector
 
     void Start() override;

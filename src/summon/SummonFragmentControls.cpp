@@ -26,7 +26,7 @@ void TouchControllerSummon::findFragmentScreen() {
 }
 
 void TouchControllerSummon::Update() {
-    if (box != "fragment" || !touchSwap) return;
+    if (box != Box::Fragment || !touchSwap) return;
     if (touchSwap->swipeDirection == Swipe::Left) previousPageGuardianSlot();
     else if (touchSwap->swipeDirection == Swipe::Right) nextPageGuardianSlot();
 }
@@ -39,12 +39,12 @@ void TouchControllerSummon::openFragmentsSummon() {
     selectSlot(1);
     setArrowDisableEnable();
     if (ScreenFragmentSummon) ScreenFragmentSummon->setShown(true);
-    box = "fragment";
+    box = Box::Fragment;
 }
 
 void TouchControllerSummon::backtoMenuSummon() {
     if (ScreenFragmentSummon) ScreenFragmentSummon->setShown(false);
-    box = "mainmenu";
+    box = Box::MainMenu;
 }
 
 void TouchControllerSummon::unselectSlotAll() {

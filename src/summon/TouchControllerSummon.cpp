@@ -36,7 +36,7 @@ void TouchControllerSummon::Start() {
     popupDrawNormalAnimate = animatorOf(s, "popupDrawNormal");
     popupDrawRareAnimate = animatorOf(s, "popupDrawRare");
     findFragmentScreen();
-    box = "mainmenu";
+    box = Box::MainMenu;
 }
 
 // [SECTION] Draws

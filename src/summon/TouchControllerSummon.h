@@ -9,7 +9,7 @@
 // nothing and keep a due free draw due.
 //
 // The fragment screen (SummonFragmentControls.cpp) lies over the menu while `box` is
-// "fragment": slots select an entry, arrows and left/right swipes turn pages, and the
+// Box::Fragment: slots select an entry, arrows and left/right swipes turn pages, and the
 // merge button tests for a free guardian slot before anything is spent.
 //
 // Besides the draws: the draw-detail popup with its rare and normal pages, the draw
@@ -44,7 +44,8 @@ public:
     LoadGameInfo* loadGameInfo = nullptr;
     Transition* transition = nullptr;
     AdMobEngine* adMobEngine = nullptr;
-    std::string box;  // "mainmenu", or "fragment" while the fragment screen is in front
+    enum class Box { MainMenu, Fragment };
+    Box box = Box::MainMenu;  // Fragment while the fragment screen is in front
     Animator* buttonArrowRightDrawAnimate = nullptr;
     Animator* buttonArrowLeftDrawAnimate = nullptr;
     Animator* popupDrawNormalAnimate = nullptr;
