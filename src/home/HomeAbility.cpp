@@ -55,20 +55,6 @@ void setAbilityInSlot(GuardianOwn& guardian, int slot, int abilityId) {
     }
 }
 
-void HomeAbilityView::find(Scene& scene) {
-    for (std::size_t i = 0; i < 4; ++i) textAbilityTitle[i] = scene.find("textAbilityTitle" + std::to_string(i + 1));
-    textAbilityDescription = scene.find("textAbilityDescription");
-    textResetAbilityConfirmation = scene.find("textResetAbilityConfirmation");
-    textResetAbilityResult = scene.find("textResetAbilityResult");
-    // The status tab has a ticket count of its own with the same name; this one is the
-    // sub-panel's.
-    if (Element* panel = scene.find("boxEquipAbility")) textTotalReset = panel->find("textTotalReset");
-    getRewardSound = scene.find("getRewardSound");
-    showAbility = findNumbered<ShowAbility, 4>(scene, "ShowAbility");
-    showAbilityBackground = findNumbered<ShowAbilityBackground, 4>(scene, "ShowAbilityBackground");
-    showResetButton = scene.findObjectOfType<ShowResetButton>();
-}
-
 // [SECTION] Panel fill
 
 void HomeCollection::setSelectedTotalAbility(std::string_view grade) {

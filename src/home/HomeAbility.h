@@ -19,7 +19,6 @@
 namespace numeria {
 
 class Element;
-class Scene;
 class ShowAbility;
 class ShowAbilityBackground;
 class ShowResetButton;
@@ -41,7 +40,7 @@ void setAbilityInSlot(GuardianOwn& guardian, int slot, int abilityId);
 
 inline constexpr const char* kNoAbilityTitle = "-";
 
-// The sub-panel's elements, found by name when the scene starts. Index 0 is slot 1.
+// The sub-panel's elements, handed over by the scene's builder. Index 0 is slot 1.
 struct HomeAbilityView {
     std::array<Element*, 4> textAbilityTitle{};
     Element* textAbilityDescription = nullptr;
@@ -53,8 +52,6 @@ struct HomeAbilityView {
     std::array<ShowAbility*, 4> showAbility{};
     std::array<ShowAbilityBackground*, 4> showAbilityBackground{};
     ShowResetButton* showResetButton = nullptr;
-
-    void find(Scene& scene);
 };
 
 // The slot a reset confirmation was opened for.

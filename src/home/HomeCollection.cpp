@@ -4,14 +4,13 @@
 #include "home/HomeCollection.h"
 
 #include "engine/Scene.h"
+#include "common/LoadGameInfo.h"
 
 namespace numeria {
 
 void HomeCollection::Start() {
-    grid.find(scene());
-    detail.find(scene());
-    ability.find(scene());
-    enhance.find(scene());
+    // The views' parts come from the builder; the header is the common kit's.
+    detail.loadGameInfo = scene().findObjectOfType<LoadGameInfo>();
 
     selectedIndex = 0;
     page = 1;

@@ -7,7 +7,8 @@
 // and the enhancement (HomeEnhance.cpp, HomeEnhanceProcess.cpp). The home controller
 // (TouchControllerHome) finds it by type when the scene starts and calls it; nothing
 // else does. Pictures of species, ability lookups and the ability roll come from the
-// scene's species service (GuardianMasterData), which the builder hands over.
+// scene's species service (GuardianMasterData). The builder hands over both the species
+// service and every element the views below fill.
 //
 // Selection. A slot tap stores the page-relative slot (0 to 11) in selectedIndex; the
 // detail fill (previewSelectedGuardian) turns it in place into the list position, which
@@ -54,7 +55,8 @@ public:
     // The level and stat formulas' working state for this screen's requests.
     StatusEngine status;
 
-    // Finds the screen's elements and puts the state at rest (page 1, no picks).
+    // Puts the state at rest (page 1, no picks). The views' parts are handed over by the
+    // scene's builder before the scene starts.
     void Start() override;
 
     // [SECTION] Collection view and grids (HomeGrid.cpp)

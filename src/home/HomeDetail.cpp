@@ -35,29 +35,6 @@ std::string detailName(std::string_view speciesName, int plusStat) {
     return std::string(speciesName) + " (+" + std::to_string(plusStat) + ")";
 }
 
-void HomeDetailView::find(Scene& scene) {
-    selectedGuardianName = scene.find("selectedGuardianName");
-    selectedGuardianLevel = scene.find("selectedGuardianLevel");
-    selectedGuardianStatus = scene.find("selectedGuardianStatus");
-    selectedGuardianStatusAdditional = scene.find("selectedGuardianStatusAdditional");
-    selectedGuardianStrong = scene.find("selectedGuardianStrong");
-    selectedGuardianWeak = scene.find("selectedGuardianWeak");
-    selectedGuardianExp = scene.find("selectedGuardianExp");
-    textSkillTitle = scene.find("textSkillTitle");
-    textSkillDescription = scene.find("textSkillDescription");
-    selectedCardGuardianName = scene.find("selectedCardGuardianName");
-    selectedCardGuardianSymbol = scene.find("selectedCardGuardianSymbol");
-    selectedGuardianStrongCard = scene.find("selectedGuardianStrongCard");
-    selectedGuardianWeakCard = scene.find("selectedGuardianWeakCard");
-    popupConfirmationText = scene.find("popupConfirmationText");
-    getCoinSound = scene.find("getCoinSound");
-    showSelectedGuardian = scene.findObjectOfType<ShowSelectedGuardian>();
-    showCardTemplate = scene.findObjectOfType<ShowCardTemplate>();
-    showCardGrade = scene.findObjectOfType<ShowCardGrade>();
-    buttonEquip = scene.findObjectOfType<ButtonEquip>();
-    loadGameInfo = scene.findObjectOfType<LoadGameInfo>();
-}
-
 // [SECTION] Detail fill
 
 void HomeCollection::previewSelectedGuardian() {

@@ -16,7 +16,6 @@
 namespace numeria {
 
 class Element;
-class Scene;
 class ShowSelectedGuardian;
 class ShowCardTemplate;
 class ShowCardGrade;
@@ -32,7 +31,7 @@ std::string detailName(std::string_view speciesName, int plusStat);
 
 inline constexpr const char* kCannotSellEquipped = "You can't sell equiped guardian";
 
-// The panel's elements, found by name when the scene starts.
+// The panel's elements, handed over by the scene's builder.
 struct HomeDetailView {
     Element* selectedGuardianName = nullptr;
     Element* selectedGuardianLevel = nullptr;
@@ -54,9 +53,7 @@ struct HomeDetailView {
     ShowCardTemplate* showCardTemplate = nullptr;
     ShowCardGrade* showCardGrade = nullptr;
     ButtonEquip* buttonEquip = nullptr;
-    LoadGameInfo* loadGameInfo = nullptr;
-
-    void find(Scene& scene);
+    LoadGameInfo* loadGameInfo = nullptr;  // the header, found by type when the scene starts
 };
 
 // The guardian a sale popup was opened for: its list position and the row as it was.

@@ -64,29 +64,6 @@ int positionAfterOffers(int base, int offer1, int offer2) {
     return base - (offer1 < base ? 1 : 0) - (offer2 < base ? 1 : 0);
 }
 
-void HomeEnhanceView::find(Scene& scene) {
-    textEnhanceStatus = scene.find("textEnhanceStatus");
-    textEnhanceStatusDesc = scene.find("textEnhanceStatusDesc");
-    textEnhanceCost = scene.find("textEnhanceCost");
-    popupSelectedEnhanceText = scene.find("popupSelectedEnhanceText");
-    LevelPrevious = scene.find("LevelPrevious");
-    LevelCurrent = scene.find("LevelCurrent");
-    LevelPrevStat = scene.find("LevelPrevStat");
-    LevelAddStat = scene.find("LevelAddStat");
-    enhanceRewardExp = scene.find("enhanceRewardExp");
-    enhanceNewAbility = scene.find("enhanceNewAbility");
-    dropGuardianBase = scene.find("dropGuardianBase");
-    dropGuardianOffer1 = scene.find("dropGuardianOffer1");
-    dropGuardianOffer2 = scene.find("dropGuardianOffer2");
-    showEnhancePreviewBase = scene.findObjectOfType<ShowEnhancePreviewBase>();
-    showEnhanceBase = scene.findObjectOfType<ShowEnhanceBase>();
-    showEnhanceOffer1 = scene.findObjectOfType<ShowEnhanceOffer1>();
-    showEnhanceOffer2 = scene.findObjectOfType<ShowEnhanceOffer2>();
-    showEnhanceButton = scene.findObjectOfType<ShowEnhanceButton>();
-    showLevelupGuardian = scene.findObjectOfType<ShowLevelupGuardian>();
-    showEnhanceSelect = findNumbered<ShowEnhanceSelect, 12>(scene, "ShowEnhanceSelect");
-}
-
 // [SECTION] Rest state
 
 void HomeCollection::restEnhanceState() {

@@ -22,7 +22,6 @@
 namespace numeria {
 
 class Element;
-class Scene;
 class ShowEnhancePreviewBase;
 class ShowEnhanceBase;
 class ShowEnhanceOffer1;
@@ -62,7 +61,7 @@ inline constexpr const char* kEnhanceRestDesc = "Select Guardian as base, and 2 
 inline constexpr const char* kEnhanceRestCost = "Enhancement Cost: -";
 inline constexpr const char* kCannotOfferEquipped = "You can't set equiped guardian as Offer";
 
-// The tab's elements, found by name when the scene starts. Index 0 is slot 1.
+// The tab's elements, handed over by the scene's builder. Index 0 is slot 1.
 struct HomeEnhanceView {
     Element* textEnhanceStatus = nullptr;
     Element* textEnhanceStatusDesc = nullptr;
@@ -85,8 +84,6 @@ struct HomeEnhanceView {
     ShowEnhanceButton* showEnhanceButton = nullptr;
     ShowLevelupGuardian* showLevelupGuardian = nullptr;
     std::array<ShowEnhanceSelect*, 12> showEnhanceSelect{};
-
-    void find(Scene& scene);
 };
 
 // The guardian a pick confirmation was opened for.

@@ -33,25 +33,6 @@ std::string slotCountText(int count, int maxSlot) {
     return "Slot: " + std::to_string(count) + "/" + std::to_string(maxSlot);
 }
 
-void HomeGridView::find(Scene& scene) {
-    showSlot = findNumbered<ShowSlot, 12>(scene, "ShowSlot");
-    showSlotGrade = findNumbered<ShowSlotGrade, 12>(scene, "ShowSlotGrade");
-    showEnhanceSlot = findNumbered<ShowEnhanceSlot, 12>(scene, "ShowEnhanceSlot");
-    showEnhanceSlotGrade = findNumbered<ShowEnhanceSlotGrade, 12>(scene, "ShowEnhanceSlotGrade");
-    for (std::size_t i = 0; i < 12; ++i) {
-        const std::string n = std::to_string(i + 1);
-        showLevel[i] = scene.find("showLevel" + n);
-        textLevel[i] = scene.find("textLevel" + n);
-        showLevelEnhance[i] = scene.find("showLevelEnhance" + n);
-        textLevelEnhance[i] = scene.find("textLevelEnhance" + n);
-    }
-    selectedPage = scene.find("selectedPage");
-    selectedMaxSlot = scene.find("selectedMaxSlot");
-    textEnhancePage = scene.find("textEnhancePage");
-    textEnhanceMaxSlot = scene.find("textEnhanceMaxSlot");
-    showEquipedSlot = scene.findObjectOfType<ShowEquipedSlot>();
-}
-
 // [SECTION] The grid fill
 
 void HomeCollection::blankAllSlotIcon() {

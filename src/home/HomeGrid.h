@@ -20,7 +20,6 @@
 namespace numeria {
 
 class Element;
-class Scene;
 class ShowSlot;
 class ShowSlotGrade;
 class ShowEnhanceSlot;
@@ -47,7 +46,7 @@ inline const GuardianOwn* ownedAt(const GuardianData& owned, int position) {
 std::string slotCountText(int count, int maxSlot);  // "Slot: 30/48"
 inline bool collectionFull(int count, int maxSlot) { return count >= maxSlot; }
 
-// The elements of both grids, found by name when the scene starts. Index 0 is slot 1.
+// The elements of both grids, handed over by the scene's builder. Index 0 is slot 1.
 struct HomeGridView {
     std::array<ShowSlot*, 12> showSlot{};
     std::array<ShowSlotGrade*, 12> showSlotGrade{};
@@ -64,8 +63,6 @@ struct HomeGridView {
     Element* textEnhanceMaxSlot = nullptr;
 
     ShowEquipedSlot* showEquipedSlot = nullptr;
-
-    void find(Scene& scene);
 };
 
 }  // namespace numeria

@@ -3,6 +3,10 @@
 // sub-panel, enhance with its picks and grid); the way back to the city and to the
 // shop; the currency header; the popups; the transition overlay.
 //
+// The builder hands every part it makes to the logic that fills or animates it (the
+// home collection's views, the controller, the equipped markers), so no one looks a
+// part up again by name.
+//
 // Canvas 720 x 1280, y up. Bands: header 1184-1280, tabs around 1125, the tabs'
 // content 150-1075 (a panel on top, a grid of 4 x 3 slots below it), the bottom bar.
 #include "home/HomeScene.h"
@@ -39,113 +43,167 @@ Vec3 slotPosition(int slot) {
     return {150 + kSlotStep * static_cast<float>(column), kGridY + kRowStep - kRowStep * static_cast<float>(row), 0};
 }
 
+
 // A numbered holder takes its element's name as its role ("ShowSlot1").
 template <class Holder>
 Holder& holdPicture(Element& e) {
     return e.addComponent<Holder>(e.name());
 }
 
+// Hands a part just made to the logic that uses it, and gives it back for more set-up.
+template <class Part>
+Part& handTo(Part*& slot, Part& part) {
+    slot = &part;
+    return part;
+}
+
+// What the builders fill in: the screen's logic.
+struct Logic {
+    const GuardianMasterData& gm;
+    HomeCollection& home;
+    Ctrl& ctrl;
+    ShowEquipedSlot& markers;
+};
+
 // [SECTION] Tabs
 
 void buildTabs(Element& root, Ctrl& ctrl) {
     Element& tabs = root.addChild("Tabs");
     tabs.position = {360, 1125, 0};
-    button(tabs, "MenuStatus", {-228, 0, 0}, {216, 88}, "Status", ctrl, "openStatus", &Ctrl::openStatus);
-    button(tabs, "MenuEquip", {0, 0, 0}, {216, 88}, "Equip", ctrl, "openEquip", &Ctrl::openEquip);
-    button(tabs, "MenuEnhance", {228, 0, 0}, {216, 88}, "Enhance", ctrl, "openEnhance", &Ctrl::openEnhance);
+    ctrl.menuStatusAnimate =
+        &button(tabs, "MenuStatus", {-228, 0, 0}, {216, 88}, "Status", ctrl, "openStatus", &Ctrl::openStatus).anim();
+    ctrl.menuEquipAnimate =
+        &button(tabs, "MenuEquip", {0, 0, 0}, {216, 88}, "Equip", ctrl, "openEquip", &Ctrl::openEquip).anim();
+    ctrl.menuEnhanceAnimate =
+        &button(tabs, "MenuEnhance", {228, 0, 0}, {216, 88}, "Enhance", ctrl, "openEnhance", &Ctrl::openEnhance).anim();
 }
 
 // [SECTION] Equip tab
 
-void buildDetailPanel(Element& box, Ctrl& ctrl, const GuardianMasterData& gm, const HomeCollection& home) {
+void buildDetailPanel(Element& box, const Logic& logic) {
+    const GuardianMasterData& gm = logic.gm;
+    HomeDetailView& view = logic.home.detail;
+    Ctrl& ctrl = logic.ctrl;
     Element& detail = panel(box, "DetailPanel", {360, 887, 0}, {672, 376}, kLightPanel);
 
     // The card: frame by grade, the "fit" picture, badge, operator and name.
     Element& card = detail.addChild("DetailCard");
     card.position = {-186, 16, 0};
-    picture(card, "ShowCardTemplate", {0, 0, 0}, {240, 330}, gm.cardTemplateD).addComponent<ShowCardTemplate>();
-    picture(card, "ShowSelectedGuardian", {0, 20, 0}, {200, 200}, gm.iconBlankGuardian)
-        .addComponent<ShowSelectedGuardian>();
-    picture(card, "ShowCardGrade", {-88, 135, 0}, {52, 52}, gm.cardGradeD).addComponent<ShowCardGrade>();
-    label(card, "selectedCardGuardianSymbol", {88, 135, 0}, {52, 52}, "", 36).txt().bold = true;
-    label(card, "selectedCardGuardianName", {0, -100, 0}, {220, 34}, "", 22);
-    label(card, "selectedGuardianStrongCard", {-60, -138, 0}, {90, 30}, "", 22);
-    label(card, "selectedGuardianWeakCard", {60, -138, 0}, {90, 30}, "", 22);
+    handTo(view.showCardTemplate,
+           picture(card, "ShowCardTemplate", {0, 0, 0}, {240, 330}, gm.cardTemplateD).addComponent<ShowCardTemplate>());
+    handTo(view.showSelectedGuardian, picture(card, "ShowSelectedGuardian", {0, 20, 0}, {200, 200}, gm.iconBlankGuardian)
+                                          .addComponent<ShowSelectedGuardian>());
+    handTo(view.showCardGrade,
+           picture(card, "ShowCardGrade", {-88, 135, 0}, {52, 52}, gm.cardGradeD).addComponent<ShowCardGrade>());
+    handTo(view.selectedCardGuardianSymbol, label(card, "selectedCardGuardianSymbol", {88, 135, 0}, {52, 52}, "", 36))
+        .txt().bold = true;
+    handTo(view.selectedCardGuardianName, label(card, "selectedCardGuardianName", {0, -100, 0}, {220, 34}, "", 22));
+    handTo(view.selectedGuardianStrongCard, label(card, "selectedGuardianStrongCard", {-60, -138, 0}, {90, 30}, "", 22));
+    handTo(view.selectedGuardianWeakCard, label(card, "selectedGuardianWeakCard", {60, -138, 0}, {90, 30}, "", 22));
 
     // What the guardian is: name, level, stats with bonuses, operators, exp, skill.
-    label(detail, "selectedGuardianName", {138, 166, 0}, {380, 40}, "", 32).txt().bold = true;
-    label(detail, "selectedGuardianLevel", {138, 132, 0}, {380, 30}, "", 26);
+    handTo(view.selectedGuardianName, label(detail, "selectedGuardianName", {138, 166, 0}, {380, 40}, "", 32))
+        .txt().bold = true;
+    handTo(view.selectedGuardianLevel, label(detail, "selectedGuardianLevel", {138, 132, 0}, {380, 30}, "", 26));
     label(detail, "labelGuardianStatus", {-10, 68, 0}, {80, 104}, "HP\nSP\nTime\nATK", 22, TextAlign::Left);
-    label(detail, "selectedGuardianStatus", {80, 68, 0}, {110, 104}, "", 22, TextAlign::Left);
-    label(detail, "selectedGuardianStatusAdditional", {220, 68, 0}, {170, 104}, "", 22, TextAlign::Left);
+    handTo(view.selectedGuardianStatus,
+           label(detail, "selectedGuardianStatus", {80, 68, 0}, {110, 104}, "", 22, TextAlign::Left));
+    handTo(view.selectedGuardianStatusAdditional,
+           label(detail, "selectedGuardianStatusAdditional", {220, 68, 0}, {170, 104}, "", 22, TextAlign::Left));
     label(detail, "labelGuardianStrong", {10, 2, 0}, {110, 26}, "Strong", 22);
-    label(detail, "selectedGuardianStrong", {80, 2, 0}, {40, 26}, "", 26);
+    handTo(view.selectedGuardianStrong, label(detail, "selectedGuardianStrong", {80, 2, 0}, {40, 26}, "", 26));
     label(detail, "labelGuardianWeak", {170, 2, 0}, {100, 26}, "Weak", 22);
-    label(detail, "selectedGuardianWeak", {240, 2, 0}, {40, 26}, "", 26);
-    label(detail, "selectedGuardianExp", {138, -24, 0}, {380, 26}, "", 22);
-    label(detail, "textSkillTitle", {138, -50, 0}, {380, 26}, "", 22).txt().bold = true;
-    label(detail, "textSkillDescription", {138, -76, 0}, {380, 26}, "", 18);
+    handTo(view.selectedGuardianWeak, label(detail, "selectedGuardianWeak", {240, 2, 0}, {40, 26}, "", 26));
+    handTo(view.selectedGuardianExp, label(detail, "selectedGuardianExp", {138, -24, 0}, {380, 26}, "", 22));
+    handTo(view.textSkillTitle, label(detail, "textSkillTitle", {138, -50, 0}, {380, 26}, "", 22)).txt().bold = true;
+    handTo(view.textSkillDescription, label(detail, "textSkillDescription", {138, -76, 0}, {380, 26}, "", 18));
 
     // Equip, Sell and the Ability/List toggle.
     Element& equip = button(detail, "ButtonEquip", {10, -142, 0}, {120, 88}, "Equip", ctrl, "equipGuardian",
                             &Ctrl::equipGuardian);
-    equip.img().sprite = home.equipEnabled;
-    equip.addComponent<ButtonEquip>();
-    button(detail, "ButtonSell", {140, -142, 0}, {120, 88}, "Sell", ctrl, "openPopupDiscard",
-           &Ctrl::openPopupDiscard);
+    equip.img().sprite = logic.home.equipEnabled;
+    handTo(view.buttonEquip, equip.addComponent<ButtonEquip>());
+    ctrl.buttonClickEquipAnimate = &equip.anim();
+    ctrl.buttonClickSellAnimate = &button(detail, "ButtonSell", {140, -142, 0}, {120, 88}, "Sell", ctrl,
+                                          "openPopupDiscard", &Ctrl::openPopupDiscard)
+                                       .anim();
     Element& toggle = button(detail, "ButtonDetail", {270, -142, 0}, {120, 88}, "", ctrl, "openEquipAbility",
                              &Ctrl::openEquipAbility);
-    label(toggle, "buttonAbility", {0, 0, 0}, {110, 40}, "Ability").txt().bold = true;
+    ctrl.buttonClickDetailAnimate = &toggle.anim();
+    handTo(ctrl.buttonAbility, label(toggle, "buttonAbility", {0, 0, 0}, {110, 40}, "Ability")).txt().bold = true;
 }
 
-void buildEquipGrid(Element& box, Ctrl& ctrl, const GuardianMasterData& gm) {
+void buildEquipGrid(Element& box, const Logic& logic) {
+    const GuardianMasterData& gm = logic.gm;
+    HomeGridView& view = logic.home.grid;
+    Ctrl& ctrl = logic.ctrl;
     Element& gridPanel = box.addChild("EquipGrid");
     for (int n = 1; n <= 12; ++n) {
         const std::string k = std::to_string(n);
+        const auto i = static_cast<std::size_t>(n - 1);
         Element& slot =
             picture(gridPanel, "SlotSelect" + k, slotPosition(n), {kSlotSize, kSlotSize}, sprite::kSlotItem);
-        holdPicture<SlotSelect>(slot);
+        handTo(ctrl.slotSelect[i], holdPicture<SlotSelect>(slot));
         slot.bind("selectSlot" + k, [&ctrl, n] { ctrl.selectSlot(n); });
-        holdPicture<ShowSlotGrade>(picture(slot, "ShowSlotGrade" + k, {0, 0, 0}, {128, 128}, gm.iconBlankGuardian));
-        holdPicture<ShowSlot>(picture(slot, "ShowSlot" + k, {0, 6, 0}, {104, 104}, gm.iconBlankGuardian));
-        Element& badge = panel(slot, "showLevel" + k, {0, -52, 0}, {80, 28}, kDarkPanel);
-        label(badge, "textLevel" + k, {0, 0, 0}, {76, 26}, "Lv.1", 20, TextAlign::Center, kLightText);
+        handTo(view.showSlotGrade[i],
+               holdPicture<ShowSlotGrade>(picture(slot, "ShowSlotGrade" + k, {0, 0, 0}, {128, 128}, gm.iconBlankGuardian)));
+        handTo(view.showSlot[i],
+               holdPicture<ShowSlot>(picture(slot, "ShowSlot" + k, {0, 6, 0}, {104, 104}, gm.iconBlankGuardian)));
+        Element& badge = handTo(view.showLevel[i], panel(slot, "showLevel" + k, {0, -52, 0}, {80, 28}, kDarkPanel));
+        handTo(view.textLevel[i],
+               label(badge, "textLevel" + k, {0, 0, 0}, {76, 26}, "Lv.1", 20, TextAlign::Center, kLightText));
         badge.setShown(false);
-        picture(slot, "equipedSlot" + k, {48, 48, 0}, {32, 32}, sprite::kEquipedMarker).setShown(false);
+        handTo(logic.markers.equipedSlot[i],
+               picture(slot, "equipedSlot" + k, {48, 48, 0}, {32, 32}, sprite::kEquipedMarker))
+            .setShown(false);
     }
     Element& left = button(gridPanel, "ArrowLeft", {52, kGridY, 0}, {56, 120}, "", ctrl, "previousPageGuardianSlot",
                            &Ctrl::previousPageGuardianSlot);
     left.img().sprite = sprite::kSlotNavigationDisabled;
-    left.addComponent<ArrowLeft>();
+    handTo(ctrl.arrowLeft, left.addComponent<ArrowLeft>());
+    ctrl.buttonArrowLeftAnimate = &left.anim();
     Element& right = button(gridPanel, "ArrowRight", {668, kGridY, 0}, {56, 120}, "", ctrl, "nextPageGuardianSlot",
                             &Ctrl::nextPageGuardianSlot);
     right.img().sprite = sprite::kSlotNavigationDisabled;
-    right.addComponent<ArrowRight>();
-    label(gridPanel, "selectedPage", {220, 190, 0}, {260, 34}, "", 24);
-    label(gridPanel, "selectedMaxSlot", {500, 190, 0}, {260, 34}, "", 24);
+    handTo(ctrl.arrowRight, right.addComponent<ArrowRight>());
+    ctrl.buttonArrowRightAnimate = &right.anim();
+    handTo(view.selectedPage, label(gridPanel, "selectedPage", {220, 190, 0}, {260, 34}, "", 24));
+    handTo(view.selectedMaxSlot, label(gridPanel, "selectedMaxSlot", {500, 190, 0}, {260, 34}, "", 24));
 }
 
-void buildAbilityPanel(Element& box, Ctrl& ctrl, const HomeCollection& home) {
+void buildAbilityPanel(Element& box, const Logic& logic) {
+    HomeAbilityView& view = logic.home.ability;
+    Ctrl& ctrl = logic.ctrl;
     // Over the grid while open; the grid's arrows then show blank.
-    Element& abilities = panel(box, "boxEquipAbility", {360, kGridY, 0}, {600, 470}, kLightPanel);
+    Element& abilities =
+        handTo(ctrl.boxEquipAbility, panel(box, "boxEquipAbility", {360, kGridY, 0}, {600, 470}, kLightPanel));
     abilities.bind("abilityPanelBackground", [] {});  // shields the grid slots beneath it
     for (int n = 1; n <= 4; ++n) {
         const std::string k = std::to_string(n);
+        const auto i = static_cast<std::size_t>(n - 1);
         const float y = 190 - 72 * static_cast<float>(n - 1);
-        holdPicture<ShowAbilityBackground>(
-            picture(abilities, "ShowAbilityBackground" + k, {-40, y, 0}, {500, 64}, home.transparentBox));
-        label(abilities, "textAbilityTitle" + k, {-60, y, 0}, {440, 40}, "-", 24, TextAlign::Left);
-        Element& pick = picture(abilities, "ShowAbility" + k, {250, y, 0}, {88, 64}, home.equipDisabled);
-        holdPicture<ShowAbility>(pick);
+        handTo(view.showAbilityBackground[i],
+               holdPicture<ShowAbilityBackground>(picture(abilities, "ShowAbilityBackground" + k, {-40, y, 0}, {500, 64},
+                                                          logic.home.transparentBox)));
+        handTo(view.textAbilityTitle[i],
+               label(abilities, "textAbilityTitle" + k, {-60, y, 0}, {440, 40}, "-", 24, TextAlign::Left));
+        Element& pick = picture(abilities, "ShowAbility" + k, {250, y, 0}, {88, 64}, logic.home.equipDisabled);
+        handTo(view.showAbility[i], holdPicture<ShowAbility>(pick));
+        ctrl.buttonClickAbilityAnimate[i] = &pick.anim();
         pick.txt().value = "View";
         pick.txt().fontSize = 20;
         pick.bind("showAbility" + k, [&ctrl, n] { ctrl.showAbility(n); });
     }
-    label(abilities, "textAbilityDescription", {-80, -110, 0}, {420, 110}, "", 22, TextAlign::Left);
+    handTo(view.textAbilityDescription,
+           label(abilities, "textAbilityDescription", {-80, -110, 0}, {420, 110}, "", 22, TextAlign::Left));
     label(abilities, "labelTotalReset", {200, -80, 0}, {160, 30}, "Tickets", 22);
-    label(abilities, "textTotalReset", {200, -110, 0}, {160, 30}, "", 26).txt().bold = true;
-    Element& resetButton = picture(abilities, "ShowResetButton", {200, -180, 0}, {160, 88}, home.equipDisabled);
-    resetButton.addComponent<ShowResetButton>();
+    // The status tab has a ticket count of its own with the same name; this one is the
+    // sub-panel's.
+    handTo(view.textTotalReset, label(abilities, "textTotalReset", {200, -110, 0}, {160, 30}, "", 26)).txt().bold =
+        true;
+    Element& resetButton =
+        picture(abilities, "ShowResetButton", {200, -180, 0}, {160, 88}, logic.home.equipDisabled);
+    handTo(view.showResetButton, resetButton.addComponent<ShowResetButton>());
     resetButton.txt().value = "Reset";
     resetButton.txt().bold = true;
     resetButton.bind("showConfirmReset", [&ctrl] { ctrl.showConfirmReset(); });
@@ -154,126 +212,169 @@ void buildAbilityPanel(Element& box, Ctrl& ctrl, const HomeCollection& home) {
 
 // [SECTION] Enhance tab
 
-void buildEnhancePicks(Element& box, Ctrl& ctrl, const GuardianMasterData& gm, const HomeCollection& home) {
+void buildEnhancePicks(Element& box, const Logic& logic) {
+    const GuardianMasterData& gm = logic.gm;
+    HomeEnhanceView& view = logic.home.enhance;
+    Ctrl& ctrl = logic.ctrl;
     Element& picks = panel(box, "EnhancePanel", {360, 887, 0}, {672, 376}, kLightPanel);
-    picture(picks, "ShowEnhancePreviewBase", {-210, 20, 0}, {220, 300}, gm.iconBlankGuardian)
-        .addComponent<ShowEnhancePreviewBase>();
+    handTo(view.showEnhancePreviewBase,
+           picture(picks, "ShowEnhancePreviewBase", {-210, 20, 0}, {220, 300}, gm.iconBlankGuardian)
+               .addComponent<ShowEnhancePreviewBase>());
 
     struct PickSlot {
         const char* holder;
         const char* caption;
         const char* drop;
+        Element*& dropHandle;
         const char* dropOperation;
         void (Ctrl::*dropOp)();
         float x;
     };
     const PickSlot slots[] = {
-        {"ShowEnhanceBase", "Base", "dropGuardianBase", "dropEnhanceBaseGuardian", &Ctrl::dropEnhanceBaseGuardian, -10},
-        {"ShowEnhanceOffer1", "Offer 1", "dropGuardianOffer1", "dropEnhanceOffer1Guardian",
+        {"ShowEnhanceBase", "Base", "dropGuardianBase", view.dropGuardianBase, "dropEnhanceBaseGuardian",
+         &Ctrl::dropEnhanceBaseGuardian, -10},
+        {"ShowEnhanceOffer1", "Offer 1", "dropGuardianOffer1", view.dropGuardianOffer1, "dropEnhanceOffer1Guardian",
          &Ctrl::dropEnhanceOffer1Guardian, 120},
-        {"ShowEnhanceOffer2", "Offer 2", "dropGuardianOffer2", "dropEnhanceOffer2Guardian",
+        {"ShowEnhanceOffer2", "Offer 2", "dropGuardianOffer2", view.dropGuardianOffer2, "dropEnhanceOffer2Guardian",
          &Ctrl::dropEnhanceOffer2Guardian, 250},
     };
-    for (const PickSlot& s : slots) {
+    Element* icons[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const PickSlot& s = slots[i];
         Element& icon = picture(picks, s.holder, {s.x, 120, 0}, {100, 100}, gm.iconBlankGuardian);
+        icons[i] = &icon;
         label(picks, std::string(s.holder) + "Caption", {s.x, 55, 0}, {120, 28}, s.caption, 20);
-        Element& drop = button(icon, s.drop, {40, 40, 0}, {44, 44}, "x", ctrl, s.dropOperation, s.dropOp);
-        drop.setShown(false);
+        handTo(s.dropHandle, button(icon, s.drop, {40, 40, 0}, {44, 44}, "x", ctrl, s.dropOperation, s.dropOp))
+            .setShown(false);
     }
-    picks.find("ShowEnhanceBase")->addComponent<ShowEnhanceBase>();
-    picks.find("ShowEnhanceOffer1")->addComponent<ShowEnhanceOffer1>();
-    picks.find("ShowEnhanceOffer2")->addComponent<ShowEnhanceOffer2>();
+    handTo(view.showEnhanceBase, icons[0]->addComponent<ShowEnhanceBase>());
+    handTo(view.showEnhanceOffer1, icons[1]->addComponent<ShowEnhanceOffer1>());
+    handTo(view.showEnhanceOffer2, icons[2]->addComponent<ShowEnhanceOffer2>());
 
-    label(picks, "textEnhanceStatus", {120, 10, 0}, {400, 32}, kEnhanceRestStatus, 26).txt().bold = true;
-    label(picks, "textEnhanceStatusDesc", {120, -40, 0}, {400, 64}, kEnhanceRestDesc, 20);
-    label(picks, "textEnhanceCost", {120, -90, 0}, {400, 30}, kEnhanceRestCost, 22);
-    Element& start = picture(picks, "ShowEnhanceButton", {120, -142, 0}, {200, 88}, home.equipDisabled);
-    start.addComponent<ShowEnhanceButton>();
+    handTo(view.textEnhanceStatus, label(picks, "textEnhanceStatus", {120, 10, 0}, {400, 32}, kEnhanceRestStatus, 26))
+        .txt().bold = true;
+    handTo(view.textEnhanceStatusDesc,
+           label(picks, "textEnhanceStatusDesc", {120, -40, 0}, {400, 64}, kEnhanceRestDesc, 20));
+    handTo(view.textEnhanceCost, label(picks, "textEnhanceCost", {120, -90, 0}, {400, 30}, kEnhanceRestCost, 22));
+    Element& start = picture(picks, "ShowEnhanceButton", {120, -142, 0}, {200, 88}, logic.home.equipDisabled);
+    handTo(view.showEnhanceButton, start.addComponent<ShowEnhanceButton>());
+    ctrl.buttonClickEnhanceAnimate = &start.anim();
     start.txt().value = "Enhance";
     start.txt().bold = true;
     start.bind("startEnhanceGuardian", [&ctrl] { ctrl.startEnhanceGuardian(); });
 }
 
-void buildEnhanceGrid(Element& box, Ctrl& ctrl, const GuardianMasterData& gm, const HomeCollection& home) {
+void buildEnhanceGrid(Element& box, const Logic& logic) {
+    const GuardianMasterData& gm = logic.gm;
+    HomeGridView& grid = logic.home.grid;
+    Ctrl& ctrl = logic.ctrl;
     Element& gridPanel = box.addChild("EnhanceGrid");
     for (int n = 1; n <= 12; ++n) {
         const std::string k = std::to_string(n);
+        const auto i = static_cast<std::size_t>(n - 1);
         Element& slot =
             picture(gridPanel, "EnhanceSlot" + k, slotPosition(n), {kSlotSize, kSlotSize}, sprite::kSlotItem);
         slot.bind("selectEnhanceSlot" + k, [&ctrl, n] { ctrl.selectEnhanceSlot(n); });
-        holdPicture<ShowEnhanceSlotGrade>(
-            picture(slot, "ShowEnhanceSlotGrade" + k, {0, 0, 0}, {128, 128}, gm.iconBlankGuardian));
-        holdPicture<ShowEnhanceSlot>(picture(slot, "ShowEnhanceSlot" + k, {0, 6, 0}, {104, 104}, gm.iconBlankGuardian));
-        Element& badge = panel(slot, "showLevelEnhance" + k, {0, -52, 0}, {80, 28}, kDarkPanel);
-        label(badge, "textLevelEnhance" + k, {0, 0, 0}, {76, 26}, "Lv.1", 20, TextAlign::Center, kLightText);
+        handTo(grid.showEnhanceSlotGrade[i], holdPicture<ShowEnhanceSlotGrade>(picture(
+                                                 slot, "ShowEnhanceSlotGrade" + k, {0, 0, 0}, {128, 128}, gm.iconBlankGuardian)));
+        handTo(grid.showEnhanceSlot[i], holdPicture<ShowEnhanceSlot>(
+                                            picture(slot, "ShowEnhanceSlot" + k, {0, 6, 0}, {104, 104}, gm.iconBlankGuardian)));
+        Element& badge =
+            handTo(grid.showLevelEnhance[i], panel(slot, "showLevelEnhance" + k, {0, -52, 0}, {80, 28}, kDarkPanel));
+        handTo(grid.textLevelEnhance[i],
+               label(badge, "textLevelEnhance" + k, {0, 0, 0}, {76, 26}, "Lv.1", 20, TextAlign::Center, kLightText));
         badge.setShown(false);
-        picture(slot, "equipedEnhanceSlot" + k, {48, 48, 0}, {32, 32}, sprite::kEquipedMarker).setShown(false);
+        handTo(logic.markers.equipedEnhanceSlot[i],
+               picture(slot, "equipedEnhanceSlot" + k, {48, 48, 0}, {32, 32}, sprite::kEquipedMarker))
+            .setShown(false);
         // The pick marker: free, or taken as base or offer.
-        holdPicture<ShowEnhanceSelect>(
-            picture(slot, "ShowEnhanceSelect" + k, {-48, 48, 0}, {36, 36}, home.enhanceSlotEnable));
+        handTo(logic.home.enhance.showEnhanceSelect[i],
+               holdPicture<ShowEnhanceSelect>(picture(slot, "ShowEnhanceSelect" + k, {-48, 48, 0}, {36, 36},
+                                                      logic.home.enhanceSlotEnable)));
     }
     Element& left = button(gridPanel, "ArrowEnhanceLeft", {52, kGridY, 0}, {56, 120}, "", ctrl,
                            "previousPageGuardianSlot", &Ctrl::previousPageGuardianSlot);
     left.img().sprite = sprite::kSlotNavigationDisabled;
-    left.addComponent<ArrowEnhanceLeft>();
+    handTo(ctrl.arrowEnhanceLeft, left.addComponent<ArrowEnhanceLeft>());
+    ctrl.buttonArrowLeftEnhanceAnimate = &left.anim();
     Element& right = button(gridPanel, "ArrowEnhanceRight", {668, kGridY, 0}, {56, 120}, "", ctrl,
                             "nextPageGuardianSlot", &Ctrl::nextPageGuardianSlot);
     right.img().sprite = sprite::kSlotNavigationDisabled;
-    right.addComponent<ArrowEnhanceRight>();
-    label(gridPanel, "textEnhancePage", {220, 190, 0}, {260, 34}, "", 24);
-    label(gridPanel, "textEnhanceMaxSlot", {500, 190, 0}, {260, 34}, "", 24);
+    handTo(ctrl.arrowEnhanceRight, right.addComponent<ArrowEnhanceRight>());
+    ctrl.buttonArrowRightEnhanceAnimate = &right.anim();
+    handTo(grid.textEnhancePage, label(gridPanel, "textEnhancePage", {220, 190, 0}, {260, 34}, "", 24));
+    handTo(grid.textEnhanceMaxSlot, label(gridPanel, "textEnhanceMaxSlot", {500, 190, 0}, {260, 34}, "", 24));
 }
 
 // [SECTION] Popups
 
-void buildPopups(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
+// A popup whose dim layer (the element shown and hidden) goes to `shown`.
+Element& popupFor(Element*& shown, Element& layer, const std::string& name, const std::string& title, float height) {
+    Element& body = popup(layer, name, title, height);
+    shown = body.parent();
+    return body;
+}
+
+void buildPopups(Element& root, const Logic& logic) {
+    const GuardianMasterData& gm = logic.gm;
+    HomeCollection& home = logic.home;
+    Ctrl& ctrl = logic.ctrl;
     Element& layer = root.addChild("Popups");
 
-    Element& sale = popup(layer, "boxPopupConfirmation", "Sell Guardian", 420);
-    label(sale, "popupConfirmationText", {0, 20, 0}, {540, 170}, "", 28);
+    Element& sale = popupFor(ctrl.boxPopupConfirmation, layer, "boxPopupConfirmation", "Sell Guardian", 420);
+    handTo(home.detail.popupConfirmationText, label(sale, "popupConfirmationText", {0, 20, 0}, {540, 170}, "", 28));
     button(sale, "ButtonNoDiscard", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
-    button(sale, "buttonYesDiscard", {150, -150, 0}, {200, 88}, "Yes", ctrl, "yesDiscardPopup",
-           &Ctrl::yesDiscardPopup);
+    handTo(ctrl.buttonYesDiscard, button(sale, "buttonYesDiscard", {150, -150, 0}, {200, 88}, "Yes", ctrl,
+                                         "yesDiscardPopup", &Ctrl::yesDiscardPopup));
 
-    Element& restrict = popup(layer, "boxPopupRestrictEquip", "Not Allowed", 340);
-    label(restrict, "restrictSelectEquip", {0, 10, 0}, {540, 120}, "", 28);
+    Element& restrict = popupFor(ctrl.boxPopupRestrictEquip, layer, "boxPopupRestrictEquip", "Not Allowed", 340);
+    handTo(ctrl.restrictSelectEquip, label(restrict, "restrictSelectEquip", {0, 10, 0}, {540, 120}, "", 28));
     button(restrict, "ButtonCloseRestrict", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopup", &Ctrl::closePopup);
 
-    Element& pick = popup(layer, "boxPopupSelectEnhance", "Enhancement", 420);
-    label(pick, "popupSelectedEnhanceText", {0, 20, 0}, {540, 170}, "", 28);
+    Element& pick = popupFor(ctrl.boxPopupSelectEnhance, layer, "boxPopupSelectEnhance", "Enhancement", 420);
+    handTo(home.enhance.popupSelectedEnhanceText,
+           label(pick, "popupSelectedEnhanceText", {0, 20, 0}, {540, 170}, "", 28));
     button(pick, "ButtonNoSelectEnhance", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
     button(pick, "ButtonYesSelectEnhance", {150, -150, 0}, {200, 88}, "Yes", ctrl, "yesSelectEnhancePopup",
            &Ctrl::yesSelectEnhancePopup);
 
-    Element& confirmReset = popup(layer, "boxPopupConfirmReset", "Reset Ability", 420);
+    Element& confirmReset = popupFor(ctrl.boxPopupConfirmReset, layer, "boxPopupConfirmReset", "Reset Ability", 420);
     label(confirmReset, "labelConfirmReset", {0, 90, 0}, {540, 40}, "Use 1 ticket to reset this ability?", 24);
-    label(confirmReset, "textResetAbilityConfirmation", {0, 20, 0}, {540, 60}, "", 28).txt().bold = true;
+    handTo(home.ability.textResetAbilityConfirmation,
+           label(confirmReset, "textResetAbilityConfirmation", {0, 20, 0}, {540, 60}, "", 28))
+        .txt().bold = true;
     button(confirmReset, "ButtonNoReset", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
     button(confirmReset, "ButtonYesReset", {150, -150, 0}, {200, 88}, "Yes", ctrl, "resetAbility",
            &Ctrl::resetAbility);
 
-    Element& resetDone = popup(layer, "PopupResetSuccess", "New Ability", 340);
-    label(resetDone, "textResetAbilityResult", {0, 10, 0}, {540, 80}, "", 30).txt().bold = true;
+    Element& resetDone = popupFor(ctrl.PopupResetSuccess, layer, "PopupResetSuccess", "New Ability", 340);
+    handTo(home.ability.textResetAbilityResult,
+           label(resetDone, "textResetAbilityResult", {0, 10, 0}, {540, 80}, "", 30))
+        .txt().bold = true;
     button(resetDone, "ButtonCloseResetSuccess", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 
-    Element& noGold = popup(layer, "PopupOffer", "Not Enough Gold", 340);
+    Element& noGold = popupFor(ctrl.PopupOffer, layer, "PopupOffer", "Not Enough Gold", 340);
     label(noGold, "textPopupOffer", {0, 10, 0}, {540, 100}, "You don't have enough gold\nfor this enhancement.", 28);
     button(noGold, "ButtonCloseOffer", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 
-    Element& result = popup(layer, "PopupSuccess", "Enhancement Success", 680);
-    picture(result, "ShowLevelupGuardian", {-170, 150, 0}, {200, 240}, gm.iconBlankGuardian)
-        .addComponent<ShowLevelupGuardian>();
+    HomeEnhanceView& enhance = home.enhance;
+    Element& result = popupFor(ctrl.PopupSuccess, layer, "PopupSuccess", "Enhancement Success", 680);
+    handTo(enhance.showLevelupGuardian,
+           picture(result, "ShowLevelupGuardian", {-170, 150, 0}, {200, 240}, gm.iconBlankGuardian)
+               .addComponent<ShowLevelupGuardian>());
     label(result, "labelLevel", {40, 240, 0}, {100, 34}, "Level", 26);
-    label(result, "LevelPrevious", {120, 240, 0}, {70, 34}, "", 28).txt().bold = true;
+    handTo(enhance.LevelPrevious, label(result, "LevelPrevious", {120, 240, 0}, {70, 34}, "", 28)).txt().bold = true;
     label(result, "labelLevelArrow", {170, 240, 0}, {30, 34}, ">", 28);
-    label(result, "LevelCurrent", {220, 240, 0}, {70, 34}, "", 28).txt().bold = true;
+    handTo(enhance.LevelCurrent, label(result, "LevelCurrent", {220, 240, 0}, {70, 34}, "", 28)).txt().bold = true;
     label(result, "labelLevelStat", {20, 120, 0}, {90, 150}, "HP\nSP\nTime\nATK", 24, TextAlign::Left);
-    label(result, "LevelPrevStat", {120, 120, 0}, {100, 150}, "", 24, TextAlign::Left);
-    label(result, "LevelAddStat", {220, 120, 0}, {100, 150}, "", 24, TextAlign::Left);
-    label(result, "enhanceRewardExp", {0, -60, 0}, {540, 34}, "", 26, TextAlign::Left);
-    label(result, "enhanceNewAbility", {0, -110, 0}, {540, 34}, "", 26, TextAlign::Left);
+    handTo(enhance.LevelPrevStat, label(result, "LevelPrevStat", {120, 120, 0}, {100, 150}, "", 24, TextAlign::Left));
+    handTo(enhance.LevelAddStat, label(result, "LevelAddStat", {220, 120, 0}, {100, 150}, "", 24, TextAlign::Left));
+    handTo(enhance.enhanceRewardExp,
+           label(result, "enhanceRewardExp", {0, -60, 0}, {540, 34}, "", 26, TextAlign::Left));
+    handTo(enhance.enhanceNewAbility,
+           label(result, "enhanceNewAbility", {0, -110, 0}, {540, 34}, "", 26, TextAlign::Left));
     button(result, "ButtonCloseSuccess", {0, -270, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 }
@@ -289,26 +390,30 @@ void buildHomeScene(Scene& scene) {
     root.addChild("TouchSwap").addComponent<TouchSwap>();
     GuardianMasterData& gm = root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
     HomeCollection& home = root.addChild("HomeCollection").addComponent<HomeCollection>(gm);
-    root.addChild("ShowEquipedSlot").addComponent<ShowEquipedSlot>();
+    ShowEquipedSlot& markers = handTo(home.grid.showEquipedSlot,
+                                      root.addChild("ShowEquipedSlot").addComponent<ShowEquipedSlot>());
     Ctrl& ctrl = root.addChild("TouchControllerHome").addComponent<Ctrl>();
-    root.addChild("getCoinSound").snd().clip = "getCoin";
-    root.addChild("getRewardSound").snd().clip = "getReward";
+    const Logic logic{gm, home, ctrl, markers};
+    Element& coin = handTo(home.detail.getCoinSound, root.addChild("getCoinSound"));
+    coin.snd().clip = "getCoin";
+    Element& reward = handTo(home.ability.getRewardSound, root.addChild("getRewardSound"));
+    reward.snd().clip = "getReward";
 
     buildTabs(root, ctrl);
 
-    Element& status = root.addChild("boxStatus");
+    Element& status = handTo(ctrl.boxStatus, root.addChild("boxStatus"));
     status.position = {360, 610, 0};
     buildStatusPanel(status);
 
-    Element& equip = root.addChild("boxEquip");
-    buildDetailPanel(equip, ctrl, gm, home);
-    buildEquipGrid(equip, ctrl, gm);
-    buildAbilityPanel(equip, ctrl, home);
+    Element& equip = handTo(ctrl.boxEquip, root.addChild("boxEquip"));
+    buildDetailPanel(equip, logic);
+    buildEquipGrid(equip, logic);
+    buildAbilityPanel(equip, logic);
     equip.setShown(false);
 
-    Element& enhanceBox = root.addChild("boxEnhance");
-    buildEnhancePicks(enhanceBox, ctrl, gm, home);
-    buildEnhanceGrid(enhanceBox, ctrl, gm, home);
+    Element& enhanceBox = handTo(ctrl.boxEnhance, root.addChild("boxEnhance"));
+    buildEnhancePicks(enhanceBox, logic);
+    buildEnhanceGrid(enhanceBox, logic);
     enhanceBox.setShown(false);
 
     Element& bottom = root.addChild("BottomBar");
@@ -316,7 +421,7 @@ void buildHomeScene(Scene& scene) {
     button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop);
 
     buildCurrencyHeader(root);
-    buildPopups(root, ctrl, gm);
+    buildPopups(root, logic);
     addTransitionOverlay(scene);
 }
 

@@ -1,19 +1,8 @@
 #include "home/ShowEquipedSlot.h"
 
-#include <string>
-
 #include "engine/Element.h"
-#include "engine/Scene.h"
 
 namespace numeria {
-
-void ShowEquipedSlot::Awake() {
-    for (int i = 0; i < kSlots; ++i) {
-        const std::string n = std::to_string(i + 1);
-        equipedSlot[static_cast<std::size_t>(i)] = scene().find("equipedSlot" + n);
-        equipedEnhanceSlot[static_cast<std::size_t>(i)] = scene().find("equipedEnhanceSlot" + n);
-    }
-}
 
 void ShowEquipedSlot::showEquipedSlot(int slot) {
     if (slot < 1 || slot > kSlots) return;

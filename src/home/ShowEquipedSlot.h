@@ -18,11 +18,9 @@ class ShowEquipedSlot : public Component {
 public:
     static constexpr int kSlots = 12;
 
-    std::array<Element*, kSlots> equipedSlot{};         // index 0 is slot 1
+    // The markers, handed over by the scene's builder; index 0 is slot 1.
+    std::array<Element*, kSlots> equipedSlot{};
     std::array<Element*, kSlots> equipedEnhanceSlot{};
-
-    // Takes the markers from the scene, so that the grid logic may use them in its Start.
-    void Awake() override;
 
     // Shows both markers of slot 1 to 12; any other value does nothing.
     void showEquipedSlot(int slot);

@@ -15,48 +15,16 @@
 namespace numeria {
 
 void TouchControllerHome::Start() {
+    // The screen's parts come from the builder; the logic and the swipe are found by type.
     Scene& s = scene();
     collection = s.findObjectOfType<HomeCollection>();
-    slotSelect = findNumbered<SlotSelect, 12>(s, "SlotSelect");
-    arrowLeft = s.findObjectOfType<ArrowLeft>();
-    arrowRight = s.findObjectOfType<ArrowRight>();
-    arrowEnhanceLeft = s.findObjectOfType<ArrowEnhanceLeft>();
-    arrowEnhanceRight = s.findObjectOfType<ArrowEnhanceRight>();
     touchSwap = s.findObjectOfType<TouchSwap>();
-
-    boxStatus = s.find("boxStatus");
-    boxEquip = s.find("boxEquip");
-    boxEquipAbility = s.find("boxEquipAbility");
-    boxEnhance = s.find("boxEnhance");
-    boxPopupConfirmation = s.find("boxPopupConfirmation");
-    boxPopupConfirmReset = s.find("boxPopupConfirmReset");
-    buttonYesDiscard = s.find("buttonYesDiscard");
-    PopupOffer = s.find("PopupOffer");
-    PopupSuccess = s.find("PopupSuccess");
-    PopupResetSuccess = s.find("PopupResetSuccess");
-    boxPopupSelectEnhance = s.find("boxPopupSelectEnhance");
-    boxPopupRestrictEquip = s.find("boxPopupRestrictEquip");
-    buttonAbility = s.find("buttonAbility");
-    restrictSelectEquip = s.find("restrictSelectEquip");
-    buttonArrowRightAnimate = animatorOf(s, "ArrowRight");
-    buttonArrowLeftAnimate = animatorOf(s, "ArrowLeft");
-    buttonArrowRightEnhanceAnimate = animatorOf(s, "ArrowEnhanceRight");
-    buttonArrowLeftEnhanceAnimate = animatorOf(s, "ArrowEnhanceLeft");
-    buttonClickEquipAnimate = animatorOf(s, "ButtonEquip");
-    buttonClickDetailAnimate = animatorOf(s, "ButtonDetail");
-    buttonClickSellAnimate = animatorOf(s, "ButtonSell");
-    for (std::size_t i = 0; i < 4; ++i)
-        buttonClickAbilityAnimate[i] = animatorOf(s, "ShowAbility" + std::to_string(i + 1));
-    buttonClickEnhanceAnimate = animatorOf(s, "ShowEnhanceButton");
-    menuStatusAnimate = animatorOf(s, "MenuStatus");
-    menuEquipAnimate = animatorOf(s, "MenuEquip");
-    menuEnhanceAnimate = animatorOf(s, "MenuEnhance");
+    transition = s.findObjectOfType<Transition>();
 
     openStatus();
     isAbilityOpen = false;
     setShown(boxPopupConfirmation, false);
     setShown(buttonYesDiscard, false);
-    transition = s.findObjectOfType<Transition>();
     box = Tab::Status;
 }
 

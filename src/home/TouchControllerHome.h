@@ -37,7 +37,8 @@ class TouchSwap;
 
 class TouchControllerHome : public Component {
 public:
-    // [SECTION] Scene objects, found when the scene starts
+    // [SECTION] Scene objects: the screen's parts handed over by the builder; the home
+    // collection, the swipe detector and the transition found by type when the scene starts
     Element* boxStatus = nullptr;             // the tabs' panels
     Element* boxEquip = nullptr;
     Element* boxEquipAbility = nullptr;       // the ability sub-panel
