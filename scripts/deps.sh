@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config make python3
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-noto-color-emoji
+  libsdl2-mixer-dev timgm6mb-soundfont
   clang libclang-rt-14-dev
 )
 

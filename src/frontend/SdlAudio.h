@@ -1,21 +1,29 @@
-// SdlAudio: the sound sources' voices through an SDL audio device.
+// SdlAudio: the sound sources' sound through SDL_mixer.
 //
 // The engine tells the backend when a source starts (play: its clip, looping or not)
-// and when it stops; each voice plays the clip's generated tone (ToneSynth) and a stop
-// fades it out. Voices are mixed on SDL's audio thread under the device lock; the game
-// thread only starts and releases them.
+// and when it stops. A clip that is music (MusicTable: "musicCity", "musicBattleNormal")
+// plays its song as MIDI through a General MIDI soundfont (Debian's timgm6mb-soundfont);
+// one song sounds at a time, a new one takes over, and a stop of the source that started
+// it fades it out. Since every source stops when its scene goes, music never outlives
+// its scene. Any other clip is a sound effect (SoundEffects), rendered once and played
+// on a free mixer channel; a stop of its source cuts it.
 //
 // No device (or SDL's dummy driver) means no sound: one log line says so and play and
-// stop do nothing else. Sixteen voices sound at once; a seventeenth takes the oldest.
+// stop do nothing else. Without a soundfont the effects still play, and one log line
+// says the music is off.
 #pragma once
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
-#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Audio.h"
-#include "frontend/ToneSynth.h"
 
 namespace numeria {
 
@@ -29,26 +37,43 @@ public:
     // Opens the default device. Call with the platform bound, so its log line lands in
     // the game's log. False (sound off) when there is none.
     bool start();
-    bool running() const { return device_ != 0; }
+    bool running() const { return open_; }
+    bool hasMusic() const { return !soundFont_.empty(); }
 
     void play(int voice, std::string_view clip, bool loop) override;
     void stop(int voice) override;
 
-    // How many voices sound now (for tests).
+    // How many sources sound now: playing effect channels, and the music (for tests).
     int activeVoices();
+    // The song playing now, or "" (for tests).
+    std::string playingSong();
+
+    static constexpr int kChannels = 16;
+    static constexpr int kMusicFadeMs = 400;
 
 private:
-    static void callback(void* self, Uint8* stream, int bytes);
-    void mix(float* out, int frames);
+    struct Clip {
+        std::vector<Uint8> bytes;  // the samples in the device's format; the chunk points here
+        std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, Mix_FreeChunk};
+    };
+    struct Song {
+        std::vector<std::uint8_t> midi;
+        std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
+    };
+    Mix_Chunk* chunkFor(std::string_view clip);
+    Mix_Music* musicFor(std::string_view song);
 
-    SDL_AudioDeviceID device_ = 0;
+    bool open_ = false;
     bool ownsSubsystem_ = false;
-    float sampleRate_ = 48000;
-    int channels_ = 1;
-    static constexpr std::size_t kVoices = 16;
-    std::array<ToneVoice, kVoices> voices_;
-    std::array<std::uint64_t, kVoices> startedAt_{};  // to find the oldest
-    std::uint64_t starts_ = 0;
+    int rate_ = 48000;
+    int outChannels_ = 2;
+    Uint16 format_ = AUDIO_F32SYS;
+    std::string soundFont_;
+    std::map<std::string, Clip, std::less<>> clips_;
+    std::map<std::string, Song, std::less<>> songs_;
+    int channelVoice_[kChannels] = {};  // the source each mixer channel plays for
+    int musicVoice_ = 0;                // the source the music plays for; 0: none
+    std::string musicSong_;
 };
 
 }  // namespace numeria
