@@ -180,20 +180,21 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
         const char* text;
         const char* operation;
         void (Ctrl::*op)();
+        Animator* Ctrl::*animator;  // the controller's handle on the button's animation
     };
     const HubWay ways[] = {
-        {"CircleHome",    "Home",    "toHome",         &Ctrl::toHome},
-        {"CircleSummon",  "Summon",  "toSummonCircle", &Ctrl::toSummonCircle},
-        {"CircleShop",    "Shop",    "toShop",         &Ctrl::toShop},
-        {"CircleAcademy", "Academy", "toAcademy",      &Ctrl::toAcademy},
-        {"CircleMap",     "Map",     "toQuest",        &Ctrl::toQuest},
+        {"CircleHome",    "Home",    "toHome",         &Ctrl::toHome,         &Ctrl::circleHomeAnimate},
+        {"CircleSummon",  "Summon",  "toSummonCircle", &Ctrl::toSummonCircle, &Ctrl::circleSummonAnimate},
+        {"CircleShop",    "Shop",    "toShop",         &Ctrl::toShop,         &Ctrl::circleShopAnimate},
+        {"CircleAcademy", "Academy", "toAcademy",      &Ctrl::toAcademy,      &Ctrl::circleAcademyAnimate},
+        {"CircleMap",     "Map",     "toQuest",        &Ctrl::toQuest,        &Ctrl::circleMapAnimate},
     };
     for (int i = 0; i < 5; ++i) {
         const HubWay& way = ways[i];
         Element& hub = button(body, way.name, {-224.0f + 112.0f * static_cast<float>(i), -10, 0}, {104, 104}, way.text,
                               ctrl, way.operation, way.op);
         hub.txt().fontSize = 20;
-        hub.anim();
+        ctrl.*way.animator = &hub.anim();
     }
     button(body, "ButtonResult", {0, -130, 0}, {280, 88}, "Continue", ctrl, "afterBatleRedirect",
            &Ctrl::afterBatleRedirect);

@@ -64,6 +64,7 @@ public:
     SoundSource* summonSoundB = nullptr;
     SoundSource* summonSoundA = nullptr;
     SoundSource* summonSoundS = nullptr;
+    // The result popup's hub buttons, handed over by the scene's builder.
     Animator* circleHomeAnimate = nullptr;
     Animator* circleSummonAnimate = nullptr;
     Animator* circleShopAnimate = nullptr;

@@ -53,11 +53,6 @@ void TouchController::findBattlePartners() {
     summonSoundB = soundOf(s, "SummonSoundB");
     summonSoundA = soundOf(s, "SummonSoundA");
     summonSoundS = soundOf(s, "SummonSoundS");
-    circleHomeAnimate = animatorOf(s, "CircleHome");
-    circleSummonAnimate = animatorOf(s, "CircleSummon");
-    circleShopAnimate = animatorOf(s, "CircleShop");
-    circleAcademyAnimate = animatorOf(s, "CircleAcademy");
-    circleMapAnimate = animatorOf(s, "CircleMap");
     for (std::size_t i = 0; i < padAnimate.size(); ++i) padAnimate[i] = animatorOf(s, kPadButtons[i]);
     initiateScreenAnimate = animatorOf(s, "InitiateScreen");
     buttonStartSummonAnimate = animatorOf(s, "ButtonStartSummon");
