@@ -34,7 +34,7 @@ Element& popup(Element& parent, const std::string& name, const std::string& titl
     Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
     dim.bind("popupBackground", [] {});
     Element& body = panel(dim, name + "Panel", {0, y, 0}, size, kLightPanel);
-    label(body, name + "Title", {0, size.y / 2 - 50, 0}, {560, 48}, title, 36).txt().bold = true;
+    label(body, name + "Title", {0, size.y / 2 - 50, 0}, {560, 48}, title, {.fontSize = 36, .bold = true});
     dim.setShown(false);
     return body;
 }
@@ -60,8 +60,8 @@ const std::array<HubWay, 5> kHubWays = {{
 }};
 
 void buildHub(Element& root, Ctrl& ctrl) {
-    label(root, "CityTitle", {360, 1100, 0}, {672, 60}, "Numeria City", 36, TextAlign::Center, kLightText)
-        .txt().bold = true;
+    label(root, "CityTitle", {360, 1100, 0}, {672, 60}, "Numeria City",
+          {.fontSize = 36, .colour = kLightText, .bold = true});
     for (const HubWay& way : kHubWays)
         button(root, way.button, way.position, way.size, way.label, ctrl, way.operation, way.op);
     button(root, "ButtonEncyclopedia", {360, 300, 0}, {360, 110}, "Encyclopedia", ctrl, "encyclopediaPopupOpen",
@@ -77,24 +77,25 @@ void buildCard(Element& body, const CityEngine& engine) {
         .addComponent<ShowEncyclopediaCardBase>();
     picture(card, "ShowEncyclopediaGuardian", {0, 20, 0}, {220, 220}, engine.blank)
         .addComponent<ShowEncyclopediaGuardian>();
-    label(card, "cardGuardianType", {-96, 146, 0}, {52, 52}, "", 36).txt().bold = true;
-    label(card, "cardGuardianName", {0, -110, 0}, {240, 34}, "", 22).txt().bold = true;
-    label(card, "cardGuardianStrong", {-60, -148, 0}, {90, 30}, "", 24);
-    label(card, "cardGuardianWeak", {60, -148, 0}, {90, 30}, "", 24);
+    label(card, "cardGuardianType", {-96, 146, 0}, {52, 52}, "", {.fontSize = 36, .bold = true});
+    label(card, "cardGuardianName", {0, -110, 0}, {240, 34}, "", {.fontSize = 22, .bold = true});
+    label(card, "cardGuardianStrong", {-60, -148, 0}, {90, 30}, "", {.fontSize = 24});
+    label(card, "cardGuardianWeak", {60, -148, 0}, {90, 30}, "", {.fontSize = 24});
 }
 
 void buildInformation(Element& body, const CityEngine& engine) {
-    label(body, "infoGuardianName", {170, 390, 0}, {320, 40}, "", 28, TextAlign::Left).txt().bold = true;
-    label(body, "infoGuardianGrade", {170, 340, 0}, {320, 32}, "", 22, TextAlign::Left);
-    label(body, "infoGuardianType", {170, 300, 0}, {320, 32}, "", 22, TextAlign::Left);
-    label(body, "infoGuardianStrong", {170, 260, 0}, {320, 32}, "", 22, TextAlign::Left);
-    label(body, "infoGuardianWeak", {170, 220, 0}, {320, 32}, "", 22, TextAlign::Left);
-    label(body, "infoGuardianHabitat", {170, 180, 0}, {320, 32}, "", 22, TextAlign::Left);
+    label(body, "infoGuardianName", {170, 390, 0}, {320, 40}, "", {.align = TextAlign::Left, .bold = true});
+    label(body, "infoGuardianGrade", {170, 340, 0}, {320, 32}, "", {.fontSize = 22, .align = TextAlign::Left});
+    label(body, "infoGuardianType", {170, 300, 0}, {320, 32}, "", {.fontSize = 22, .align = TextAlign::Left});
+    label(body, "infoGuardianStrong", {170, 260, 0}, {320, 32}, "", {.fontSize = 22, .align = TextAlign::Left});
+    label(body, "infoGuardianWeak", {170, 220, 0}, {320, 32}, "", {.fontSize = 22, .align = TextAlign::Left});
+    label(body, "infoGuardianHabitat", {170, 180, 0}, {320, 32}, "", {.fontSize = 22, .align = TextAlign::Left});
     picture(body, "ShowEncyclopediaHabitat", {170, 100, 0}, {200, 110}, engine.blank)
         .addComponent<ShowEncyclopediaHabitat>();
-    label(body, "infoGuardianSkillName", {0, 10, 0}, {640, 34}, "", 24, TextAlign::Left).txt().bold = true;
-    label(body, "infoGuardianSkillDesc", {0, -40, 0}, {640, 60}, "", 22, TextAlign::Left);
-    label(body, "infoGuardianDsc", {0, -120, 0}, {640, 90}, "", 20, TextAlign::Left);
+    label(body, "infoGuardianSkillName", {0, 10, 0}, {640, 34}, "",
+          {.fontSize = 24, .align = TextAlign::Left, .bold = true});
+    label(body, "infoGuardianSkillDesc", {0, -40, 0}, {640, 60}, "", {.fontSize = 22, .align = TextAlign::Left});
+    label(body, "infoGuardianDsc", {0, -120, 0}, {640, 90}, "", {.fontSize = 20, .align = TextAlign::Left});
 }
 
 constexpr float kSlotRowY = -330;
@@ -117,7 +118,8 @@ void buildSlots(Element& body, Ctrl& ctrl, const CityEngine& engine) {
         Element& badge = panel(body, "gemSlot" + k, {slotX(n), kSlotRowY - 80, 0}, {108, 36}, kDarkPanel);
         Element& gemPicture = picture(badge, "ShowEncyclopediaSlotGem" + k, {-40, 0, 0}, {24, 24}, engine.gem);
         gemPicture.addComponent<ShowEncyclopediaSlotGem>(gemPicture.name());
-        label(badge, "gemSlotText" + k, {12, 0, 0}, {84, 30}, "", 16, TextAlign::Center, kLightText);
+        label(badge, "gemSlotText" + k, {12, 0, 0}, {84, 30}, "",
+              {.fontSize = 16, .colour = kLightText});
         badge.setShown(false);
     }
     Element& left = button(body, "ArrowLeft", {-318, kSlotRowY, 0}, {56, 120}, "", ctrl, "previousPageGuardianSlot",
@@ -128,7 +130,7 @@ void buildSlots(Element& body, Ctrl& ctrl, const CityEngine& engine) {
                             &Ctrl::nextPageGuardianSlot);
     right.img().sprite = ctrl.SlotNavigationDisabled;
     right.addComponent<ArrowRight>();
-    label(body, "textEncyclopediaPage", {0, -475, 0}, {200, 34}, "", 24);
+    label(body, "textEncyclopediaPage", {0, -475, 0}, {200, 34}, "", {.fontSize = 24});
 }
 
 void buildEncyclopedia(Element& root, Ctrl& ctrl, const CityEngine& engine) {
@@ -147,7 +149,7 @@ void buildEncyclopedia(Element& root, Ctrl& ctrl, const CityEngine& engine) {
 
 void buildReceiveGem(Element& root, Ctrl& ctrl) {
     Element& body = popup(root, "popupReceiveGem", "Encyclopedia Bonus", {600, 340});
-    label(body, "textReceiveGem", {0, 10, 0}, {540, 80}, "You received 20 gems!", 30).txt().bold = true;
+    label(body, "textReceiveGem", {0, 10, 0}, {540, 80}, "You received 20 gems!", {.fontSize = 30, .bold = true});
     button(body, "ButtonCloseReceiveGem", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopupReceiveGem",
            &Ctrl::closePopupReceiveGem);
 }
@@ -173,13 +175,12 @@ void buildTips(Element& root) {
     for (const Tips& tips : kTips) {
         Element& screen = panel(root, tips.name, {360, 640, 0}, {720, 1280}, kDarkPanel);
         screen.bind("tipsBackground", [] {});  // nothing under a tips screen takes a tap while the city is left
-        label(screen, std::string(tips.name) + "Title", {0, 120, 0}, {640, 60}, tips.title, 36, TextAlign::Center,
-              kLightText)
-            .txt().bold = true;
-        label(screen, std::string(tips.name) + "Text", {0, 0, 0}, {660, 120}, tips.tip, 26, TextAlign::Center,
-              kLightText);
-        label(screen, std::string(tips.name) + "Loading", {0, -520, 0}, {640, 40}, "Loading...", 22,
-              TextAlign::Center, kLightText);
+        label(screen, std::string(tips.name) + "Title", {0, 120, 0}, {640, 60}, tips.title,
+              {.fontSize = 36, .colour = kLightText, .bold = true});
+        label(screen, std::string(tips.name) + "Text", {0, 0, 0}, {660, 120}, tips.tip,
+              {.fontSize = 26, .colour = kLightText});
+        label(screen, std::string(tips.name) + "Loading", {0, -520, 0}, {640, 40}, "Loading...",
+              {.fontSize = 22, .colour = kLightText});
         screen.setShown(false);
     }
 }

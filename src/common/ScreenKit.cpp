@@ -20,14 +20,15 @@ Element& picture(Element& parent, const std::string& name, Vec3 position, Vec2 s
 }
 
 Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
-               float fontSize, TextAlign align, Color colour) {
+               const TextStyle& style) {
     Element& e = parent.addChild(name);
     e.position = position;
     e.size = size;
     e.txt().value = value;
-    e.txt().fontSize = fontSize;
-    e.txt().align = align;
-    e.txt().color = colour;
+    e.txt().fontSize = style.fontSize;
+    e.txt().align = style.align;
+    e.txt().color = style.colour;
+    e.txt().bold = style.bold;
     return e;
 }
 
@@ -35,7 +36,7 @@ Element& popup(Element& parent, const std::string& name, const std::string& titl
     Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
     dim.bind("popupBackground", [] {});
     Element& body = panel(dim, name + "Panel", {0, 0, 0}, {600, height}, kLightPanel);
-    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, 36).txt().bold = true;
+    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, {.fontSize = 36, .bold = true});
     dim.setShown(false);
     return body;
 }

@@ -23,9 +23,18 @@ inline constexpr Color kLightText{255, 255, 255, 255};
 Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour);
 // An element showing a sprite.
 Element& picture(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& sprite);
+// How a label's text looks; every field has the screens' usual value, so a label
+// names only what differs: label(..., "Energy", {.fontSize = 22, .bold = true}).
+struct TextStyle {
+    float fontSize = 28;
+    Color colour = kDarkText;
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+};
+
 // A text.
 Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
-               float fontSize = 28, TextAlign align = TextAlign::Center, Color colour = kDarkText);
+               const TextStyle& style = {});
 // A popup, hidden: returns its body panel (600 wide, `height` high), whose title is
 // "<name>Title"; the element `name` is the dim layer to show and hide.
 Element& popup(Element& parent, const std::string& name, const std::string& title, float height);

@@ -95,28 +95,40 @@ void buildDetailPanel(Element& box, const Logic& logic) {
                                           .addComponent<ShowSelectedGuardian>());
     handTo(view.showCardGrade,
            picture(card, "ShowCardGrade", {-88, 135, 0}, {52, 52}, gm.cardGradeD).addComponent<ShowCardGrade>());
-    handTo(view.selectedCardGuardianSymbol, label(card, "selectedCardGuardianSymbol", {88, 135, 0}, {52, 52}, "", 36))
-        .txt().bold = true;
-    handTo(view.selectedCardGuardianName, label(card, "selectedCardGuardianName", {0, -100, 0}, {220, 34}, "", 22));
-    handTo(view.selectedGuardianStrongCard, label(card, "selectedGuardianStrongCard", {-60, -138, 0}, {90, 30}, "", 22));
-    handTo(view.selectedGuardianWeakCard, label(card, "selectedGuardianWeakCard", {60, -138, 0}, {90, 30}, "", 22));
+    handTo(view.selectedCardGuardianSymbol, label(card, "selectedCardGuardianSymbol", {88, 135, 0}, {52, 52}, "",
+                                                  {.fontSize = 36, .bold = true}));
+    handTo(view.selectedCardGuardianName, label(card, "selectedCardGuardianName", {0, -100, 0}, {220, 34}, "",
+                                                {.fontSize = 22}));
+    handTo(view.selectedGuardianStrongCard, label(card, "selectedGuardianStrongCard", {-60, -138, 0}, {90, 30}, "",
+                                                  {.fontSize = 22}));
+    handTo(view.selectedGuardianWeakCard, label(card, "selectedGuardianWeakCard", {60, -138, 0}, {90, 30}, "",
+                                                {.fontSize = 22}));
 
     // What the guardian is: name, level, stats with bonuses, operators, exp, skill.
-    handTo(view.selectedGuardianName, label(detail, "selectedGuardianName", {138, 166, 0}, {380, 40}, "", 32))
-        .txt().bold = true;
-    handTo(view.selectedGuardianLevel, label(detail, "selectedGuardianLevel", {138, 132, 0}, {380, 30}, "", 26));
-    label(detail, "labelGuardianStatus", {-10, 68, 0}, {80, 104}, "HP\nSP\nTime\nATK", 22, TextAlign::Left);
+    handTo(view.selectedGuardianName, label(detail, "selectedGuardianName", {138, 166, 0}, {380, 40}, "",
+                                            {.fontSize = 32, .bold = true}));
+    handTo(view.selectedGuardianLevel, label(detail, "selectedGuardianLevel", {138, 132, 0}, {380, 30}, "",
+                                             {.fontSize = 26}));
+    label(detail, "labelGuardianStatus", {-10, 68, 0}, {80, 104}, "HP\nSP\nTime\nATK",
+          {.fontSize = 22, .align = TextAlign::Left});
     handTo(view.selectedGuardianStatus,
-           label(detail, "selectedGuardianStatus", {80, 68, 0}, {110, 104}, "", 22, TextAlign::Left));
+           label(detail, "selectedGuardianStatus", {80, 68, 0}, {110, 104}, "",
+                 {.fontSize = 22, .align = TextAlign::Left}));
     handTo(view.selectedGuardianStatusAdditional,
-           label(detail, "selectedGuardianStatusAdditional", {220, 68, 0}, {170, 104}, "", 22, TextAlign::Left));
-    label(detail, "labelGuardianStrong", {10, 2, 0}, {110, 26}, "Strong", 22);
-    handTo(view.selectedGuardianStrong, label(detail, "selectedGuardianStrong", {80, 2, 0}, {40, 26}, "", 26));
-    label(detail, "labelGuardianWeak", {170, 2, 0}, {100, 26}, "Weak", 22);
-    handTo(view.selectedGuardianWeak, label(detail, "selectedGuardianWeak", {240, 2, 0}, {40, 26}, "", 26));
-    handTo(view.selectedGuardianExp, label(detail, "selectedGuardianExp", {138, -24, 0}, {380, 26}, "", 22));
-    handTo(view.textSkillTitle, label(detail, "textSkillTitle", {138, -50, 0}, {380, 26}, "", 22)).txt().bold = true;
-    handTo(view.textSkillDescription, label(detail, "textSkillDescription", {138, -76, 0}, {380, 26}, "", 18));
+           label(detail, "selectedGuardianStatusAdditional", {220, 68, 0}, {170, 104}, "",
+                 {.fontSize = 22, .align = TextAlign::Left}));
+    label(detail, "labelGuardianStrong", {10, 2, 0}, {110, 26}, "Strong", {.fontSize = 22});
+    handTo(view.selectedGuardianStrong, label(detail, "selectedGuardianStrong", {80, 2, 0}, {40, 26}, "",
+                                              {.fontSize = 26}));
+    label(detail, "labelGuardianWeak", {170, 2, 0}, {100, 26}, "Weak", {.fontSize = 22});
+    handTo(view.selectedGuardianWeak, label(detail, "selectedGuardianWeak", {240, 2, 0}, {40, 26}, "",
+                                            {.fontSize = 26}));
+    handTo(view.selectedGuardianExp, label(detail, "selectedGuardianExp", {138, -24, 0}, {380, 26}, "",
+                                           {.fontSize = 22}));
+    handTo(view.textSkillTitle, label(detail, "textSkillTitle", {138, -50, 0}, {380, 26}, "",
+                                      {.fontSize = 22, .bold = true}));
+    handTo(view.textSkillDescription, label(detail, "textSkillDescription", {138, -76, 0}, {380, 26}, "",
+                                            {.fontSize = 18}));
 
     // Equip, Sell and the Ability/List toggle.
     Element& equip = button(detail, "ButtonEquip", {10, -142, 0}, {120, 88}, "Equip", ctrl, "equipGuardian",
@@ -130,7 +142,7 @@ void buildDetailPanel(Element& box, const Logic& logic) {
     Element& toggle = button(detail, "ButtonDetail", {270, -142, 0}, {120, 88}, "", ctrl, "openEquipAbility",
                              &Ctrl::openEquipAbility);
     ctrl.buttonClickDetailAnimate = &toggle.anim();
-    handTo(ctrl.buttonAbility, label(toggle, "buttonAbility", {0, 0, 0}, {110, 40}, "Ability")).txt().bold = true;
+    handTo(ctrl.buttonAbility, label(toggle, "buttonAbility", {0, 0, 0}, {110, 40}, "Ability", {.bold = true}));
 }
 
 void buildEquipGrid(Element& box, const Logic& logic) {
@@ -151,7 +163,7 @@ void buildEquipGrid(Element& box, const Logic& logic) {
                holdPicture<ShowSlot>(picture(slot, "ShowSlot" + k, {0, 6, 0}, {104, 104}, gm.iconBlankGuardian)));
         Element& badge = handTo(view.showLevel[i], panel(slot, "showLevel" + k, {0, -52, 0}, {80, 28}, kDarkPanel));
         handTo(view.textLevel[i],
-               label(badge, "textLevel" + k, {0, 0, 0}, {76, 26}, "Lv.1", 20, TextAlign::Center, kLightText));
+               label(badge, "textLevel" + k, {0, 0, 0}, {76, 26}, "Lv.1", {.fontSize = 20, .colour = kLightText}));
         badge.setShown(false);
         handTo(logic.markers.equipedSlot[i],
                picture(slot, "equipedSlot" + k, {48, 48, 0}, {32, 32}, sprite::kEquipedMarker))
@@ -167,8 +179,8 @@ void buildEquipGrid(Element& box, const Logic& logic) {
     right.img().sprite = sprite::kSlotNavigationDisabled;
     handTo(ctrl.arrowRight, right.addComponent<ArrowRight>());
     ctrl.buttonArrowRightAnimate = &right.anim();
-    handTo(view.selectedPage, label(gridPanel, "selectedPage", {220, 190, 0}, {260, 34}, "", 24));
-    handTo(view.selectedMaxSlot, label(gridPanel, "selectedMaxSlot", {500, 190, 0}, {260, 34}, "", 24));
+    handTo(view.selectedPage, label(gridPanel, "selectedPage", {220, 190, 0}, {260, 34}, "", {.fontSize = 24}));
+    handTo(view.selectedMaxSlot, label(gridPanel, "selectedMaxSlot", {500, 190, 0}, {260, 34}, "", {.fontSize = 24}));
 }
 
 void buildAbilityPanel(Element& box, const Logic& logic) {
@@ -186,7 +198,8 @@ void buildAbilityPanel(Element& box, const Logic& logic) {
                holdPicture<ShowAbilityBackground>(picture(abilities, "ShowAbilityBackground" + k, {-40, y, 0}, {500, 64},
                                                           logic.home.transparentBox)));
         handTo(view.textAbilityTitle[i],
-               label(abilities, "textAbilityTitle" + k, {-60, y, 0}, {440, 40}, "-", 24, TextAlign::Left));
+               label(abilities, "textAbilityTitle" + k, {-60, y, 0}, {440, 40}, "-",
+                     {.fontSize = 24, .align = TextAlign::Left}));
         Element& pick = picture(abilities, "ShowAbility" + k, {250, y, 0}, {88, 64}, logic.home.equipDisabled);
         handTo(view.showAbility[i], holdPicture<ShowAbility>(pick));
         ctrl.buttonClickAbilityAnimate[i] = &pick.anim();
@@ -195,12 +208,13 @@ void buildAbilityPanel(Element& box, const Logic& logic) {
         pick.bind("showAbility" + k, [&ctrl, n] { ctrl.showAbility(n); });
     }
     handTo(view.textAbilityDescription,
-           label(abilities, "textAbilityDescription", {-80, -110, 0}, {420, 110}, "", 22, TextAlign::Left));
-    label(abilities, "labelTotalReset", {200, -80, 0}, {160, 30}, "Tickets", 22);
+           label(abilities, "textAbilityDescription", {-80, -110, 0}, {420, 110}, "",
+                 {.fontSize = 22, .align = TextAlign::Left}));
+    label(abilities, "labelTotalReset", {200, -80, 0}, {160, 30}, "Tickets", {.fontSize = 22});
     // The status tab has a ticket count of its own with the same name; this one is the
     // sub-panel's.
-    handTo(view.textTotalReset, label(abilities, "textTotalReset", {200, -110, 0}, {160, 30}, "", 26)).txt().bold =
-        true;
+    handTo(view.textTotalReset, label(abilities, "textTotalReset", {200, -110, 0}, {160, 30}, "",
+                                      {.fontSize = 26, .bold = true}));
     Element& resetButton =
         picture(abilities, "ShowResetButton", {200, -180, 0}, {160, 88}, logic.home.equipDisabled);
     handTo(view.showResetButton, resetButton.addComponent<ShowResetButton>());
@@ -243,7 +257,7 @@ void buildEnhancePicks(Element& box, const Logic& logic) {
         const PickSlot& s = slots[i];
         Element& icon = picture(picks, s.holder, {s.x, 120, 0}, {100, 100}, gm.iconBlankGuardian);
         icons[i] = &icon;
-        label(picks, std::string(s.holder) + "Caption", {s.x, 55, 0}, {120, 28}, s.caption, 20);
+        label(picks, std::string(s.holder) + "Caption", {s.x, 55, 0}, {120, 28}, s.caption, {.fontSize = 20});
         handTo(s.dropHandle, button(icon, s.drop, {40, 40, 0}, {44, 44}, "x", ctrl, s.dropOperation, s.dropOp))
             .setShown(false);
     }
@@ -251,11 +265,12 @@ void buildEnhancePicks(Element& box, const Logic& logic) {
     handTo(view.showEnhanceOffer1, icons[1]->addComponent<ShowEnhanceOffer1>());
     handTo(view.showEnhanceOffer2, icons[2]->addComponent<ShowEnhanceOffer2>());
 
-    handTo(view.textEnhanceStatus, label(picks, "textEnhanceStatus", {120, 10, 0}, {400, 32}, kEnhanceRestStatus, 26))
-        .txt().bold = true;
+    handTo(view.textEnhanceStatus, label(picks, "textEnhanceStatus", {120, 10, 0}, {400, 32}, kEnhanceRestStatus,
+                                         {.fontSize = 26, .bold = true}));
     handTo(view.textEnhanceStatusDesc,
-           label(picks, "textEnhanceStatusDesc", {120, -40, 0}, {400, 64}, kEnhanceRestDesc, 20));
-    handTo(view.textEnhanceCost, label(picks, "textEnhanceCost", {120, -90, 0}, {400, 30}, kEnhanceRestCost, 22));
+           label(picks, "textEnhanceStatusDesc", {120, -40, 0}, {400, 64}, kEnhanceRestDesc, {.fontSize = 20}));
+    handTo(view.textEnhanceCost, label(picks, "textEnhanceCost", {120, -90, 0}, {400, 30}, kEnhanceRestCost,
+                                       {.fontSize = 22}));
     Element& start = picture(picks, "ShowEnhanceButton", {120, -142, 0}, {200, 88}, logic.home.equipDisabled);
     handTo(view.showEnhanceButton, start.addComponent<ShowEnhanceButton>());
     ctrl.buttonClickEnhanceAnimate = &start.anim();
@@ -282,7 +297,8 @@ void buildEnhanceGrid(Element& box, const Logic& logic) {
         Element& badge =
             handTo(grid.showLevelEnhance[i], panel(slot, "showLevelEnhance" + k, {0, -52, 0}, {80, 28}, kDarkPanel));
         handTo(grid.textLevelEnhance[i],
-               label(badge, "textLevelEnhance" + k, {0, 0, 0}, {76, 26}, "Lv.1", 20, TextAlign::Center, kLightText));
+               label(badge, "textLevelEnhance" + k, {0, 0, 0}, {76, 26}, "Lv.1",
+                     {.fontSize = 20, .colour = kLightText}));
         badge.setShown(false);
         handTo(logic.markers.equipedEnhanceSlot[i],
                picture(slot, "equipedEnhanceSlot" + k, {48, 48, 0}, {32, 32}, sprite::kEquipedMarker))
@@ -302,8 +318,9 @@ void buildEnhanceGrid(Element& box, const Logic& logic) {
     right.img().sprite = sprite::kSlotNavigationDisabled;
     handTo(ctrl.arrowEnhanceRight, right.addComponent<ArrowEnhanceRight>());
     ctrl.buttonArrowRightEnhanceAnimate = &right.anim();
-    handTo(grid.textEnhancePage, label(gridPanel, "textEnhancePage", {220, 190, 0}, {260, 34}, "", 24));
-    handTo(grid.textEnhanceMaxSlot, label(gridPanel, "textEnhanceMaxSlot", {500, 190, 0}, {260, 34}, "", 24));
+    handTo(grid.textEnhancePage, label(gridPanel, "textEnhancePage", {220, 190, 0}, {260, 34}, "", {.fontSize = 24}));
+    handTo(grid.textEnhanceMaxSlot, label(gridPanel, "textEnhanceMaxSlot", {500, 190, 0}, {260, 34}, "",
+                                          {.fontSize = 24}));
 }
 
 // [SECTION] Popups
@@ -322,40 +339,39 @@ void buildPopups(Element& root, const Logic& logic) {
     Element& layer = root.addChild("Popups");
 
     Element& sale = popupFor(ctrl.boxPopupConfirmation, layer, "boxPopupConfirmation", "Sell Guardian", 420);
-    handTo(home.detail.popupConfirmationText, label(sale, "popupConfirmationText", {0, 20, 0}, {540, 170}, "", 28));
+    handTo(home.detail.popupConfirmationText, label(sale, "popupConfirmationText", {0, 20, 0}, {540, 170}, ""));
     button(sale, "ButtonNoDiscard", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
     handTo(ctrl.buttonYesDiscard, button(sale, "buttonYesDiscard", {150, -150, 0}, {200, 88}, "Yes", ctrl,
                                          "yesDiscardPopup", &Ctrl::yesDiscardPopup));
 
     Element& restrict = popupFor(ctrl.boxPopupRestrictEquip, layer, "boxPopupRestrictEquip", "Not Allowed", 340);
-    handTo(ctrl.restrictSelectEquip, label(restrict, "restrictSelectEquip", {0, 10, 0}, {540, 120}, "", 28));
+    handTo(ctrl.restrictSelectEquip, label(restrict, "restrictSelectEquip", {0, 10, 0}, {540, 120}, ""));
     button(restrict, "ButtonCloseRestrict", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopup", &Ctrl::closePopup);
 
     Element& pick = popupFor(ctrl.boxPopupSelectEnhance, layer, "boxPopupSelectEnhance", "Enhancement", 420);
     handTo(home.enhance.popupSelectedEnhanceText,
-           label(pick, "popupSelectedEnhanceText", {0, 20, 0}, {540, 170}, "", 28));
+           label(pick, "popupSelectedEnhanceText", {0, 20, 0}, {540, 170}, ""));
     button(pick, "ButtonNoSelectEnhance", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
     button(pick, "ButtonYesSelectEnhance", {150, -150, 0}, {200, 88}, "Yes", ctrl, "yesSelectEnhancePopup",
            &Ctrl::yesSelectEnhancePopup);
 
     Element& confirmReset = popupFor(ctrl.boxPopupConfirmReset, layer, "boxPopupConfirmReset", "Reset Ability", 420);
-    label(confirmReset, "labelConfirmReset", {0, 90, 0}, {540, 40}, "Use 1 ticket to reset this ability?", 24);
+    label(confirmReset, "labelConfirmReset", {0, 90, 0}, {540, 40}, "Use 1 ticket to reset this ability?",
+          {.fontSize = 24});
     handTo(home.ability.textResetAbilityConfirmation,
-           label(confirmReset, "textResetAbilityConfirmation", {0, 20, 0}, {540, 60}, "", 28))
-        .txt().bold = true;
+           label(confirmReset, "textResetAbilityConfirmation", {0, 20, 0}, {540, 60}, "", {.bold = true}));
     button(confirmReset, "ButtonNoReset", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
     button(confirmReset, "ButtonYesReset", {150, -150, 0}, {200, 88}, "Yes", ctrl, "resetAbility",
            &Ctrl::resetAbility);
 
     Element& resetDone = popupFor(ctrl.PopupResetSuccess, layer, "PopupResetSuccess", "New Ability", 340);
     handTo(home.ability.textResetAbilityResult,
-           label(resetDone, "textResetAbilityResult", {0, 10, 0}, {540, 80}, "", 30))
-        .txt().bold = true;
+           label(resetDone, "textResetAbilityResult", {0, 10, 0}, {540, 80}, "", {.fontSize = 30, .bold = true}));
     button(resetDone, "ButtonCloseResetSuccess", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 
     Element& noGold = popupFor(ctrl.PopupOffer, layer, "PopupOffer", "Not Enough Gold", 340);
-    label(noGold, "textPopupOffer", {0, 10, 0}, {540, 100}, "You don't have enough gold\nfor this enhancement.", 28);
+    label(noGold, "textPopupOffer", {0, 10, 0}, {540, 100}, "You don't have enough gold\nfor this enhancement.");
     button(noGold, "ButtonCloseOffer", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 
@@ -364,17 +380,20 @@ void buildPopups(Element& root, const Logic& logic) {
     handTo(enhance.showLevelupGuardian,
            picture(result, "ShowLevelupGuardian", {-170, 150, 0}, {200, 240}, gm.iconBlankGuardian)
                .addComponent<ShowLevelupGuardian>());
-    label(result, "labelLevel", {40, 240, 0}, {100, 34}, "Level", 26);
-    handTo(enhance.LevelPrevious, label(result, "LevelPrevious", {120, 240, 0}, {70, 34}, "", 28)).txt().bold = true;
-    label(result, "labelLevelArrow", {170, 240, 0}, {30, 34}, ">", 28);
-    handTo(enhance.LevelCurrent, label(result, "LevelCurrent", {220, 240, 0}, {70, 34}, "", 28)).txt().bold = true;
-    label(result, "labelLevelStat", {20, 120, 0}, {90, 150}, "HP\nSP\nTime\nATK", 24, TextAlign::Left);
-    handTo(enhance.LevelPrevStat, label(result, "LevelPrevStat", {120, 120, 0}, {100, 150}, "", 24, TextAlign::Left));
-    handTo(enhance.LevelAddStat, label(result, "LevelAddStat", {220, 120, 0}, {100, 150}, "", 24, TextAlign::Left));
+    label(result, "labelLevel", {40, 240, 0}, {100, 34}, "Level", {.fontSize = 26});
+    handTo(enhance.LevelPrevious, label(result, "LevelPrevious", {120, 240, 0}, {70, 34}, "", {.bold = true}));
+    label(result, "labelLevelArrow", {170, 240, 0}, {30, 34}, ">");
+    handTo(enhance.LevelCurrent, label(result, "LevelCurrent", {220, 240, 0}, {70, 34}, "", {.bold = true}));
+    label(result, "labelLevelStat", {20, 120, 0}, {90, 150}, "HP\nSP\nTime\nATK",
+          {.fontSize = 24, .align = TextAlign::Left});
+    handTo(enhance.LevelPrevStat, label(result, "LevelPrevStat", {120, 120, 0}, {100, 150}, "",
+                                        {.fontSize = 24, .align = TextAlign::Left}));
+    handTo(enhance.LevelAddStat, label(result, "LevelAddStat", {220, 120, 0}, {100, 150}, "",
+                                       {.fontSize = 24, .align = TextAlign::Left}));
     handTo(enhance.enhanceRewardExp,
-           label(result, "enhanceRewardExp", {0, -60, 0}, {540, 34}, "", 26, TextAlign::Left));
+           label(result, "enhanceRewardExp", {0, -60, 0}, {540, 34}, "", {.fontSize = 26, .align = TextAlign::Left}));
     handTo(enhance.enhanceNewAbility,
-           label(result, "enhanceNewAbility", {0, -110, 0}, {540, 34}, "", 26, TextAlign::Left));
+           label(result, "enhanceNewAbility", {0, -110, 0}, {540, 34}, "", {.fontSize = 26, .align = TextAlign::Left}));
     button(result, "ButtonCloseSuccess", {0, -270, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 }

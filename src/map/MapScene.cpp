@@ -25,17 +25,6 @@ Element& panel(Element& parent, const std::string& name, Vec2 at, Vec2 size, Col
     return ui::panel(parent, name, {at.x, at.y, 0}, size, colour);
 }
 
-Element& label(Element& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& value,
-               float fontSize = 28, Color colour = kDarkText) {
-    Element& e = parent.addChild(name);
-    e.position = {at.x, at.y, 0};
-    e.size = size;
-    e.txt().value = value;
-    e.txt().fontSize = fontSize;
-    e.txt().color = colour;
-    return e;
-}
-
 template <class F>
 void bindTo(Scene& scene, const char* element, const char* operation, F call) {
     if (Element* e = scene.find(element)) e->bind(operation, call);
@@ -56,7 +45,7 @@ void popup(Element& parent, Ctrl& ctrl, const std::string& name, const std::stri
     Element& dim = panel(parent, name, {360, 640}, {720, 1280}, kDim);
     dim.bind("popupBackground", [] {});
     Element& body = panel(dim, name + "Panel", {0, 0}, {600, 360}, kLightPanel);
-    label(body, name + "Title", {0, 130}, {560, 48}, title, 36).txt().bold = true;
+    label(body, name + "Title", {0, 130}, {560, 48}, title, {.fontSize = 36, .bold = true});
     label(body, name + "Text", {0, 20}, {540, 120}, text);
     button(body, name + "Close", {0, -120}, {200, 88}, "Close")
         .bind("closePopupOffer", [&ctrl] { ctrl.closePopupOffer(); });
@@ -66,7 +55,7 @@ void popup(Element& parent, Ctrl& ctrl, const std::string& name, const std::stri
 void tips(Element& parent, const std::string& name, const std::string& text) {
     Element& t = panel(parent, name, {360, 640}, {720, 1280}, kDarkPanel);
     t.bind("tipsBackground", [] {});  // nothing beneath takes a tap while the map is left
-    label(t, name + "Text", {0, 0}, {600, 200}, text, 28, kLightText);
+    label(t, name + "Text", {0, 0}, {600, 200}, text, {.colour = kLightText});
     t.setShown(false);
 }
 
@@ -126,8 +115,8 @@ void buildPopupParts(Scene& scene) {
         }
         levels->addComponent<LevelSelectionFlag>();
     }
-    label(*popupBox, "costEnergyTitle", {160, -215}, {120, 36}, "Energy", 22);
-    label(*popupBox, "costEnergy", {240, -215}, {50, 36}, "2", 28).txt().bold = true;
+    label(*popupBox, "costEnergyTitle", {160, -215}, {120, 36}, "Energy", {.fontSize = 22});
+    label(*popupBox, "costEnergy", {240, -215}, {50, 36}, "2", {.bold = true});
 }
 
 }  // namespace

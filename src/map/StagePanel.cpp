@@ -9,14 +9,14 @@
 #include <string>
 
 #include "engine/PictureHolder.h"
+#include "common/ScreenKit.h"
 #include "map/StageInfoEngine.h"
 
 namespace numeria {
 namespace {
 
-constexpr Color kLightPanel{245, 240, 230, 255};
-constexpr Color kDarkText{40, 40, 55, 255};
-constexpr Color kButton{255, 200, 90, 255};
+using namespace ui;
+
 constexpr Color kRareMark{140, 90, 180, 255};
 constexpr Color kFragmentMark{220, 170, 40, 255};
 
@@ -42,13 +42,6 @@ Element& box(Element& parent, const char* name, Vec2 at, Vec2 size) {
     Element& e = parent.addChild(name);
     e.position = {at.x, at.y, 0};
     e.size = size;
-    return e;
-}
-
-Element& label(Element& parent, const char* name, Vec2 at, Vec2 size, float fontSize = 28) {
-    Element& e = box(parent, name, at, size);
-    e.txt().color = kDarkText;
-    e.txt().fontSize = fontSize;
     return e;
 }
 
@@ -79,11 +72,11 @@ void buildDifficulty(Element& popup) {
         b.addComponent<PictureHolder>(kRoles[i]);
         b.anim();
     }
-    label(popup, "infoDifficulty", {0, 415}, {540, 40});
+    label(popup, "infoDifficulty", {0, 415}, {540, 40}, "");
     Element& note = box(popup, "showDifficultyDesc", {0, 280}, {540, 36});
     note.img().panel = true;
     note.img().color = {255, 236, 200, 255};
-    label(note, "infoDifficultyDesc", {0, 0}, {520, 32}, 22);
+    label(note, "infoDifficultyDesc", {0, 0}, {520, 32}, "", {.fontSize = 22});
 }
 
 void buildPreview(Element& popup) {
@@ -99,16 +92,16 @@ void buildPreview(Element& popup) {
         Element& rare = box(popup, ("rareSlot" + n).c_str(), {at.x, at.y - 56}, {92, 26});
         rare.img().panel = true;
         rare.img().color = kRareMark;
-        label(rare, ("textSlot" + n).c_str(), {0, 0}, {92, 24}, 18);
+        label(rare, ("textSlot" + n).c_str(), {0, 0}, {92, 24}, "", {.fontSize = 18});
     }
     Element& big = box(popup, "rareEncounter", {-150, 40}, {170, 170});
     big.img().sprite = "blankSummon";
     big.addComponent<PictureHolder>("ShowRareEncounter");
-    label(popup, "textEncounter", {-150, -65}, {280, 36});
+    label(popup, "textEncounter", {-150, -65}, {280, 36}, "");
     Element& badge = box(popup, "firstBossBonus", {150, 40}, {240, 80});
     badge.img().panel = true;
     badge.img().color = kRareMark;
-    label(badge, "firstBossBonusText", {0, 0}, {210, 40}, 22).txt().value = "First clear: 200 gems";
+    label(badge, "firstBossBonusText", {0, 0}, {210, 40}, "First clear: 200 gems", {.fontSize = 22});
 }
 
 void buildLevels(Element& popup) {
@@ -144,12 +137,12 @@ StageInfoEngine& buildStagePanel(Element& mapLayer, Element& popupLayer) {
     Element& popup = box(popupLayer, "stagePopup", {360, 650}, {640, 1040});
     popup.img().panel = true;
     popup.img().color = kLightPanel;
-    label(popup, "infoStageName", {-110, 470}, {380, 44}, 36);
+    label(popup, "infoStageName", {-110, 470}, {380, 44}, "", {.fontSize = 36});
     // The info labels leave their first line to the heading drawn here.
-    label(popup, "infoOperatorTitle", {-230, -110}, {150, 26}, 22).txt().value = "Operator";
-    label(popup, "infoOperator", {-230, -170}, {150, 150}, 22);
-    label(popup, "infoRewardTitle", {-60, -110}, {150, 26}, 22).txt().value = "Exp / Gold";
-    label(popup, "infoReward", {-60, -140}, {150, 90}, 22);
+    label(popup, "infoOperatorTitle", {-230, -110}, {150, 26}, "Operator", {.fontSize = 22});
+    label(popup, "infoOperator", {-230, -170}, {150, 150}, "", {.fontSize = 22});
+    label(popup, "infoRewardTitle", {-60, -110}, {150, 26}, "Exp / Gold", {.fontSize = 22});
+    label(popup, "infoReward", {-60, -140}, {150, 90}, "", {.fontSize = 22});
     buildDifficulty(popup);
     buildPreview(popup);
     buildLevels(popup);

@@ -40,7 +40,7 @@ constexpr float kArrowY = kFirstCardY - 2 * kCardStep;  // beside the middle car
 
 void buildMainMenu(Element& root, Ctrl& ctrl) {
     Element& menu = panel(root, "showMainMenu", {360, 660, 0}, {600, 520}, kLightPanel);
-    label(menu, "MainMenuTitle", {0, 200, 0}, {560, 48}, "Shop", 36).txt().bold = true;
+    label(menu, "MainMenuTitle", {0, 200, 0}, {560, 48}, "Shop", {.fontSize = 36, .bold = true});
     label(menu, "MainMenuText", {0, 80, 0}, {520, 120}, "Guardian cards for gold and gems.\nYour academy grade opens more.");
     button(menu, "ButtonCardStore", {0, -120, 0}, {320, 120}, "Card Store", ctrl, "toCardStore", &Ctrl::toCardStore);
 }
@@ -60,18 +60,21 @@ void buildOfferCard(Element& store, Ctrl& ctrl, const GuardianMasterData& gm, in
     Element& badge = picture(card, "ShowShopGrade" + k, {-236, 52, 0}, {44, 44}, gm.iconBlankGuardian);
     badge.addComponent<ShowShopGrade>(badge.name());
 
-    label(card, "ShopCardName" + k, {75, 56, 0}, {350, 34}, "", 26, TextAlign::Left).txt().bold = true;
-    label(card, "ShopCardSkill" + k, {75, 2, 0}, {350, 74}, "", 16, TextAlign::Left);
+    label(card, "ShopCardName" + k, {75, 56, 0}, {350, 34}, "",
+          {.fontSize = 26, .align = TextAlign::Left, .bold = true});
+    label(card, "ShopCardSkill" + k, {75, 2, 0}, {350, 74}, "", {.fontSize = 16, .align = TextAlign::Left});
     picture(card, "costTypeGem" + k, {-84, -56, 0}, {32, 32}, "iconGem");
     picture(card, "costTypeGold" + k, {-84, -56, 0}, {32, 32}, "iconGold").setShown(false);
-    Element& price = label(card, "ShopCardPrice" + k, {75, -56, 0}, {260, 32}, "", 26, TextAlign::Left);
+    Element& price = label(card, "ShopCardPrice" + k, {75, -56, 0}, {260, 32}, "",
+                           {.fontSize = 26, .align = TextAlign::Left});
     price.txt().bold = true;
     price.txt().color = kShopGemPriceColor;
 }
 
 void buildCardStore(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
     Element& store = root.addChild("showCardStore");
-    label(store, "CardStoreTitle", {360, 1130, 0}, {560, 48}, "Card Store", 36, TextAlign::Center, kLightText)
+    label(store, "CardStoreTitle", {360, 1130, 0}, {560, 48}, "Card Store",
+          {.fontSize = 36, .colour = kLightText})
         .txt()
         .bold = true;
     for (int n = 1; n <= kShopSlots; ++n) buildOfferCard(store, ctrl, gm, n);
@@ -85,7 +88,8 @@ void buildCardStore(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
     right.img().sprite = sprite::kSlotNavigationDisabled;
     right.addComponent<ShopArrowRight>();
 
-    label(store, "textShopPage", {360, 230, 0}, {300, 34}, "", 24, TextAlign::Center, kLightText);
+    label(store, "textShopPage", {360, 230, 0}, {300, 34}, "",
+          {.fontSize = 24, .colour = kLightText});
     button(store, "ButtonBackMainMenu", {360, 84, 0}, {220, 100}, "Menu", ctrl, "toMainMenu", &Ctrl::toMainMenu);
     store.setShown(false);
 }
@@ -96,18 +100,17 @@ void buildPopups(Element& root, Ctrl& ctrl) {
     Element& layer = root.addChild("Popups");
 
     Element& confirm = popup(layer, "boxPopupConfirmation", "Card Store", 420);
-    label(confirm, "ConfirmationCardBuy", {0, 20, 0}, {540, 170}, "", 28);
+    label(confirm, "ConfirmationCardBuy", {0, 20, 0}, {540, 170}, "");
     button(confirm, "ButtonNoBuy", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
     button(confirm, "ButtonYesBuy", {150, -150, 0}, {200, 88}, "Yes", ctrl, "yesBuyPopup", &Ctrl::yesBuyPopup);
 
     Element& offer = popup(layer, "PopupOffer", "Not Enough", 340);
-    label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, "", 28);
+    label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, "");
     button(offer, "ButtonCloseOffer", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 
     Element& full = popup(layer, "PopupLimitSlot", "Slots Full", 340);
-    label(full, "textLimitSlot", {0, 10, 0}, {540, 100},
-          "Every guardian slot is taken.\nSell a guardian at home first.", 28);
+    label(full, "textLimitSlot", {0, 10, 0}, {540, 100}, "Every guardian slot is taken.\nSell a guardian at home first.");
     button(full, "ButtonCloseLimitSlot", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 }

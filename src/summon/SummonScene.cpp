@@ -39,18 +39,6 @@ Element& heldPicture(Element& parent, const std::string& name, Vec3 position, Ve
     return e;
 }
 
-Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
-               float fontSize = 28, Color colour = kDarkText, TextAlign align = TextAlign::Center) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.txt().value = value;
-    e.txt().fontSize = fontSize;
-    e.txt().align = align;
-    e.txt().color = colour;
-    return e;
-}
-
 void sound(Element& parent, const std::string& clip, float length, bool loop = false) {
     SoundSource& s = parent.addChild(clip).snd();
     s.clip = clip;
@@ -62,22 +50,23 @@ void sound(Element& parent, const std::string& clip, float length, bool loop = f
 
 void buildMenu(Element& root, Ctrl& ctrl) {
     Element& menu = root.addChild("SummonMenu");
-    label(menu, "labelSummonTitle", {360, 1120, 0}, {600, 48}, "Summoning Circle", 36, kLightText).txt().bold = true;
+    label(menu, "labelSummonTitle", {360, 1120, 0}, {600, 48}, "Summoning Circle",
+          {.fontSize = 36, .colour = kLightText, .bold = true});
     picture(menu, "summonCircle", {360, 800, 0}, {460, 460}, "circlePurple");
 
     Element& normal = button(menu, "buttonNormalSummon", {190, 440, 0}, {300, 150}, "", ctrl,
                              "initiateNormalSummon", &Ctrl::initiateNormalSummon);
-    label(normal, "labelNormalSummon", {0, 34, 0}, {280, 40}, "Normal Summon", 30).txt().bold = true;
+    label(normal, "labelNormalSummon", {0, 34, 0}, {280, 40}, "Normal Summon", {.fontSize = 30, .bold = true});
     picture(normal, "iconCostGold", {-50, -30, 0}, {40, 40}, "iconGold");
-    label(normal, "textCostGoldNormal", {30, -30, 0}, {160, 40}, "", 30).txt().bold = true;
-    label(menu, "textGoldDrawTimer", {190, 335, 0}, {320, 34}, "", 24, kLightText);
+    label(normal, "textCostGoldNormal", {30, -30, 0}, {160, 40}, "", {.fontSize = 30, .bold = true});
+    label(menu, "textGoldDrawTimer", {190, 335, 0}, {320, 34}, "", {.fontSize = 24, .colour = kLightText});
 
     Element& rare = button(menu, "buttonRareSummon", {530, 440, 0}, {300, 150}, "", ctrl, "initiateRareSummon",
                            &Ctrl::initiateRareSummon);
-    label(rare, "labelRareSummon", {0, 34, 0}, {280, 40}, "Rare Summon", 30).txt().bold = true;
+    label(rare, "labelRareSummon", {0, 34, 0}, {280, 40}, "Rare Summon", {.fontSize = 30, .bold = true});
     picture(rare, "iconCostGem", {-50, -30, 0}, {40, 40}, "iconGem");
-    label(rare, "textCostGemRare", {30, -30, 0}, {160, 40}, "", 30).txt().bold = true;
-    label(menu, "textGemDrawTimer", {530, 335, 0}, {320, 34}, "", 24, kLightText);
+    label(rare, "textCostGemRare", {30, -30, 0}, {160, 40}, "", {.fontSize = 30, .bold = true});
+    label(menu, "textGemDrawTimer", {530, 335, 0}, {320, 34}, "", {.fontSize = 24, .colour = kLightText});
 
     button(menu, "buttonDrawDetail", {200, 230, 0}, {280, 88}, "Draw Rates", ctrl, "openDrawDetailList",
            &Ctrl::openDrawDetailList);
@@ -102,10 +91,10 @@ void buildDrawStage(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
     Element& stage = panel(root, "bgSummonProcess", {360, 640, 0}, {720, 1280}, kStage);
     stage.bind("drawStageBackground", [] {});  // the menu's buttons stay out of reach
     // The screen's own gold and gem figures, as the draw left them.
-    label(stage, "labelCurrentGold", {-200, 500, 0}, {120, 34}, "Gold", 24, kLightText);
-    label(stage, "textCurrentGold", {-90, 500, 0}, {160, 34}, "", 26, kLightText).txt().bold = true;
-    label(stage, "labelCurrentGem", {90, 500, 0}, {120, 34}, "Gems", 24, kLightText);
-    label(stage, "textCurrentGem", {200, 500, 0}, {160, 34}, "", 26, kLightText).txt().bold = true;
+    label(stage, "labelCurrentGold", {-200, 500, 0}, {120, 34}, "Gold", {.fontSize = 24, .colour = kLightText});
+    label(stage, "textCurrentGold", {-90, 500, 0}, {160, 34}, "", {.fontSize = 26, .colour = kLightText, .bold = true});
+    label(stage, "labelCurrentGem", {90, 500, 0}, {120, 34}, "Gems", {.fontSize = 24, .colour = kLightText});
+    label(stage, "textCurrentGem", {200, 500, 0}, {160, 34}, "", {.fontSize = 26, .colour = kLightText, .bold = true});
     Element& rotate = stage.addChild("drawCircleRotate");
     rotate.position = {0, 140, 0};
     rotate.anim().setBool("isSummon", false);
@@ -131,15 +120,17 @@ void buildResultPanel(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
     heldPicture(result, "ShowSummonedBackground", {0, 0, 0}, {720, 1280}, "bgSummonD");
     heldPicture(result, "ShowSummonDraw", {0, 270, 0}, {420, 420}, gm.iconBlankGuardian);
     heldPicture(result, "ShowSummonedGrade", {-250, 450, 0}, {110, 110}, "gradeD");
-    label(result, "drawGuardianGrade", {0, 530, 0}, {640, 48}, "", 36, kLightText).txt().bold = true;
-    label(result, "drawGuardianName", {0, 30, 0}, {640, 44}, "", 34, kLightText).txt().bold = true;
+    label(result, "drawGuardianGrade", {0, 530, 0}, {640, 48}, "",
+          {.fontSize = 36, .colour = kLightText, .bold = true});
+    label(result, "drawGuardianName", {0, 30, 0}, {640, 44}, "", {.fontSize = 34, .colour = kLightText, .bold = true});
 
     Element& info = panel(result, "drawInfoPanel", {0, -190, 0}, {640, 360}, kDarkPanel);
-    label(info, "labelBaseStat", {-200, 30, 0}, {160, 280}, "\n\nHP\nSP\nTime\n\nATK\nStrong\nWeak", 22, kLightText,
-          TextAlign::Left);
-    label(info, "drawBaseStat", {-90, 30, 0}, {120, 280}, "", 22, kLightText, TextAlign::Left);
-    label(info, "drawSkillTitle", {150, 110, 0}, {300, 34}, "", 24, kLightText).txt().bold = true;
-    label(info, "drawSkillDescription", {150, 10, 0}, {300, 150}, "", 20, kLightText);
+    label(info, "labelBaseStat", {-200, 30, 0}, {160, 280}, "\n\nHP\nSP\nTime\n\nATK\nStrong\nWeak",
+          {.fontSize = 22, .colour = kLightText, .align = TextAlign::Left});
+    label(info, "drawBaseStat", {-90, 30, 0}, {120, 280}, "",
+          {.fontSize = 22, .colour = kLightText, .align = TextAlign::Left});
+    label(info, "drawSkillTitle", {150, 110, 0}, {300, 34}, "", {.fontSize = 24, .colour = kLightText, .bold = true});
+    label(info, "drawSkillDescription", {150, 10, 0}, {300, 150}, "", {.fontSize = 20, .colour = kLightText});
 
     // Draw again: shown from a draw of its type on.
     Element& again = result.addChild("DrawAgain");
@@ -148,8 +139,8 @@ void buildResultPanel(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
            &Ctrl::initiateNormalSummon);
     Element& rare = button(again, "reSummonRareButton", {170, 0, 0}, {300, 100}, "", ctrl, "initiateRareSummon",
                            &Ctrl::initiateRareSummon);
-    label(rare, "labelRareAgain", {-40, 0, 0}, {200, 40}, "Rare Again", 26).txt().bold = true;
-    label(rare, "textCostGemRareRedraw", {100, 0, 0}, {90, 40}, "", 26).txt().bold = true;
+    label(rare, "labelRareAgain", {-40, 0, 0}, {200, 40}, "Rare Again", {.fontSize = 26, .bold = true});
+    label(rare, "textCostGemRareRedraw", {100, 0, 0}, {90, 40}, "", {.fontSize = 26, .bold = true});
     button(result, "buttonBackResult", {-276, -556, 0}, {120, 120}, "Back", ctrl, "backStartPage",
            &Ctrl::backStartPage);
 }
@@ -173,12 +164,13 @@ void buildFragmentScreen(Element& root, Ctrl& ctrl, const GuardianMasterData& gm
     heldPicture(detail, "ShowFragmentLight", {-190, 10, 0}, {300, 300}, "lightGreen");
     heldPicture(detail, "ShowFragmentCircle", {-190, 10, 0}, {260, 260}, "circleGreen");
     heldPicture(detail, "ShowFragmentView", {-190, 10, 0}, {200, 260}, gm.iconBlankGuardian);
-    label(detail, "FragmentGuardianName", {140, 160, 0}, {360, 40}, "", 30).txt().bold = true;
-    label(detail, "labelFragmentGrade", {60, 116, 0}, {120, 30}, "Grade", 24);
-    label(detail, "FragmentGuardianGrade", {160, 116, 0}, {80, 30}, "", 28).txt().bold = true;
-    label(detail, "labelFragmentInfo", {40, -10, 0}, {120, 200}, "\nHP\nSP\nTime\n\nATK\nStrong\nWeak", 22,
-          kDarkText, TextAlign::Left);
-    label(detail, "FragmentGuardianInfo", {150, -10, 0}, {120, 200}, "", 22, kDarkText, TextAlign::Left);
+    label(detail, "FragmentGuardianName", {140, 160, 0}, {360, 40}, "", {.fontSize = 30, .bold = true});
+    label(detail, "labelFragmentGrade", {60, 116, 0}, {120, 30}, "Grade", {.fontSize = 24});
+    label(detail, "FragmentGuardianGrade", {160, 116, 0}, {80, 30}, "", {.bold = true});
+    label(detail, "labelFragmentInfo", {40, -10, 0}, {120, 200}, "\nHP\nSP\nTime\n\nATK\nStrong\nWeak",
+          {.fontSize = 22, .colour = kDarkText, .align = TextAlign::Left});
+    label(detail, "FragmentGuardianInfo", {150, -10, 0}, {120, 200}, "",
+          {.fontSize = 22, .colour = kDarkText, .align = TextAlign::Left});
     Element& merge = heldPicture(detail, "ShowButtonSummonFragment", {230, -150, 0}, {180, 88}, "buttonDisabled");
     merge.txt().value = "Merge 8";
     merge.txt().bold = true;
@@ -196,7 +188,7 @@ void buildFragmentScreen(Element& root, Ctrl& ctrl, const GuardianMasterData& gm
         heldPicture(slot, "ShowFragmentGrade" + k, {0, 0, 0}, {128, 128}, gm.iconBlankGuardian);
         heldPicture(slot, "ShowFragmentSlot" + k, {0, 6, 0}, {104, 104}, gm.iconBlankGuardian);
         Element& badge = panel(slot, "fragmentCountBadge" + k, {0, -52, 0}, {80, 28}, kDarkPanel);
-        label(badge, "textFragmentCount" + k, {0, 0, 0}, {76, 26}, "", 20, kLightText);
+        label(badge, "textFragmentCount" + k, {0, 0, 0}, {76, 26}, "", {.fontSize = 20, .colour = kLightText});
     }
     Element& left = picture(grid, "ArrowFragmentLeft", {52, kGridY, 0}, {56, 120}, "SlotNavigationDisabled");
     left.addComponent<PictureHolder>("ArrowFragmentLeft");
@@ -206,7 +198,7 @@ void buildFragmentScreen(Element& root, Ctrl& ctrl, const GuardianMasterData& gm
     right.addComponent<PictureHolder>("ArrowFragmentRight");
     right.bind("nextPageGuardianSlot", [&ctrl] { ctrl.nextPageGuardianSlot(); });
     right.txt().value = ">";
-    label(grid, "selectedPage", {360, 190, 0}, {300, 34}, "", 24, kLightText);
+    label(grid, "selectedPage", {360, 190, 0}, {300, 34}, "", {.fontSize = 24, .colour = kLightText});
 
     button(screen, "buttonBackFragment", {-276, -508, 0}, {120, 120}, "Back", ctrl, "backtoMenuSummon",
            &Ctrl::backtoMenuSummon);
@@ -217,7 +209,8 @@ void buildMergePopup(Element& layer, Ctrl& ctrl, const GuardianMasterData& gm) {
     Element& dim = panel(layer, "fragmentPopup", {360, 640, 0}, {720, 1280}, kDim);
     dim.bind("popupBackground", [] {});
     Element& body = panel(dim, "fragmentPopupPanel", {0, 0, 0}, {600, 820}, kDarkPanel);
-    label(body, "fragmentPopupTitle", {0, 370, 0}, {560, 48}, "Fragment Summon", 36, kLightText).txt().bold = true;
+    label(body, "fragmentPopupTitle", {0, 370, 0}, {560, 48}, "Fragment Summon",
+          {.fontSize = 36, .colour = kLightText, .bold = true});
 
     Element& process = body.addChild("fragmentProcess");
     heldPicture(process, "ShowFragmentLightSmall", {0, 60, 0}, {420, 420}, "lightGreen");
@@ -226,9 +219,11 @@ void buildMergePopup(Element& layer, Ctrl& ctrl, const GuardianMasterData& gm) {
     Element& result = body.addChild("fragmentResult");
     heldPicture(result, "ShowFragmentResultBackground", {0, 0, 0}, {600, 820}, "bgSummonD");
     heldPicture(result, "ShowFragmentResult", {0, 130, 0}, {300, 380}, gm.iconBlankGuardian);
-    label(result, "FragmentResultName", {0, -100, 0}, {560, 44}, "", 34, kLightText).txt().bold = true;
-    label(result, "FragmentResultSkill", {0, -160, 0}, {560, 34}, "", 26, kLightText).txt().bold = true;
-    label(result, "FragmentResultSkillDesc", {0, -230, 0}, {560, 90}, "", 22, kLightText);
+    label(result, "FragmentResultName", {0, -100, 0}, {560, 44}, "",
+          {.fontSize = 34, .colour = kLightText, .bold = true});
+    label(result, "FragmentResultSkill", {0, -160, 0}, {560, 34}, "",
+          {.fontSize = 26, .colour = kLightText, .bold = true});
+    label(result, "FragmentResultSkillDesc", {0, -230, 0}, {560, 90}, "", {.fontSize = 22, .colour = kLightText});
     result.setShown(false);
 
     button(body, "ButtonCloseFragmentPopup", {0, -350, 0}, {200, 88}, "Close", ctrl, "closeFragmentPopup",
@@ -244,18 +239,17 @@ void buildPopups(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
     buildMergePopup(layer, ctrl, gm);
 
     Element& offer = popup(layer, "PopupOffer", "Not Enough", 340);
-    label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, "", 28);
+    label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, "");
     button(offer, "ButtonCloseOffer", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopupOffer",
            &Ctrl::closePopupOffer);
 
     Element& slots = popup(layer, "PopupLimitSlot", "No Free Slot", 340);
-    label(slots, "textLimitSlot", {0, 10, 0}, {540, 100}, "Your guardian slots are full.\nSell or merge some first.",
-          28);
+    label(slots, "textLimitSlot", {0, 10, 0}, {540, 100}, "Your guardian slots are full.\nSell or merge some first.");
     button(slots, "ButtonCloseLimitSlot", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopupOffer",
            &Ctrl::closePopupOffer);
 
     Element& ads = popup(layer, "PopupAdsNotReady", "Video Not Ready", 400);
-    label(ads, "textAdsNotReady", {0, 50, 0}, {540, 80}, "No video right now.\nTake the free draw anyway?", 28);
+    label(ads, "textAdsNotReady", {0, 50, 0}, {540, 80}, "No video right now.\nTake the free draw anyway?");
     button(ads, "ButtonNormalAdsNotReady", {-150, -80, 0}, {260, 88}, "Normal", ctrl,
            "initiateNormalSummonAdsNotReady", &Ctrl::initiateNormalSummonAdsNotReady);
     button(ads, "ButtonRareAdsNotReady", {150, -80, 0}, {260, 88}, "Rare", ctrl, "initiateRareSummonAdsNotReady",
@@ -266,14 +260,12 @@ void buildPopups(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
     Element& detail = popup(layer, "PopupDrawDetail", "Draw Rates", 560);
     Element& rarePage = detail.addChild("popupDrawRare");
     rarePage.anim().setBool("isShow", true);
-    label(rarePage, "labelDrawRare", {0, 150, 0}, {500, 40}, "Rare Summon", 30).txt().bold = true;
-    label(rarePage, "textDrawRare", {0, 20, 0}, {500, 200}, "Grade S   5%\nGrade A  35%\nGrade B  49%\nGrade C  11%",
-          28);
+    label(rarePage, "labelDrawRare", {0, 150, 0}, {500, 40}, "Rare Summon", {.fontSize = 30, .bold = true});
+    label(rarePage, "textDrawRare", {0, 20, 0}, {500, 200}, "Grade S   5%\nGrade A  35%\nGrade B  49%\nGrade C  11%");
     Element& normalPage = detail.addChild("popupDrawNormal");
     normalPage.anim().setBool("isShow", false);
-    label(normalPage, "labelDrawNormal", {0, 150, 0}, {500, 40}, "Normal Summon", 30).txt().bold = true;
-    label(normalPage, "textDrawNormal", {0, 20, 0}, {500, 200},
-          "Grade A  10%\nGrade B  29%\nGrade C  40%\nGrade D  21%", 28);
+    label(normalPage, "labelDrawNormal", {0, 150, 0}, {500, 40}, "Normal Summon", {.fontSize = 30, .bold = true});
+    label(normalPage, "textDrawNormal", {0, 20, 0}, {500, 200}, "Grade A  10%\nGrade B  29%\nGrade C  40%\nGrade D  21%");
     normalPage.setShown(false);
     button(detail, "buttonArrowLeftDraw", {-250, 20, 0}, {60, 120}, "<", ctrl, "prevArrowToRareSummonDetail",
            &Ctrl::prevArrowToRareSummonDetail)
