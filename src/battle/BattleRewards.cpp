@@ -6,10 +6,9 @@
 #include "battle/EquippedEntry.h"
 #include "battle/HitClass.h"
 #include "common/BattleHandover.h"
-#include "common/LoadGameInfo.h"
+#include "data/SettingKeys.h"
 #include "data/StatusEngine.h"
 #include "data/StoryStep.h"
-#include "engine/Settings.h"
 #include "save/SaveSystem.h"
 
 namespace numeria {
@@ -51,14 +50,14 @@ ResultPopupTexts commonTexts(const BattleEarnings& earned, const BattleRecord& r
 
 RewardHandover readRewardHandover() {
     RewardHandover h;
-    h.curScene = Settings::getString(handover::kCurScene);
-    h.stage = Settings::getString(handover::kStage);
-    h.level = Settings::getInt(handover::kLevel);
-    h.difficulty = Settings::getString(handover::kDifficulty);
-    h.nextGrade = Settings::getString(handover::kNextGrade);
-    h.gold = Settings::getInt(handover::kGold);
-    h.exp = Settings::getInt(handover::kExp);
-    h.gem = Settings::getInt(handover::kGem);
+    h.curScene = handover::kCurScene.get();
+    h.stage = handover::kStage.get();
+    h.level = handover::kLevel.get();
+    h.difficulty = handover::kDifficulty.get();
+    h.nextGrade = handover::kNextGrade.get();
+    h.gold = handover::kGold.get();
+    h.exp = handover::kExp.get();
+    h.gem = handover::kGem.get();
     return h;
 }
 
@@ -95,7 +94,7 @@ void completeWinTotals(BattleRecord& record, BattleEarnings& earned, int lastGol
     if (handover.curScene == handover::kSceneExam) {
         earned.earnedGrade = handover.nextGrade;
         earned.earnedMaxSlot = kExamSlots;
-        Settings::setString(handover::kNextGrade, handover.nextGrade + "WIN");
+        handover::kNextGrade.set(handover.nextGrade + "WIN");
     }
 }
 
@@ -150,7 +149,7 @@ ExtraReward extraRewardOf(const BattleEarnings& earned, const BattleRecord& reco
 
 ExtraReward payExtraReward(const BattleEarnings& earned, const BattleRecord& record) {
     const ExtraReward half = extraRewardOf(earned, record);
-    Settings::setInt(header_keys::kCountReward, Settings::getInt(header_keys::kCountReward) + 1);
+    header_keys::kCountReward.set(header_keys::kCountReward.get() + 1);
     SaveSystem::getExpEquipedGuardian(half.exp);
     PlayerStatusChange change;
     change.gold = half.gold;
@@ -161,7 +160,7 @@ ExtraReward payExtraReward(const BattleEarnings& earned, const BattleRecord& rec
 
 void settleRevive(BattleRecord& record) {
     record.isRevive = true;
-    Settings::setInt(header_keys::kCountRevive, Settings::getInt(header_keys::kCountRevive) + 1);
+    header_keys::kCountRevive.set(header_keys::kCountRevive.get() + 1);
     record.totalWIN = 0;
     record.totalLOSE = 0;
     record.maxSlot = 0;

@@ -3,10 +3,9 @@
 #include <cstddef>
 
 #include "battle/EquippedEntry.h"
-#include "common/BattleHandover.h"
+#include "data/SettingKeys.h"
 #include "data/StatusEngine.h"
 #include "engine/Random.h"
-#include "engine/Settings.h"
 
 namespace numeria {
 namespace {
@@ -24,9 +23,8 @@ constexpr CardScope kCardScopes[] = {
 };
 
 // The hand-over's card and fragment rates of enemy slots 1..3.
-constexpr std::string_view kCardRates[] = {handover::kCardRate1, handover::kCardRate2, handover::kCardRate3};
-constexpr std::string_view kFragmentRates[] = {handover::kFragmentRate1, handover::kFragmentRate2,
-                                               handover::kFragmentRate3};
+constexpr IntKey kCardRates[] = {handover::kCardRate1, handover::kCardRate2, handover::kCardRate3};
+constexpr IntKey kFragmentRates[] = {handover::kFragmentRate1, handover::kFragmentRate2, handover::kFragmentRate3};
 
 }  // namespace
 
@@ -50,12 +48,12 @@ std::string_view dropItem(int enemySeq, int guardianPosition, BattleEarnings& ea
     if (!card || !fragment) return "";
 
     const auto slot = static_cast<std::size_t>(enemySeq - 1);
-    figures.droprate = dropRateAdditional(Settings::getInt(kCardRates[slot]), guardianPosition);
+    figures.droprate = dropRateAdditional(kCardRates[slot].get(), guardianPosition);
     if (r <= figures.droprate) {
         *card = true;
         return "Card";
     }
-    figures.dropfrate = dropRateAdditional(Settings::getInt(kFragmentRates[slot]), guardianPosition);
+    figures.dropfrate = dropRateAdditional(kFragmentRates[slot].get(), guardianPosition);
     if (r <= figures.dropfrate) {
         *fragment = true;
         return "Fragment";
