@@ -2,11 +2,10 @@
 //
 // Each stand-in shows its scene's name ("SceneTitle"), opens its transition 1 s after
 // it starts, carries the gold, gem and energy header if it is a hub (every stand-in but
-// the dialog scene), and offers the ways on that the finished screen will have, through
-// the same scene change as every real screen (common/SceneChange.h): a
-// "BackToCity" button.
-// So a player can walk the whole game from the first day. A finished screen replaces
-// its stand-in with one line in GameScenes.cpp.
+// the dialog scene), and offers one way on, a "BackToCity" button, through the same
+// scene change as every other screen (common/SceneChange.h). So every scene the others
+// lead to can be entered and left; the scene table (GameScenes.cpp) says which scenes
+// it builds.
 #pragma once
 
 #include "engine/Component.h"

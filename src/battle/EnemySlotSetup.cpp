@@ -56,7 +56,7 @@ std::optional<std::string_view> shadowSpriteFor(const MonsterEntry& row) {
     if (row.shadow == "M") return kShadowM;
     if (row.shadow == "L") return kShadowL;
     if (row.shadow == "blank") return kBlankGuardian;
-    return std::nullopt;  // "XS": the holder keeps shadowXS from step 3
+    return std::nullopt;  // "XS": the holder keeps the shadowXS every shadow starts with
 }
 
 std::vector<float> enemyObjectMoves(const MonsterEntry& row, int displayHeight) {

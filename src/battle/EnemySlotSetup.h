@@ -37,7 +37,7 @@ namespace numeria {
 // The display-height rule: a screen 1999 pixels high or less is small; 2000 and more is not.
 inline constexpr int kSmallScreenMaxHeight = 1999;
 constexpr bool isSmallScreen(int displayHeight) { return displayHeight <= kSmallScreenMaxHeight; }
-inline constexpr float kSmallScreenLift = 20;  // step 5: every enemy object up by 20 on a small screen
+inline constexpr float kSmallScreenLift = 20;  // every enemy object up by 20 on a small screen, after the slots
 
 // Sprites and categories, by the names of ShowMonsterEngine's sprite fields.
 inline constexpr std::string_view kShadowXS = "shadowXS";
@@ -48,7 +48,7 @@ inline constexpr std::string_view kBlankGuardian = "blankGuardian";
 inline constexpr std::string_view kPreviewCategory = "preview";   // picture category of set-up
 inline constexpr std::string_view kFrontBack = "frontback";
 
-// Step 1: the BattleHandover settings read by setMonster, in read order:
+// The BattleHandover settings read by setMonster, in read order:
 // "sel_level" as an int, the others as texts; a missing key reads 0 or "".
 inline constexpr std::array<std::string_view, 6> kHandoverReadOrder = {
     handover::kLevel, handover::kStage, handover::kEnemy1, handover::kEnemy2, handover::kEnemy3, handover::kCurScene};
@@ -76,19 +76,19 @@ const std::array<std::string_view, kSlotStatCount>& slotStatKeys(int slot);
 // What setEnemyNStat writes for a row: the ten settings, in order, always all ten.
 SlotSettings slotSettings(int slot, const MonsterEntry& row);
 
-// The shadow sprite that step 4.3 sets for a row: "shadowS", "shadowM", "shadowL",
+// The shadow sprite a slot shows for its row: "shadowS", "shadowM", "shadowL",
 // "blankGuardian" for the blank row; none for XS (the holder keeps "shadowXS").
 std::optional<std::string_view> shadowSpriteFor(const MonsterEntry& row);
 
-// The vertical moves of a slot's enemy object for a row, in order: offsetY if not 0
-// (step 4.6), then smallScreenOffsetY if the row has one and the screen is small
-// (step 4.7). Step 5's lift is not included (SetMonsterPlan::finalLiftY).
+// The vertical moves of a slot's enemy object for a row, in order: offsetY if not 0,
+// then smallScreenOffsetY if the row has one and the screen is small. The lift of all
+// three objects on a small screen is not included (SetMonsterPlan::finalLiftY).
 std::vector<float> enemyObjectMoves(const MonsterEntry& row, int displayHeight);
 
 // One move: x kept, y + dy, z set to 0.
 constexpr Vec3 moveEnemyObject(Vec3 position, float dy) { return {position.x, position.y + dy, 0}; }
 
-// Everything step 4 does to one slot that has a row.
+// Everything the set-up does to one slot that has a row.
 struct SlotSetup {
     int slot = 0;                                // 1, 2 or 3
     const MonsterEntry* row = nullptr;           // the applied row, never null in a plan
@@ -108,9 +108,9 @@ std::optional<SlotSetup> slotSetup(int slot, std::string_view key, int poolDraw,
 
 // The whole of setMonster after its reads and draws.
 struct SetMonsterPlan {
-    std::string_view initialShadowSprite = kShadowXS;     // step 3, all three shadow holders
+    std::string_view initialShadowSprite = kShadowXS;     // all three shadow holders, before the slots
     std::array<std::optional<SlotSetup>, kEnemySlotCount> slots;  // [0] slot 1 ... [2] slot 3
-    std::optional<float> finalLiftY;                      // step 5: +20 for all three objects on a small screen
+    std::optional<float> finalLiftY;                      // +20 for all three objects on a small screen, after the slots
 };
 
 SetMonsterPlan planSetMonster(const std::array<std::string_view, kEnemySlotCount>& keys,
