@@ -1,18 +1,31 @@
 // The battle scene, in draw order: the backdrop; the battle's logic objects; the enemy
-// slots and the guardian with its summon animations; the header band (question count, exit
-// button, ability badges); the answer banner; the question band; the answer pad; the
-// start screen; the tutorial panel, the exit popup and the result popup with its hub
-// buttons; the sounds.
+// slots with their attack pictures and drops; the guardian with its summon animations,
+// weapon parts and boxes; the header band (guardian icon, question count, battle clock,
+// exit button, ability badges); the enemy band (type, name, HP, countdown); the guardian
+// panels (name, level, operators; HP and SP bars, skill); the answer banner; the
+// question band; the answer pad; the start screen; the tutorial panel, the exit popup,
+// the level-up box and the result popup with its hub buttons; the sounds and the music.
 //
-// Layout (720 x 1280): header band 1184-1280; enemies around y 820; the guardian at
-// y 610; the question band at y 480; the pad's four rows between 46 and 434.
+// The clocks sit on their texts (the battle clock in the header, the enemy's countdown
+// in the enemy band, the SP gauge in the guardian panel), so they update after the
+// logic objects: the question loop reads the input of a frame before the clocks move.
+// Whatever lands in a routine (a hit on the enemy, an enemy's blow) comes after all of
+// them.
+//
+// Layout (720 x 1280): header band 1184-1280; ability badges at 1150; the enemy band at
+// 1090; enemies around y 820; the guardian at y 610 between its two panels; the
+// question band at y 480; the pad's four rows between 46 and 434.
 #include "battle/BattleScene.h"
 
 #include <string>
 
+#include "battle/BackgroundBattle.h"
 #include "battle/BattleHud.h"
+#include "battle/BattlePopups.h"
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
+#include "battle/EnemyParts.h"
+#include "battle/GuardianParts.h"
 #include "battle/MainEnemy.h"
 #include "battle/MainEnemyTimer.h"
 #include "battle/MainSummon.h"
@@ -63,6 +76,33 @@ void addEnemySlot(Element& parent, int slot, float x) {
     picture.size = {220, 220};
     picture.img().sprite = "blankGuardian";
     picture.addComponent<PictureHolder>("ShowEnemy" + n);
+    picture.anim();
+    shadow.anim();
+}
+
+// What the enemy side shows around the slots: the rare encounter's effect over slot 3,
+// the drop pictures of a fall, the enemy's normal attack flying at the guardian and the
+// guardian's own normal attack, all hidden until used.
+void addEnemyEffects(Element& parent) {
+    Element& rare = parent.addChild("EnemyRare");
+    rare.position = {540, 820, 0};
+    rare.size = {260, 260};
+    rare.anim();
+    const auto hidden = [&parent](const char* name, Vec3 at, Vec2 size, const char* sprite) -> Element& {
+        Element& e = parent.addChild(name);
+        e.position = at;
+        e.size = size;
+        e.img().sprite = sprite;
+        e.setShown(false);
+        return e;
+    };
+    hidden("CardGet", {300, 900, 0}, {80, 110}, "cardGet");
+    hidden("FragmentGet", {360, 900, 0}, {80, 80}, "fragmentGet");
+    hidden("GoldGet", {420, 900, 0}, {80, 80}, "goldGet");
+    hidden("NormalAttack", {360, 700, 0}, {140, 140}, "attackNormal").anim();
+    parent.find("NormalAttack")->addComponent<PictureHolder>("AttackEnemyNormal");
+    hidden("AttackGuardianNormal", {360, 780, 0}, {140, 140}, "attackNormal_guardian")
+        .addComponent<PictureHolder>("AttackGuardianNormal");
 }
 
 // The guardian and the animations of its summon, back to front. The summon effects
@@ -77,22 +117,66 @@ void addGuardian(Element& root) {
         e.anim();
         return e;
     };
-    animated("SummonOperatorsBack", {0, 0, 0}, {220, 220});
-    animated("SummonCircle", {0, -60, 0}, {240, 80});
-    animated("SummonAura", {0, 0, 0}, {200, 200});
+    // The summoning pictures of the guardian's grade colour (set at the start button).
+    const auto coloured = [&animated](const char* name, const char* holder, Vec3 at, Vec2 size) {
+        Element& e = animated(name, at, size);
+        e.addComponent<PictureHolder>(holder);
+    };
+    coloured("SummonOperatorsBack", "ShowSummoningOpBack", {0, 0, 0}, {220, 220});
+    coloured("SummonCircle", "ShowSummoningCircle", {0, -60, 0}, {240, 80});
+    coloured("SummonAura", "ShowSummoningAura", {0, 0, 0}, {200, 200});
     animated("SummonShadow", {0, -80, 0}, {140, 30}).img().sprite = "shadowS";
     animated("SummonGuardian", {0, 0, 0}, {160, 160}).img().sprite = "blankGuardian";
     animated("SummonCardDrop", {0, 40, 0}, {100, 140});
-    animated("SummonOperatorsFront", {0, 0, 0}, {220, 220});
-    animated("SummonParticle", {0, 0, 0}, {240, 240});
+    coloured("SummonOperatorsFront", "ShowSummoningOpFront", {0, 0, 0}, {220, 220});
+    coloured("SummonParticle", "ShowSummoningParticle", {0, 0, 0}, {240, 240});
+
+    // Weapon parts of the three species with a special form, shown by their placement.
+    for (const char* bone : {"BunBone1", "BunBone2"}) {
+        Element& e = field.addChild(bone);
+        e.size = {60, 60};
+        e.img().sprite = "attackNormal_bun";
+        e.setShown(false);
+    }
+    Element& blazon = field.addChild("WeaponBlazon");
+    blazon.size = {200, 200};
+    blazon.setShown(false);
+    for (int i = 1; i <= 4; ++i) blazon.addChild("WeaponBlazon" + std::to_string(i)).anim();
+    for (const char* part : {"WeaponEmperonShield", "WeaponEmperonBladeBack", "WeaponEmperonBladeFront"})
+        field.addChild(part).anim();
+
+    // The blow's effect, the received-damage boxes and the heal number over the guardian.
+    Element& effect = field.addChild("NormalAttackEffect");
+    effect.size = {180, 180};
+    effect.img().sprite = "attackNormalEffect";
+    effect.setShown(false);
+    Element& box = panel(field, "DamageReceivedBox", {110, 90, 0}, {120, 56}, kDarkPanel);
+    box.addComponent<DamageReceivedBox>();
+    label(box, "DamageReceived", {0, 0, 0}, {110, 50}, "", 32, kLightText).txt().bold = true;
+    Element& boxSp = panel(field, "DamageReceivedBoxSp", {-110, 90, 0}, {120, 56}, kDarkPanel);
+    boxSp.addComponent<DamageReceivedBoxSp>();
+    label(boxSp, "DamageReceivedSP", {0, 0, 0}, {110, 50}, "", 32, kLightText).txt().bold = true;
+    Element& heal = panel(field, "HealBoxGuardian", {0, 120, 0}, {120, 56}, kLightPanel);
+    heal.addComponent<HealBoxGuardian>();
+    label(heal, "HealBoxGuardianText", {0, 0, 0}, {110, 50}, "", 32).txt().bold = true;
 }
 
 // [SECTION] Header, banner and question band
 
 void addHeader(Element& root, Ctrl& ctrl) {
     Element& band = panel(root, "HeaderBand", {360, 1232, 0}, {720, 96}, kDarkPanel);
-    label(band, "TotalQuestionLabel", {-250, 0, 0}, {180, 48}, "Question", 22, kLightText);
-    label(band, "TotalQuestion", {-130, 0, 0}, {80, 48}, "0", 36, kLightText).txt().bold = true;
+    Element& icon = band.addChild("MainSummonIcon");
+    icon.position = {-310, 0, 0};
+    icon.size = {72, 72};
+    icon.img().sprite = "blankGuardian";
+    icon.addComponent<PictureHolder>("ShowMainSummonIcon");
+    label(band, "TotalQuestionLabel", {-200, 0, 0}, {140, 48}, "Question", 22, kLightText);
+    label(band, "TotalQuestion", {-100, 0, 0}, {80, 48}, "0", 36, kLightText).txt().bold = true;
+    // The battle clock; black on its light plate, red at 30 s or less.
+    panel(band, "CounterTimePlate", {100, 0, 0}, {140, 64}, kLightPanel);
+    Element& clock = label(band, "CounterTime", {100, 0, 0}, {130, 60}, "--", 40);
+    clock.txt().bold = true;
+    clock.addComponent<CounterTime>();
     button(band, "ButtonExit", {290, 0, 0}, {88, 88}, "X", ctrl, "popupExitShow", &Ctrl::popupExitShow).anim();
     Element& badges = root.addChild("AbilityBadges");
     badges.position = {360, 1150, 0};
@@ -100,6 +184,56 @@ void addHeader(Element& root, Ctrl& ctrl) {
         label(badges, "Ability" + std::to_string(i + 1), {-255.0f + 170.0f * static_cast<float>(i), 0, 0}, {160, 36},
               "", 22, kLightText);
     }
+}
+
+// The enemy now fighting: its operator, name, HP and attack countdown.
+void addEnemyBand(Element& root) {
+    Element& band = panel(root, "EnemyBand", {360, 1090, 0}, {672, 60}, kDarkPanel);
+    label(band, "EnemyType", {-290, 0, 0}, {60, 50}, "", 32, kLightText).txt().bold = true;
+    label(band, "EnemyName", {-110, 0, 0}, {280, 50}, "", 28, kLightText);
+    label(band, "EnemyHPLabel", {80, 0, 0}, {60, 50}, "HP", 22, kLightText);
+    Element& hp = label(band, "MainEnemyHP", {150, 0, 0}, {90, 50}, "", 28, kLightText);
+    hp.txt().bold = true;
+    hp.addComponent<MainEnemyHP>();
+    label(band, "EnemyTimerLabel", {230, 0, 0}, {70, 50}, "ATK", 22, kLightText);
+    Element& countdown = label(band, "EnemyTimer", {295, 0, 0}, {60, 50}, "", 32, kLightText);
+    countdown.txt().bold = true;
+    countdown.addComponent<MainEnemyTimer>();
+}
+
+// Left of the guardian: who it is. Right of it: its HP and SP bars and its skill.
+void addGuardianPanels(Element& root) {
+    Element& who = panel(root, "GuardianInfo", {112, 610, 0}, {200, 200}, kDarkPanel);
+    label(who, "TextSummonName", {0, 70, 0}, {190, 40}, "", 22, kLightText).txt().bold = true;
+    label(who, "TextSummonLevelLabel", {-40, 30, 0}, {60, 36}, "Lv", 22, kLightText);
+    label(who, "TextSummonLevel", {20, 30, 0}, {80, 36}, "", 28, kLightText).txt().bold = true;
+    label(who, "TextSummonType", {0, -10, 0}, {190, 40}, "", 32, kLightText).txt().bold = true;
+    label(who, "TextSummonStrongLabel", {-50, -50, 0}, {90, 36}, "Strong", 22, kLightText);
+    label(who, "TextSummonStrong", {40, -50, 0}, {60, 36}, "", 28, kLightText);
+    label(who, "TextSummonWeakLabel", {-50, -85, 0}, {90, 36}, "Weak", 22, kLightText);
+    label(who, "TextSummonWeak", {40, -85, 0}, {60, 36}, "", 28, kLightText);
+
+    Element& bars = panel(root, "GuardianBars", {608, 610, 0}, {200, 200}, kDarkPanel);
+    Element& hpBar = bars.addChild("HpSlider");
+    hpBar.position = {0, 70, 0};
+    hpBar.size = {180, 22};
+    hpBar.slide();
+    Element& hpText = label(bars, "MainSummonHP", {0, 40, 0}, {190, 32}, "", 22, kLightText);
+    hpText.addComponent<MainSummonHP>();
+    Element& spBar = bars.addChild("SpSlider");
+    spBar.position = {0, 0, 0};
+    spBar.size = {180, 22};
+    spBar.slide().fill = {70, 120, 200, 255};
+    Element& spText = label(bars, "MainSummonSp", {0, -30, 0}, {190, 32}, "", 22, kLightText);
+    spText.addComponent<MainSummonSp>();
+    label(bars, "TextSummonSkill", {0, -62, 0}, {190, 32}, "", 22, kLightText);
+    // Shown while the gauge is full; the skill itself comes with the guardian's skills.
+    Element& meter = panel(bars, "SpMeter", {0, 0, 0}, {190, 30}, {255, 200, 90, 120});
+    meter.setShown(false);
+    Element& skill = panel(bars, "ButtonUseSkill", {0, -88, 0}, {180, 40}, kButton);
+    skill.txt().value = "Skill";
+    skill.txt().bold = true;
+    skill.setShown(false);
 }
 
 void addAnswerBanner(Element& root) {
@@ -150,6 +284,14 @@ void addStartScreen(Element& root, Ctrl& ctrl) {
     Element& screen = panel(root, "InitiateScreen", {360, 640, 0}, {720, 1280}, kDim);
     screen.anim();
     screen.bind("startScreenBackground", [] {});  // nothing behind it is tapped before the start
+    // The equipped guardian waits on the start screen in its grade's colour.
+    Element& colour = screen.addChild("SummonColor");
+    colour.position = {0, 80, 0};
+    colour.size = {360, 360};
+    colour.img().sprite = "colorBlank";
+    colour.addComponent<PictureHolder>("ShowSummonColor");
+    label(screen, "TextInitiateSummonName", {0, -150, 0}, {600, 60}, "", 36, kLightText)
+        .txt().bold = true;
     button(screen, "ButtonStartSummon", {0, -340, 0}, {320, 120}, "Start", ctrl, "PressStartBattle",
            &Ctrl::PressStartBattle).anim();
 }
@@ -171,10 +313,35 @@ void addExitPopup(Element& root, Ctrl& ctrl) {
     button(body, "ButtonExitYes", {150, -100, 0}, {240, 88}, "Yes", ctrl, "toCity", &Ctrl::toCity);
 }
 
-// The battle's end fills this popup; its button leads on by game progress, and the row
-// of hub buttons above it straight to a hub (each shows "isClicked" as the scene closes).
+// The level-up box after a battle end that raised the guardian's level.
+void addLevelUpBox(Element& root) {
+    Element& box = panel(root, "BoxLevelup", {360, 700, 0}, {500, 400}, kLightPanel);
+    Element& fit = box.addChild("LevelupGuardian");
+    fit.position = {0, 60, 0};
+    fit.size = {200, 200};
+    fit.addComponent<PictureHolder>("ShowLevelupGuardian");
+    box.setShown(false);
+}
+
+// The battle's end fills this popup (its frame BoxPopup, its result panel
+// BoxPopupQuestComplete); its button leads on by game progress, and the row of hub
+// buttons above it straight to a hub (each shows "isClicked" as the scene closes).
 void addResultPopup(Element& root, Ctrl& ctrl) {
-    Element& body = popup(root, "PopupResult", "Battle over", 400);
+    Element& body = popup(root, "PopupResult", "Battle over", 640);
+    root.find("PopupResult")->addComponent<BoxPopup>();
+    Element& results = body.addChild("PopupResultQuest");
+    results.addComponent<BoxPopupQuestComplete>();
+    const float rowY[] = {220, 185, 150, 115};
+    const char* rowNames[][2] = {{"TextStageLabel", "Stage"}, {"TextLevelLabel", "Level"},
+                                 {"TextDifficultyLabel", "Difficulty"}, {"TextTimeLabel", "Time"}};
+    const char* rowValues[] = {"TextStage", "TextLevel", "TextDifficulty", "TextTime"};
+    for (int i = 0; i < 4; ++i) {
+        label(results, rowNames[i][0], {-150, rowY[i], 0}, {200, 36}, rowNames[i][1], 28);
+        label(results, rowValues[i], {100, rowY[i], 0}, {300, 36}, "", 28);
+    }
+    label(results, "TextRewardLabel", {-150, 40, 0}, {200, 110}, "Exp\nGold\nGems", 28);
+    label(results, "TextReward", {100, 40, 0}, {300, 110}, "", 28);
+    label(results, "TextPhiQuotes", {0, -60, 0}, {560, 70}, "", 28);
     struct HubWay {
         const char* name;
         const char* text;
@@ -191,20 +358,21 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
     };
     for (int i = 0; i < 5; ++i) {
         const HubWay& way = ways[i];
-        Element& hub = button(body, way.name, {-224.0f + 112.0f * static_cast<float>(i), -10, 0}, {104, 104}, way.text,
+        Element& hub = button(body, way.name, {-224.0f + 112.0f * static_cast<float>(i), -160, 0}, {104, 104}, way.text,
                               ctrl, way.operation, way.op);
         hub.txt().fontSize = 20;
         ctrl.*way.animator = &hub.anim();
     }
-    button(body, "ButtonResult", {0, -130, 0}, {280, 88}, "Continue", ctrl, "afterBatleRedirect",
+    button(body, "ButtonResult", {0, -260, 0}, {280, 88}, "Continue", ctrl, "afterBatleRedirect",
            &Ctrl::afterBatleRedirect);
 }
 
 void addSounds(Element& root) {
     Element& sounds = root.addChild("Sounds");
-    for (const char* name : {"DamageTRUE1", "DamageTRUE2", "DamageFALSE", "SummonCardSet", "SummonCircleEffect",
-                             "SummonSoundD", "SummonSoundC", "SummonSoundB", "SummonSoundA", "SummonSoundS",
-                             "ButtonClick"}) {
+    for (const char* name : {"DamageTRUE1", "DamageTRUE2", "DamageFALSE", "DamageReceived1", "SummonDie",
+                             "SmallExplosion", "SummonCardSet", "SummonCircleEffect", "SummonSoundD", "SummonSoundC",
+                             "SummonSoundB", "SummonSoundA", "SummonSoundS", "ButtonClick", "MusicNormal",
+                             "MusicTimeout", "MusicBoss1", "MusicRare", "MusicWin", "MusicLose"}) {
         Element& e = sounds.addChild(name);
         std::string clip = name;
         clip[0] = static_cast<char>(clip[0] - 'A' + 'a');
@@ -226,9 +394,7 @@ void buildBattleScene(Scene& scene) {
     root.addChild("MainEnemy").addComponent<MainEnemy>();
     root.addChild("ShowMonsterEngine").addComponent<ShowMonsterEngine>();
     root.addChild("MainSummon").addComponent<MainSummon>();
-    root.addChild("CounterTime").addComponent<CounterTime>();
-    root.addChild("MainEnemyTimer").addComponent<MainEnemyTimer>();
-    root.addChild("MainSummonSp").addComponent<MainSummonSp>();
+    root.addChild("BackgroundBattle").addComponent<BackgroundBattle>();
     root.addChild("Calculate").addComponent<Calculate>();
     auto& ctrl = root.addChild("TouchController").addComponent<TouchController>();
 
@@ -236,15 +402,19 @@ void buildBattleScene(Scene& scene) {
     addEnemySlot(enemies, 1, 180);
     addEnemySlot(enemies, 2, 360);
     addEnemySlot(enemies, 3, 540);
+    addEnemyEffects(enemies);
     addGuardian(root);
 
     addHeader(root, ctrl);
+    addEnemyBand(root);
+    addGuardianPanels(root);
     addAnswerBanner(root);
     addQuestionBand(root);
     addPad(root, ctrl);
     addStartScreen(root, ctrl);
     addTutorialPanel(root, ctrl);
     addExitPopup(root, ctrl);
+    addLevelUpBox(root);
     addResultPopup(root, ctrl);
     addSounds(root);
     ctrl.buttonClick = &scene.find("ButtonClick")->snd();

@@ -3,7 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "battle/BackgroundBattle.h"
 #include "battle/BattleHud.h"
+#include "battle/BattlePopups.h"
+#include "battle/EnemyParts.h"
+#include "battle/GuardianParts.h"
 #include "battle/CounterTime.h"
 #include "battle/HitClass.h"
 #include "battle/MainEnemy.h"
@@ -47,6 +51,24 @@ void Calculate::Start() {
     summonShadow = animatorOf(s, "SummonShadow");
     answerResult = animatorOf(s, "AnswerResult");
     anserResultText = s.find("AnswerResultText");
+    damageReceivedBox = s.findObjectOfType<DamageReceivedBox>();
+    damageReceivedBoxSp = s.findObjectOfType<DamageReceivedBoxSp>();
+    boxPopup = s.findObjectOfType<BoxPopup>();
+    boxPopupQuestComplete = s.findObjectOfType<BoxPopupQuestComplete>();
+    backgroundBattle = s.findObjectOfType<BackgroundBattle>();
+    healBoxGuardian = s.findObjectOfType<HealBoxGuardian>();
+    damageReceived = s.find("DamageReceived");
+    damageReceivedSP = s.find("DamageReceivedSP");
+    damageReceived1 = soundOf(s, "DamageReceived1");
+    summonDieSound = soundOf(s, "SummonDie");
+    textTitle = s.find("PopupResultTitle");
+    textStage = s.find("TextStage");
+    textLevel = s.find("TextLevel");
+    textDifficulty = s.find("TextDifficulty");
+    textTime = s.find("TextTime");
+    textReward = s.find("TextReward");
+    textPhiQuotes = s.find("TextPhiQuotes");
+    battleOver = false;
 
     ratePlus = handover::kRatePlus.get();
     rateMinus = handover::kRateMinus.get();
@@ -91,21 +113,21 @@ void Calculate::inputStep() {
     // right one would start no hit, so nothing would ever free the lock again and the
     // battle would take no answer after the popup closes.
     const bool clockRuns = counterTime && counterTime->startCounter;
-    if ((inputKey == "ok" || Input::getKeyDown("space")) && !isAttack && clockRuns) {
+    if ((inputKey == "ok" || Input::getKeyUp("space")) && !isAttack && clockRuns) {
         isAttack = true;
         checkAnswer();
     }
-    if ((inputKey == "delete" || Input::getKeyDown("backspace")) && currentDigit > 0) typeDelete();
-    if (inputKey == "minus" || Input::getKeyDown("-") || Input::getKeyDown("+")) typeMinus();
+    if ((inputKey == "delete" || Input::getKeyUp("backspace")) && currentDigit > 0) typeDelete();
+    if (inputKey == "minus" || Input::getKeyUp("-") || Input::getKeyUp("+")) typeMinus();
     if (currentDigit < limitDigit) {
         for (const char* key : kDigitKeys) {
-            if (inputKey == key || Input::getKeyDown(key)) {
+            if (inputKey == key || Input::getKeyUp(key)) {
                 typeDigit(key[0]);
                 break;
             }
         }
     }
-    if (Input::getKeyDown("w") && !isAttack && clockRuns) {
+    if (Input::getKeyUp("w") && !isAttack && clockRuns) {
         // Debugging aid: the right answer, scored as a critical hit.
         if (const auto right = rightResult(operators, {questionNumber1, questionNumber2})) {
             isAttack = true;

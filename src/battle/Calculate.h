@@ -1,4 +1,5 @@
-// Calculate: the battle's rules component; here, its question loop.
+// Calculate: the battle's rules component: the question loop, the damage hand-offs and
+// the battle's one end.
 //
 // It makes the arithmetic questions from the handed-over operator shares and
 // difficulty (settings "sel_rateplus", "sel_rateminus", "sel_ratemultiply",
@@ -13,7 +14,19 @@
 // the battle's end), as such an answer could never be resolved.
 //
 // Keyboard: Space = OK, Backspace = delete, "-" or "+" = sign, the main-row digits;
-// "w" answers the current question right as a critical hit (a debugging aid).
+// "w" answers the current question right as a critical hit (a debugging aid). Keys
+// count in the frame they are released, like a tap on the pad.
+//
+// The battle is over once the last enemy falls, the guardian falls or time runs out:
+// one mark (isBattleOver) set by whichever comes first and cleared only by a revive.
+// While it is set no hit lands on either side, no second end runs, and the exit popup
+// neither opens nor restarts a clock, so a battle never ends twice. BattleEnd() is the
+// one place where a battle ends (CalculateBattleEnd.cpp); the win hand-over and the
+// guardian's fall call it, then fill the result popup.
+//
+// Hits (CalculateDamage.cpp): a right answer hits the enemy by its base damage for now,
+// and an enemy's blow takes its attack from the guardian's HP; the damage rules replace
+// those two amounts. Either lands only while the battle clock runs.
 #pragma once
 
 #include <array>
@@ -25,7 +38,13 @@
 namespace numeria {
 
 class Animator;
+class BackgroundBattle;
+class BoxPopup;
+class BoxPopupQuestComplete;
 class CounterTime;
+class DamageReceivedBox;
+class DamageReceivedBoxSp;
+class HealBoxGuardian;
 class Element;
 class MainEnemy;
 class MainEnemyTimer;
@@ -77,6 +96,24 @@ public:
     Animator* summonShadow = nullptr;
     Animator* answerResult = nullptr;  // the answer-result banner
     Element* anserResultText = nullptr;
+    DamageReceivedBox* damageReceivedBox = nullptr;
+    DamageReceivedBoxSp* damageReceivedBoxSp = nullptr;
+    BoxPopup* boxPopup = nullptr;
+    BoxPopupQuestComplete* boxPopupQuestComplete = nullptr;
+    BackgroundBattle* backgroundBattle = nullptr;
+    HealBoxGuardian* healBoxGuardian = nullptr;
+    Element* damageReceived = nullptr;    // the number of a normal enemy hit
+    Element* damageReceivedSP = nullptr;  // the number of a special enemy hit
+    SoundSource* damageReceived1 = nullptr;
+    SoundSource* summonDieSound = nullptr;  // "SummonDie": the guardian's fall by a hit
+    // The result popup's texts.
+    Element* textTitle = nullptr;
+    Element* textStage = nullptr;
+    Element* textLevel = nullptr;
+    Element* textDifficulty = nullptr;
+    Element* textTime = nullptr;
+    Element* textReward = nullptr;
+    Element* textPhiQuotes = nullptr;
 
     void Start() override;
     void Update() override;
@@ -94,10 +131,28 @@ public:
     void animateIddle();
     Routine waitSetAttackFalse();
 
+    // [SECTION] Enemy hits (CalculateDamage.cpp)
+    // An enemy's blow of `enemyDamage` of kind "normal" or "skill" on the guardian.
+    void calculateReceiveDamage(int enemyDamage, const std::string& type);
+
+    // [SECTION] The battle's end (CalculateBattleEnd.cpp)
+    bool isBattleOver() const { return battleOver; }
+    // Sets the mark; false when it was set already (the battle has ended).
+    bool markBattleOver();
+    // Clears the mark: only a revive gives the battle a second life.
+    void clearBattleOver() { battleOver = false; }
+    void BattleEnd();
+    void setBattleWINPopup();
+    void setBattleLOSEPopup();
+    int battleEndCount = 0;  // battle ends run in this scene
+
 private:
+    bool battleOver = false;
+
     void inputStep();
     void scoreRight(const std::string& category, int baseDamage, bool critical);
-    Routine closeHitBoxAfter(float seconds);
+    void fillResultTexts();
+    Routine hitPicture(int carriedHp);
 };
 
 }  // namespace numeria

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "battle/BattleNumbers.h"  // ceilProduct, the battle's rounding of a factor
+
 namespace numeria {
 
 struct HitClass {
@@ -14,9 +16,5 @@ struct HitClass {
 };
 
 HitClass hitClassFor(int op, int strong, int weak, int atk);
-
-// The battle's rounding of a factor: n and f as 32-bit floats, their 32-bit product
-// taken up to the next integer (30 % of 50 gives 16).
-int ceilProduct(int n, float f);
 
 }  // namespace numeria

@@ -2,25 +2,69 @@
 
 #include <string>
 
+#include "battle/BackgroundBattle.h"
+#include "battle/BattlePopups.h"
+#include "battle/Calculate.h"
+#include "battle/CounterTime.h"
+#include "battle/EnemySlotSetup.h"
+#include "battle/EnemySpecialAttacks.h"
+#include "battle/MainEnemyTimer.h"
+#include "battle/MainSummon.h"
+#include "battle/ShowMonsterEngine.h"
+#include "common/BattleHandover.h"
 #include "engine/Element.h"
+#include "engine/PictureHolder.h"
+#include "engine/Scene.h"
+#include "engine/SceneParts.h"
 #include "engine/Settings.h"
 
 namespace numeria {
+namespace {
+
+// Positions of a slot's settings in slotStatKeys().
+enum SlotStat { kName = 0, kHp = 1, kAtk = 2, kSpd = 3, kExp = 4, kGold = 5, kType = 6, kStrong = 7 };
+
+std::string_view slotKey(int slot, SlotStat stat) { return slotStatKeys(slot)[stat]; }
+
+}  // namespace
 
 void MainEnemy::Start() {
-    enemy1move = "normal";
-    enemy2move = "normal";
-    enemy3move = "normal";
     startCounter = false;
-}
+    Scene& s = scene();
+    enemy_name_type = s.find("EnemyName");
+    enemy_type = s.find("EnemyType");
+    for (std::size_t i = 0; i < enemyGuardian.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        enemyGuardian[i] = animatorOf(s, "ShowEnemy" + n);
+        enemyShadow[i] = animatorOf(s, "ShowEnemyBattleShadow" + n);
+    }
+    enemyRare = animatorOf(s, "EnemyRare");
+    smallExplosion = soundOf(s, "SmallExplosion");
+    cardGet = s.find("CardGet");
+    FragmentGet = s.find("FragmentGet");
+    goldGet = s.find("GoldGet");
+    attackEnemyNormal = PictureHolder::find(s, "AttackEnemyNormal");
+    bunBone1 = s.find("BunBone1");
+    bunBone2 = s.find("BunBone2");
+    backgroundBattle = s.findObjectOfType<BackgroundBattle>();
+    showMonsterEngine = s.findObjectOfType<ShowMonsterEngine>();
+    boxPopup = s.findObjectOfType<BoxPopup>();
+    boxPopupQuestComplete = s.findObjectOfType<BoxPopupQuestComplete>();
+    counterTime = s.findObjectOfType<CounterTime>();
+    mainEnemyTimer = s.findObjectOfType<MainEnemyTimer>();
+    mainSummon = s.findObjectOfType<MainSummon>();
+    calculate = s.findObjectOfType<Calculate>();
 
-void MainEnemy::setInitialStat() {
-    // A one-enemy battle fights only in slot 3.
-    enemySeq = Settings::getInt("number_enemy") == 1 ? 3 : 1;
-    const std::string prefix = "en" + std::to_string(enemySeq) + "_";
-    currentHP = Settings::getInt(prefix + "hp");
-    strong = Settings::hasKey(prefix + "strong") ? Settings::getInt(prefix + "strong") : 9;
-    startCounter = true;
+    earnedGold = earnedGem = earnedExp = earnedMaxSlot = 0;
+    earnedGrade.clear();
+    earnedDrop1 = earnedDrop2 = earnedDrop3 = false;
+    earnedFragmentDrop1 = earnedFragmentDrop2 = earnedFragmentDrop3 = false;
+    for (Element* drop : {cardGet, goldGet, FragmentGet})
+        if (drop) drop->setShown(false);
+    isUseSP = false;
+    isImune = false;
+    damageReduce = 1.0f;
+    enemy1move = enemy2move = enemy3move = "normal";
 }
 
 std::string* MainEnemy::idleStyleField(int slot) {
@@ -41,12 +85,191 @@ std::string_view MainEnemy::idleStyle(int slot) const {
     }
 }
 
-void MainEnemy::startIdle(int slot, Element& picture, Element& shadow) const {
+// [SECTION] Slots coming on and falling
+
+void MainEnemy::loadSlot(int slot) {
+    enemyName = Settings::getString(slotKey(slot, kName));
+    maxhp = Settings::getInt(slotKey(slot, kHp));
+    atk = Settings::getInt(slotKey(slot, kAtk));
+    spd = Settings::getInt(slotKey(slot, kSpd));
+    type = Settings::getString(slotKey(slot, kType));
+    strong = Settings::getInt(slotKey(slot, kStrong));
+}
+
+void MainEnemy::showLabels() {
+    if (enemy_name_type) enemy_name_type->txt().value = enemyName;
+    if (enemy_type) enemy_type->txt().value = type;
+}
+
+void MainEnemy::setIdle(int slot) {
     const std::string_view style = idleStyle(slot);
     const char* flag = style == "normal" ? "startIddle" : style == "frontback" ? "startIddleFB" : nullptr;
     if (!flag) return;
-    picture.anim().setBool(flag, true);
-    shadow.anim().setBool(flag, true);
+    const auto i = static_cast<std::size_t>(slot - 1);
+    setFlag(enemyGuardian[i], flag, true);
+    setFlag(enemyShadow[i], flag, true);
+}
+
+void MainEnemy::enemyAppear(int slot) {
+    const auto i = static_cast<std::size_t>(slot - 1);
+    setFlag(enemyGuardian[i], "startAppear", true);
+    setFlag(enemyShadow[i], "startAppear", true);
+    setIdle(slot);
+}
+
+void MainEnemy::enemyFall(int slot) {
+    const auto i = static_cast<std::size_t>(slot - 1);
+    setFlag(enemyGuardian[i], "startDie", true);
+    setFlag(enemyShadow[i], "startDie", true);
+}
+
+void MainEnemy::restartCountdown() {
+    if (!mainEnemyTimer) return;
+    mainEnemyTimer->enemySpd = spd;
+    mainEnemyTimer->enemyCounter = static_cast<float>(spd);
+}
+
+void MainEnemy::setInitialStat() {
+    loadSlot(1);
+    enemySeq = 1;
+    currentHP = maxhp;
+    showLabels();
+    enemyAppear(1);
+    startCounter = true;
+    if (Settings::getInt(handover::kNumberEnemy) == handover::kOnlyLastEnemy) oneEnemyInitiate();
+    setEnemyNormalAttack(Settings::getString(handover::kEnemy1));
+}
+
+void MainEnemy::oneEnemyInitiate() {
+    enemySeq = 3;
+    enemyFall(1);
+    enemyAppear(3);
+    loadSlot(3);
+    currentHP = maxhp;
+    showLabels();
+    restartCountdown();
+    setEnemyNormalAttack(Settings::getString(handover::kEnemy3));
+}
+
+void MainEnemy::enemyDefeat() {
+    // Once the battle is over (won, or lost and not revived) no enemy falls or comes on.
+    if (calculate && calculate->isBattleOver()) return;
+    if (currentHP <= 0 && startCounter) {
+        play(smallExplosion);
+        if (enemySeq == 1) {
+            enemyFall(1);
+            enemyAppear(2);
+            dropItem(1);
+            showDropGold();
+            loadSlot(2);
+            earnedGold += Settings::getInt(slotKey(1, kGold));
+            earnedExp += Settings::getInt(slotKey(1, kExp));
+            setEnemyNormalAttack(Settings::getString(handover::kEnemy2));
+        } else if (enemySeq == 2) {
+            if (isRareEncounter(Settings::getString(handover::kRareGuardian))) {
+                setFlag(enemyRare, "isRare", true);
+                if (backgroundBattle) {
+                    backgroundBattle->stopMusicAll();
+                    backgroundBattle->startMusicRare();
+                }
+            } else if (Settings::getInt(handover::kLevel) == 8 && backgroundBattle) {
+                backgroundBattle->stopMusicAll();
+                backgroundBattle->startMusicBoss1();
+            }
+            enemyFall(2);
+            enemyAppear(3);
+            dropItem(2);
+            showDropGold();
+            loadSlot(3);
+            earnedGold += Settings::getInt(slotKey(2, kGold));
+            earnedExp += Settings::getInt(slotKey(2, kExp));
+            setEnemyNormalAttack(Settings::getString(handover::kEnemy3));
+        } else {
+            enemyFall(3);
+            ++enemySeq;
+            dropItem(3);
+            showDropGold();
+            currentHP = 0;
+            if (calculate) calculate->markBattleOver();
+            if (counterTime) counterTime->startCounter = false;
+            startCounter = false;
+            if (mainEnemyTimer) mainEnemyTimer->startCounter = false;
+            startRoutine(endBattleWithDelay());
+        }
+        if (enemySeq <= 2) {
+            ++enemySeq;
+            currentHP = maxhp;
+            showLabels();
+            // The newcomer's countdown starts over from its own speed; armed or not
+            // stays as the fallen enemy's countdown left it.
+            restartCountdown();
+        }
+    }
+    if (currentHP <= 0) return;
+    if (currentHP <= maxhp / 2 && startCounter && enemySeq == 3 && !isUseSP) {
+        isUseSP = true;
+        startSpecialAttack(Settings::getString(handover::kEnemy3));
+    }
+}
+
+void MainEnemy::startSpecialAttack(std::string_view key) {
+    specialAttack = specialAttackFor(key);
+    if (key == "legendBun") {
+        if (showMonsterEngine) showMonsterEngine->setBunSPForm();
+        for (Element* bone : {bunBone1, bunBone2})
+            if (bone) bone->img().sprite = "attackNormal_bun_sp";
+        if (attackEnemyNormal) attackEnemyNormal->setSprite("attackNormal_bun_sp");
+    } else if (key == "legendMultiDragon") {
+        if (showMonsterEngine) showMonsterEngine->setBlazonSPForm();
+        if (attackEnemyNormal) attackEnemyNormal->setSprite("attackNormal_blazon_sp");
+    }
+}
+
+// [SECTION] Attacks
+
+void MainEnemy::enemyStartAttack() {
+    if (enemySeq >= 1 && enemySeq <= 3) {
+        const auto i = static_cast<std::size_t>(enemySeq - 1);
+        setFlag(enemyGuardian[i], "startAttack", true);
+        setFlag(enemyShadow[i], "startAttack", true);
+    }
+    startRoutine(waitReIddle());
+}
+
+Routine MainEnemy::waitReIddle() {
+    co_await wait(kReIdleDelay);
+    enemyStartIddle();
+}
+
+void MainEnemy::enemyStartIddle() {
+    // The enemy fighting when the 0.2 s are up, which may be a newcomer.
+    if (enemySeq < 1 || enemySeq > 3) return;
+    const auto i = static_cast<std::size_t>(enemySeq - 1);
+    setIdle(enemySeq);
+    setFlag(enemyGuardian[i], "startAttack", false);
+    setFlag(enemyShadow[i], "startAttack", false);
+}
+
+// [SECTION] The win
+
+Routine MainEnemy::endBattleWithDelay() {
+    co_await wait(kWinHandOverDelay);
+    if (!calculate) co_return;
+    calculate->totalWIN = 1;
+    earnedGold += Settings::getInt(slotKey(3, kGold));
+    earnedExp += Settings::getInt(slotKey(3, kExp));
+    earnedGold += Settings::getInt(handover::kGold);
+    earnedExp += Settings::getInt(handover::kExp);
+    earnedGem += Settings::getInt(handover::kGem);
+    if (Settings::getString(handover::kCurScene) == handover::kSceneExam) {
+        earnedGrade = Settings::getString(handover::kNextGrade);
+        earnedMaxSlot = 12;
+        Settings::setString(handover::kNextGrade, earnedGrade + "WIN");
+    }
+    calculate->BattleEnd();
+    calculate->setBattleWINPopup();
+    if (boxPopup) boxPopup->show();
+    if (boxPopupQuestComplete) boxPopupQuestComplete->show();
 }
 
 }  // namespace numeria

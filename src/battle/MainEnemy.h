@@ -1,17 +1,30 @@
-// MainEnemy: the battle's enemy actor.
+// MainEnemy: the enemy side of a battle, and the enemy fighting now.
 //
-// It holds what the enemy set-up writes: the idle style of each enemy slot, "normal" or
-// "frontback". The battle sets all three to "normal" when its scene starts;
-// the set-up then writes "frontback" for each slot whose monster moves front to back.
-// Whenever an enemy comes on, startIdle() sets the matching animation flag on its
-// picture and its shadow.
+// Up to three enemies (slots 1, 2, 3) fight one after another. At the start button
+// setInitialStat() loads slot 1 from the EnemySlotStats settings the roster has just
+// written (a one-enemy battle goes straight to slot 3, and enemy 1 falls at once), and
+// marks the enemy side live (startCounter), which opens answer typing.
 //
-// setInitialStat() brings the first enemy on (slot 1, or slot 3 alone in a one-enemy
-// battle) with its HP and strong operator from the slot settings, and marks the enemy
-// side as running (startCounter), which opens answer typing. The enemy's pictures,
-// motion, countdown, fall and the next enemy come with the enemy combatants.
+// Enemy HP protocol: whatever changes the current enemy's HP by a hit stores the new
+// value in currentHP (it may go below 0) and at once calls enemyDefeat(). At 0 or less
+// the enemy falls: after slot 1 or 2 its gold and exp go into the earned totals and the
+// next slot comes on in the same instant, its countdown restarted from its speed; after
+// slot 3 the battle is won: enemySeq becomes 4, the battle-over mark is set, the clock,
+// the enemy side and the countdown stop, and 1.7 s later the win hand-over
+// (endBattleWithDelay) ends the battle and opens the win popup. A hit that leaves the
+// third enemy at half its HP or less starts its special attack, once a battle.
+//
+// Every enemy that comes on shows "startAppear" and then its idle flag by its move
+// style ("startIddle" for "normal", "startIddleFB" for "frontback"); after each attack
+// it returns to that idle flag 0.2 s later (waitReIddle).
+//
+// Not here yet, each with its own part of the battle: the drop roll and the gold
+// picture (dropItem, showDropGold), the normal-attack pictures by enemy family
+// (setEnemyNormalAttack), and the special attacks' routines (startSpecialAttack only
+// records which one the table picked, and swaps the legendary enemies' pictures).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,31 +32,97 @@
 
 namespace numeria {
 
+class Animator;
+class BackgroundBattle;
+class BoxPopup;
+class BoxPopupQuestComplete;
+class Calculate;
+class CounterTime;
 class Element;
+class MainEnemyTimer;
+class MainSummon;
+class PictureHolder;
+class ShowMonsterEngine;
+class SoundSource;
 
 class MainEnemy : public Component {
 public:
-    std::string enemy1move = "normal";
-    std::string enemy2move = "normal";
-    std::string enemy3move = "normal";
-    bool startCounter = false;  // the enemy side runs: from the start button to the last fall
-    int enemySeq = 0;           // the slot now fighting, 1..3; 4 after the last has fallen
-    int currentHP = 0;          // may go below 0 on the finishing hit
-    int strong = 9;             // the current enemy's strong operator; 9 for none
+    static constexpr float kWinHandOverDelay = 1.7f;  // seconds from the last fall to the win popup
+    static constexpr float kReIdleDelay = 0.2f;       // seconds from an attack back to idle
+
+    // [SECTION] The current enemy
+    std::string enemyName;
+    std::string type;            // operator symbol, for the type label
+    int strong = 9;              // strong operator code; 9 for none
+    int maxhp = 0;
+    int currentHP = 0;           // may go below 0 on the finishing hit
+    int atk = 0;                 // raw damage of one normal attack
+    int spd = 0;                 // the attack countdown in whole seconds
+    int enemySeq = 1;            // 1..3 the slot fighting; 4 once the last has fallen
+
+    // [SECTION] The enemy side
+    int earnedGold = 0, earnedGem = 0, earnedExp = 0;
+    std::string earnedGrade;
+    int earnedMaxSlot = 0;
+    bool earnedDrop1 = false, earnedDrop2 = false, earnedDrop3 = false;
+    bool earnedFragmentDrop1 = false, earnedFragmentDrop2 = false, earnedFragmentDrop3 = false;
+    bool startCounter = false;   // the enemy side is live: from the start button to the last fall
+    std::string enemy1move = "normal", enemy2move = "normal", enemy3move = "normal";
+    bool isUseSP = false;        // the special attack has started
+    float damageReduce = 1.0f;   // factor on the guardian's answer damage
+    bool isImune = false;        // no answer damage while true
+    std::string specialAttack;   // the special attack the table picked, "" until one starts
+
+    // [SECTION] Partners and scene parts, found at scene start
+    Element* enemy_name_type = nullptr;  // the name label
+    Element* enemy_type = nullptr;       // the type label
+    std::array<Animator*, 3> enemyGuardian{};  // each slot's picture
+    std::array<Animator*, 3> enemyShadow{};    // and its shadow
+    Animator* enemyRare = nullptr;
+    SoundSource* smallExplosion = nullptr;
+    Element* cardGet = nullptr;
+    Element* FragmentGet = nullptr;
+    Element* goldGet = nullptr;
+    PictureHolder* attackEnemyNormal = nullptr;
+    Element* bunBone1 = nullptr;
+    Element* bunBone2 = nullptr;
+    BackgroundBattle* backgroundBattle = nullptr;
+    ShowMonsterEngine* showMonsterEngine = nullptr;
+    BoxPopup* boxPopup = nullptr;
+    BoxPopupQuestComplete* boxPopupQuestComplete = nullptr;
+    CounterTime* counterTime = nullptr;
+    MainEnemyTimer* mainEnemyTimer = nullptr;
+    MainSummon* mainSummon = nullptr;
+    Calculate* calculate = nullptr;
 
     void Start() override;
 
-    // The idle style of slot 1, 2 or 3 ("" for another slot).
+    // The idle style of slot 1, 2 or 3 ("" for another slot), and its field.
     std::string_view idleStyle(int slot) const;
-    // The field of slot 1, 2 or 3; null for another slot.
     std::string* idleStyleField(int slot);
 
-    // Sets "startIddle" (normal) or "startIddleFB" (frontback) on a slot's picture and
-    // shadow; any other value sets neither.
-    void startIdle(int slot, Element& picture, Element& shadow) const;
-
-    // The first enemy comes on and the enemy side starts running.
     void setInitialStat();
+    void oneEnemyInitiate();
+    void enemyDefeat();
+    void enemyStartAttack();
+    void enemyStartIddle();
+    // The normal-attack picture of an enemy key; comes with the enemies' attack
+    // pictures, until then the picture stays as it is.
+    void setEnemyNormalAttack(std::string_view) {}
+
+private:
+    void loadSlot(int slot);
+    void showLabels();
+    void enemyAppear(int slot);
+    void enemyFall(int slot);
+    void setIdle(int slot);
+    void restartCountdown();
+    void startSpecialAttack(std::string_view key);
+    // The drop roll of a fallen slot and its gold picture: come with the enemy drops.
+    void dropItem(int) {}
+    void showDropGold() {}
+    Routine waitReIddle();
+    Routine endBattleWithDelay();
 };
 
 }  // namespace numeria

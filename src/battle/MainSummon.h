@@ -1,37 +1,137 @@
 // MainSummon: the equipped guardian as a battle unit.
 //
-// setSummonBaseStat() loads the equipped guardian's battle stats from the species
-// service (GuardianMasterData), with full HP and SP 0, as the start button needs them:
-// its operators decide the hit class, its time sets the battle clock, its grade the
-// arrival sound. Its size, place and idle style (setSummonSizeMovement) and everything
-// it does in the fight come with the guardian's battle unit; until then it keeps the
-// "normal" idle style.
+// setSummonBaseStat() loads the equipped guardian from the species service
+// (GuardianMasterData) with full HP and SP 0: its stats, its HP and SP bars, its name,
+// operator, strong and weak operator, level and skill name, its pictures (the guardian,
+// the level-up box, the header icon) and the summoning pictures of its grade colour.
+// The start button loads it, and so do a revive, every battle end and the extra-reward
+// video; a load never touches the special form, the SP gauge's state or the clock.
+//
+// summonDie() is the guardian's fall, by HP 0 (the received-hit rule) or by time-up
+// (the battle clock). It runs once a battle: the battle-over mark (Calculate) refuses a
+// second fall, and a fall after the last enemy's, so a battle never ends twice. It ends
+// the battle (Calculate::BattleEnd), fills the loss popup, plays the return, cancels
+// the skills (which empties the HP bar) and opens the popup 1.5 s later.
+//
+// The skills act through the setters below; the special form swaps the guardian's
+// picture and its weapon parts for three species (14, 16, 161). Where the guardian
+// stands and how it idles (setSummonSizeMovement) comes with the placement table;
+// until then it keeps the "normal" idle style.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace numeria {
 
+class Animator;
+class BoxPopup;
+class BoxPopupQuestComplete;
+class Calculate;
+class Element;
 class GuardianMasterData;
+class MainSummonSp;
+class PictureHolder;
 
 class MainSummon : public Component {
 public:
-    int hp = 0, currentHp = 0;
+    // Placeholder time before the start button loads the guardian: above the clock's
+    // 30 s mark, so the clock stays black and the low-time track silent before the fight.
+    static constexpr float kTimeBeforeStart = 999.0f;
+
+    // [SECTION] The unit
+    int guardianID = 0;          // uniqueId of the equipped guardian = its list position
+    int guardianSpeciesID = 0;   // species id: the skill, the placement, the special form
+    std::string summonName;
+    std::string typeIcon;        // operator symbol
+    int strong = 0, weak = 0;    // operator codes; 5 for the "=" species
+    int hp = 0;                  // maximum HP
+    int sp = 0;                  // SP cost of the skill; 0 or below makes a gauge that is always full
     int atk = 0;
-    int sp = 0, currentSp = 0;  // SP cost of the skill and the charge so far
-    int strong = 0, weak = 0;   // operator codes; 5 for the "=" species
-    float time = 0.0f;          // battle time in seconds
-    std::string grade;          // species grade letter
+    double def = 1.0;            // factor on every received hit; lowered by defence skills
+    std::string grade;           // grade letter
+    float time = kTimeBeforeStart;  // battle time in seconds
+    bool isTimeout = false;      // lost by time-up
+    int currentHp = 0;           // 0..hp
+    int currentSp = 0;           // as the gauge shows it
+    int currentLevel = 0;
+    double returnDamage = 0.0;   // share of each received hit sent back
+    std::string skillName;
     std::string movement = "normal";  // idle style: "normal" or "frontback"
+
+    // [SECTION] Partners and scene parts, found at scene start
+    Calculate* calculate = nullptr;
     GuardianMasterData* guardianMasterData = nullptr;
+    MainSummonSp* mainSummonSp = nullptr;
+    BoxPopup* boxPopup = nullptr;
+    BoxPopupQuestComplete* boxPopupQuestComplete = nullptr;
+    Element* image = nullptr;  // the guardian's own picture ("SummonGuardian")
+    PictureHolder* showMainSummonIcon = nullptr;
+    PictureHolder* showLevelupGuardian = nullptr;
+    PictureHolder* showSummonColor = nullptr;
+    PictureHolder* showSummoningAura = nullptr;
+    PictureHolder* showSummoningCircle = nullptr;
+    PictureHolder* showSummoningOpBack = nullptr;
+    PictureHolder* showSummoningOpFront = nullptr;
+    PictureHolder* showSummoningParticle = nullptr;
+    PictureHolder* attackGuardianNormal = nullptr;  // the guardian's normal-attack picture
+    Element* hpSlider = nullptr;
+    Element* spSlider = nullptr;
+    Element* textSummonName = nullptr;
+    Element* textInitiateSummonName = nullptr;  // the name on the start panel
+    Element* textSummonType = nullptr;
+    Element* textSummonStrong = nullptr;
+    Element* textSummonWeak = nullptr;
+    Element* textSummonLevel = nullptr;
+    Element* textSummonSkill = nullptr;
+    Animator* summonGuardian = nullptr;
+    Animator* summonShadow = nullptr;
+    Element* bunBone1 = nullptr;
+    Element* bunBone2 = nullptr;
+    Element* weaponBlazon = nullptr;
+    std::array<Animator*, 4> animatorWeaponBlazon{};
+    Animator* animatorWeaponEmperonShield = nullptr;
+    Animator* animatorWeaponEmperonBladeBack = nullptr;
+    Animator* animatorWeaponEmperonBladeFront = nullptr;
 
     void Start() override;
 
+    // [SECTION] Loading and the bars
     void setSummonBaseStat();
-    // Size, place and idle style of the guardian on the field; nothing to do yet.
+    // HP bar := currentHp, its fill the HP ramp's colour there. Callers cap currentHp.
+    void setCurrentHP();
+    // SP bar := currentSp; a gauge that costs nothing stands full.
+    void setCurrentSP();
+    // HP 0 on the unit and the bar; the bar keeps the full colour.
+    void setCurrentHPZero();
+    // Full when the charge has reached the cost; a cost of 0 or below is always full.
+    bool isSpFull() const { return sp <= 0 || currentSp == sp; }
+
+    // [SECTION] Skill effects
+    void setBaseATKSkillEffect(double m);
+    void setBaseDefenceSkillEffect(double m) { def = 1.0 - m; }
+    void setReturnDamageSkillEffect(double m) { returnDamage = m; }
+    void GuardianChangeSpecialForm();
+    void GuardianRevertSpecialForm();
+    void hideAllweapon();
+    void reShowWeaponRevive();
+    // Size, place and idle style on the field: comes with the placement table.
     void setSummonSizeMovement() {}
+
+    // [SECTION] The fall
+    void summonDie();
+
+private:
+    std::string picture(const char* category) const;
+    void setNormalAttackPicture(const char* sprite);
+    Routine waitBeforeSetSummonAnimate();
+    Routine waitShowLosePopup();
 };
+
+// The HP bar's colour ramp: red when empty, yellow at half, green when full.
+Color hpGradient(float normalized);
 
 }  // namespace numeria

@@ -160,6 +160,8 @@ void TouchController::PressOK() { pressPad(12, "ok"); }
 // [SECTION] Exit popup and button release
 
 void TouchController::popupExitShow() {
+    // Once the battle is over the result popup leads on; pausing stands for nothing.
+    if (calculate && calculate->isBattleOver()) return;
     setFlag(buttonExitAnimate, "isClicked", true);
     startRoutine(waitClickedBattleButtonAnimate());
     if (counterTime) counterTime->startCounter = false;
@@ -170,11 +172,14 @@ void TouchController::popupExitShow() {
 
 void TouchController::popupExitCancel() {
     if (PopupExit) PopupExit->setShown(false);
+    // A battle that ended behind the popup (a hit in flight took the last enemy) keeps
+    // its clocks stopped.
+    if (calculate && calculate->isBattleOver()) return;
     // Closed during the summon, the popup leaves the clocks to the summon's end: started
     // here, the battle time and the enemy's countdown would run before the guardian is on.
     if (!isFightBegun) return;
     // A full gauge waits for its skill, and a draining one stops and starts itself.
-    const bool full = mainSummon && mainSummon->currentSp == mainSummon->sp;
+    const bool full = mainSummon && mainSummon->isSpFull();
     const bool draining = mainSummonSp && mainSummonSp->isEffectActive();
     startClocks(!full && !draining);
 }

@@ -87,7 +87,7 @@ TEST_F(BattleController, TutorialBattlesWaitForTheTutorialAndHaveNoWayOut) {
         start({1, 3, 4});
         EXPECT_FLOAT_EQ(d.find("ButtonExit")->position.x, 99999);
         EXPECT_NE(exitAt.x, 99999);
-        EXPECT_EQ(sp->shownFull, tutorial == 1) << "the skill tutorial starts with a full gauge";
+        EXPECT_EQ(d.shown("SpMeter"), tutorial == 1) << "the skill tutorial starts with a full gauge";
         d.runFrames(kSummonFrames);
         EXPECT_TRUE(d.shown("ShowTutorial"));
         EXPECT_FALSE(clock->startCounter || enemyTimer->startCounter || sp->startCounter);

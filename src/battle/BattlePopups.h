@@ -1,0 +1,30 @@
+// BattlePopups: the result popup's two parts.
+//
+// BoxPopup is the popup's frame (the dim layer with the result button), BoxPopupQuestComplete
+// its panel of results. The battle's end fills the texts and shows both: at once after
+// a win's hand-over, 1.5 s after the guardian's fall. Each hides its element when the
+// scene starts and writes its log line when it opens.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace numeria {
+
+class Animator;
+
+class BoxPopup : public Component {
+public:
+    Animator* boxPopupComplete = nullptr;  // flag "isAppear"
+    void Start() override;
+    void show();  // logs "---------------------popup3"
+    void hide();  // hides the element only; "isAppear" stays on
+};
+
+class BoxPopupQuestComplete : public Component {
+public:
+    void Start() override;
+    void show();  // logs "---------------------popup4"
+    void hide();
+};
+
+}  // namespace numeria
