@@ -369,7 +369,7 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
 
 void addSounds(Element& root) {
     Element& sounds = root.addChild("Sounds");
-    for (const char* name : {"DamageTRUE1", "DamageTRUE2", "DamageFALSE", "DamageReceived1", "SummonDie",
+    for (const char* name : {"DamageTRUE1", "DamageTRUE2", "DamageFALSE", "DamageReceived1", "DamageBLOCKED", "SummonDie",
                              "SmallExplosion", "SummonCardSet", "SummonCircleEffect", "SummonSoundD", "SummonSoundC",
                              "SummonSoundB", "SummonSoundA", "SummonSoundS", "ButtonClick", "MusicNormal",
                              "MusicTimeout", "MusicBoss1", "MusicRare", "MusicWin", "MusicLose"}) {

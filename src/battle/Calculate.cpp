@@ -60,6 +60,7 @@ void Calculate::Start() {
     damageReceived = s.find("DamageReceived");
     damageReceivedSP = s.find("DamageReceivedSP");
     damageReceived1 = soundOf(s, "DamageReceived1");
+    damageBLOCKED = soundOf(s, "DamageBLOCKED");
     summonDieSound = soundOf(s, "SummonDie");
     textTitle = s.find("PopupResultTitle");
     textStage = s.find("TextStage");

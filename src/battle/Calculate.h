@@ -105,6 +105,7 @@ public:
     Element* damageReceived = nullptr;    // the number of a normal enemy hit
     Element* damageReceivedSP = nullptr;  // the number of a special enemy hit
     SoundSource* damageReceived1 = nullptr;
+    SoundSource* damageBLOCKED = nullptr;
     SoundSource* summonDieSound = nullptr;  // "SummonDie": the guardian's fall by a hit
     // The result popup's texts.
     Element* textTitle = nullptr;

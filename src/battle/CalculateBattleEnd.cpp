@@ -23,6 +23,7 @@
 #include "battle/MainSummon.h"
 #include "battle/MainSummonSp.h"
 #include "common/BattleHandover.h"
+#include "data/StoryStep.h"
 #include "engine/Element.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
@@ -55,7 +56,7 @@ void Calculate::BattleEnd() {
     }
     // Academy battles count in the record's statistics only during the tutorials.
     if (Settings::getString(handover::kCurScene) != handover::kSceneBattle &&
-        SaveSystem::LoadGameProgress().progress >= 2) {
+        SaveSystem::LoadGameProgress().progress >= StoryStep::BeginingAfterSummonPhi) {
         totalWIN = totalLOSE = maxStreaksTRUE = 0;
         answerTRUE = {};
         answerFALSE = {};

@@ -1,10 +1,11 @@
-// The hits of the battle, in their plain form until the damage rules take over.
+// The hits of the battle, through the damage rules (DamageRules.h) but still without
+// the guardian's abilities, the hit pictures and boxes, and the return damage.
 //
-// A right answer hits the current enemy by its base damage (the hit class's amount),
-// and an enemy's blow takes its raw attack from the guardian. The damage rules (the
-// guardian's abilities, the enemy's factor and immunity, the defence factor, the
-// operator affinities, blocks and return damage) change these two amounts; the orders
-// stay as they are here:
+// A right answer hits the current enemy by its base (doubled under Binary Territory)
+// times the enemy's damage factor, nothing against an immune enemy; an enemy's blow goes
+// through the guardian's defence, the operator affinities and its block. The ability
+// bonuses, the hit pictures' own timings and the return hit come with the hit
+// resolution; the orders stay as they are here:
 //   - the answer's hit lands in a routine: the enemy's HP is set to the carried HP
 //     (computed at the answer, may be below 0), its defeat check runs at once, and the
 //     hit box then frees the answer lock and asks the next question;
@@ -15,8 +16,10 @@
 
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
+#include "battle/DamageRules.h"
 #include "battle/MainEnemy.h"
 #include "battle/MainSummon.h"
+#include "battle/MainSummonSp.h"
 #include "battle/Question.h"
 #include "engine/Element.h"
 #include "engine/SceneParts.h"
@@ -30,9 +33,12 @@ void Calculate::damage() {
     animateAttack();
     if (operators >= kOpPlus && operators <= kOpDivide) ++answerTRUE[operators - 1];
     ++streaksTRUE;
-    const int dealt = damageCounter;
+    const bool binary = mainSummonSp && mainSummonSp->BinaryTeritoryActive;
+    const int dealt = mainEnemy ? answerFinalDamage(answerBase(damageCounter, binary), mainEnemy->damageReduce,
+                                                    mainEnemy->isImune)
+                                : 0;
     if (counterTime && counterTime->startCounter && !battleOver && mainEnemy)
-        startRoutine(hitPicture(mainEnemy->currentHP - dealt));
+        startRoutine(hitPicture(carriedHpAfter(mainEnemy->currentHP, dealt)));
 }
 
 Routine Calculate::hitPicture(int carriedHp) {
@@ -46,24 +52,26 @@ Routine Calculate::hitPicture(int carriedHp) {
 void Calculate::calculateReceiveDamage(int enemyDamage, const std::string& type) {
     setFlag(summonGuardian, "startDamaged", true);
     setFlag(summonShadow, "startDamaged", true);
-    const int d = enemyDamage;
-    damageReceivedCounter = d;
-    if (Element* number = type == "skill" ? damageReceivedSP : damageReceived) number->txt().value = std::to_string(d);
-    if (imune) {
-        damageReceivedCounter = 0;
+    if (!mainSummon || !mainEnemy) return;
+    // No return share yet: the return hit on the enemy comes with the hit resolution.
+    const ReceivedHit hit = receivedHit(enemyDamage, mainEnemy->strong,
+                                        {mainSummon->strong, mainSummon->weak, mainSummon->def, imune, 0.0});
+    damageReceivedCounter = hit.taken;
+    if (Element* number = type == "skill" ? damageReceivedSP : damageReceived)
+        number->txt().value = std::to_string(hit.shown);
+    if (hit.blocked) {
+        play(damageBLOCKED);
         return;
     }
-    if (!mainSummon || !counterTime || !counterTime->startCounter || battleOver) return;
+    if (!counterTime || !counterTime->startCounter || battleOver) return;
     play(damageReceived1);
-    mainSummon->currentHp -= d;
-    if (mainSummon->currentHp <= 0) {
-        mainSummon->currentHp = 0;
-        mainSummon->setCurrentHP();
+    const GuardianHp after = guardianHpAfter(mainSummon->currentHp, hit.taken);
+    mainSummon->currentHp = after.hp;
+    mainSummon->setCurrentHP();
+    if (after.falls) {
         play(summonDieSound);
         mainSummon->summonDie();
-        return;
     }
-    mainSummon->setCurrentHP();
 }
 
 }  // namespace numeria

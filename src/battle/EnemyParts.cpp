@@ -6,6 +6,7 @@
 #include "battle/MainEnemy.h"
 #include "engine/Element.h"
 #include "engine/Scene.h"
+#include "data/StoryStep.h"
 #include "save/SaveSystem.h"
 
 namespace numeria {
@@ -14,7 +15,7 @@ void MainEnemyHP::Start() {
     currentHP = &element();
     mainEnemy = scene().findObjectOfType<MainEnemy>();
     // The skill tutorial's enemy cannot be beaten by answers; its HP is not shown.
-    isEnableKill = SaveSystem::LoadGameProgress().progress != 1;
+    isEnableKill = SaveSystem::LoadGameProgress().progress != StoryStep::BeginingAfterTutor;
 }
 
 void MainEnemyHP::Update() {

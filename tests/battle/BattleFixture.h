@@ -81,6 +81,31 @@ protected:
         d.runFrames(kSummonFrames);
     }
 
+    // Steps until the enemy's countdown fires; true when it did within `seconds`. On
+    // return the frame that fired has just run (its blow lands 0.4 s later).
+    bool runUntilEnemyAttacks(double seconds = 10.0) {
+        const int frames = static_cast<int>(seconds * 60);
+        bool armed = enemyTimer->isHit;
+        for (int i = 0; i < frames; ++i) {
+            d.step();
+            if (armed && !enemyTimer->isHit) return true;
+            armed = enemyTimer->isHit;
+        }
+        return false;
+    }
+
+    // Whether a sound source has been played in this battle.
+    bool played(const std::string& clip) const {
+        for (const std::string& c : const_cast<Driver&>(d).test().audio().played())
+            if (c == clip) return true;
+        return false;
+    }
+    int timesPlayed(const std::string& clip) const {
+        int n = 0;
+        for (const std::string& c : const_cast<Driver&>(d).test().audio().played()) n += c == clip;
+        return n;
+    }
+
     // Taps pad buttons: digits, '-' the sign, '<' delete, '=' OK.
     void pad(const std::string& keys) {
         for (char c : keys) {
