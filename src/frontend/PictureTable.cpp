@@ -121,6 +121,12 @@ constexpr IconPicture kIcons[] = {
     {"shop",      "🛒"},
     {"quest",     "🗺️"},
     {"academy",   "🏫"},
+    {"aura",      "🌟"},
+    {"operators", "➗"},
+    {"particle",  "✨"},
+    {"color",     "🌀"},
+    {"attack",    "💥"},
+    {"fragment",  "🧩"},
 };
 
 template <class Row, std::size_t N>

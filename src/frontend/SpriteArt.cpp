@@ -225,8 +225,13 @@ std::optional<SpriteArt> markOrPiece(std::string_view sprite, const std::string&
         if (contains(low, "disable")) art.main = towardsGrey(art.main, 0.8f);
         return art;
     }
+    // The battle's pieces: the summoning's aura, operators, particles and colour, the
+    // attack pictures, and the drops of a fallen enemy.
+    const bool battlePiece = low.starts_with("aura") || low.starts_with("operators") || low.starts_with("particle") ||
+                             low.starts_with("color") || low.starts_with("attack") || low.starts_with("goldget") ||
+                             low.starts_with("fragmentget");
     const bool piece = low.starts_with("circle") || low.starts_with("light") || low.starts_with("spread") ||
-                       low.starts_with("object") || low == "logo" || contains(low, "readymarker");
+                       low.starts_with("object") || low == "logo" || contains(low, "readymarker") || battlePiece;
     if (!piece) return std::nullopt;
     const IconPicture* icon = iconFor(low);
     if (!icon) return std::nullopt;

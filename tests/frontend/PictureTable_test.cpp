@@ -127,6 +127,24 @@ TEST(PictureTable, StagesAndCurrenciesHaveTheirOwnPictures) {
     EXPECT_EQ(describeSprite("flagLocked", false).glyph, "🔒");
 }
 
+TEST(PictureTable, TheBattlesPiecesHaveTheirOwnPictures) {
+    struct Case {
+        const char* sprite;
+        const char* glyph;
+    };
+    const Case cases[] = {
+        {"auraPurple", "🌟"},  {"circleGreen", "🔮"}, {"operatorsRed", "➗"},          {"particleYellow", "✨"},
+        {"colorBlue", "🌀"},   {"attackNormal", "💥"}, {"attackNormal_blazon_sp", "💥"}, {"goldGet", "🪙"},
+        {"fragmentGet", "🧩"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        const SpriteArt art = describeSprite(c.sprite, false);
+        EXPECT_EQ(art.kind, ArtKind::Icon);
+        EXPECT_EQ(art.glyph, c.glyph);
+    }
+}
+
 // The share of a surface's pixels that are opaque and coloured (not grey).
 double colourfulShare(SDL_Surface* s) {
     PixelPainter p(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
