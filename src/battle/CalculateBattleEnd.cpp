@@ -23,9 +23,9 @@
 #include "battle/MainSummon.h"
 #include "battle/MainSummonSp.h"
 #include "common/BattleHandover.h"
+#include "data/SettingKeys.h"
 #include "data/StoryStep.h"
 #include "engine/Element.h"
-#include "engine/Settings.h"
 #include "save/SaveSystem.h"
 
 namespace numeria {
@@ -55,7 +55,7 @@ void Calculate::BattleEnd() {
         maxSlot = mainEnemy->earnedMaxSlot;
     }
     // Academy battles count in the record's statistics only during the tutorials.
-    if (Settings::getString(handover::kCurScene) != handover::kSceneBattle &&
+    if (handover::kCurScene.get() != handover::kSceneBattle &&
         SaveSystem::LoadGameProgress().progress >= StoryStep::BeginingAfterSummonPhi) {
         totalWIN = totalLOSE = maxStreaksTRUE = 0;
         answerTRUE = {};
@@ -74,9 +74,9 @@ void Calculate::BattleEnd() {
 }
 
 void Calculate::fillResultTexts() {
-    setText(textStage, ": " + Settings::getString(handover::kStage));
-    setText(textLevel, ": " + std::to_string(Settings::getInt(handover::kLevel)));
-    setText(textDifficulty, ": " + Settings::getString(handover::kDifficulty));
+    setText(textStage, ": " + handover::kStage.get());
+    setText(textLevel, ": " + std::to_string(handover::kLevel.get()));
+    setText(textDifficulty, ": " + handover::kDifficulty.get());
     const float passed = counterTime ? counterTime->timePassed : 0.0f;
     setText(textTime, std::to_string(std::lround(passed)) + " s");
     const int exp = mainEnemy ? mainEnemy->earnedExp : 0;
@@ -92,8 +92,8 @@ void Calculate::setBattleWINPopup() {
     setText(textTitle, "BATTLE WIN!");
     fillResultTexts();
     setText(textPhiQuotes, "Phi\n\"Piece of Cake!\"");
-    SaveSystem::SaveChangesStageLevel(false, Settings::getString(handover::kStage), Settings::getInt(handover::kLevel),
-                                      Settings::getString(handover::kDifficulty));
+    SaveSystem::SaveChangesStageLevel(false, handover::kStage.get(), handover::kLevel.get(),
+                                      handover::kDifficulty.get());
 }
 
 void Calculate::setBattleLOSEPopup() {

@@ -6,25 +6,22 @@
 #include "battle/BattlePopups.h"
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
-#include "battle/EnemySlotSetup.h"
 #include "battle/EnemySpecialAttacks.h"
 #include "battle/MainEnemyTimer.h"
 #include "battle/MainSummon.h"
 #include "battle/ShowMonsterEngine.h"
 #include "common/BattleHandover.h"
+#include "data/SettingKeys.h"
 #include "engine/Element.h"
 #include "engine/PictureHolder.h"
 #include "engine/Scene.h"
 #include "engine/SceneParts.h"
-#include "engine/Settings.h"
 
 namespace numeria {
 namespace {
 
-// Positions of a slot's settings in slotStatKeys().
-enum SlotStat { kName = 0, kHp = 1, kAtk = 2, kSpd = 3, kExp = 4, kGold = 5, kType = 6, kStrong = 7 };
-
-std::string_view slotKey(int slot, SlotStat stat) { return slotStatKeys(slot)[stat]; }
+// A slot's index in the enemy keys' slot arrays.
+std::size_t at(int slot) { return static_cast<std::size_t>(slot - 1); }
 
 }  // namespace
 
@@ -88,12 +85,12 @@ std::string_view MainEnemy::idleStyle(int slot) const {
 // [SECTION] Slots coming on and falling
 
 void MainEnemy::loadSlot(int slot) {
-    enemyName = Settings::getString(slotKey(slot, kName));
-    maxhp = Settings::getInt(slotKey(slot, kHp));
-    atk = Settings::getInt(slotKey(slot, kAtk));
-    spd = Settings::getInt(slotKey(slot, kSpd));
-    type = Settings::getString(slotKey(slot, kType));
-    strong = Settings::getInt(slotKey(slot, kStrong));
+    enemyName = enemy_keys::kName[at(slot)].get();
+    maxhp = enemy_keys::kHp[at(slot)].get();
+    atk = enemy_keys::kAtk[at(slot)].get();
+    spd = enemy_keys::kSpd[at(slot)].get();
+    type = enemy_keys::kType[at(slot)].get();
+    strong = enemy_keys::kStrong[at(slot)].get();
 }
 
 void MainEnemy::showLabels() {
@@ -136,8 +133,8 @@ void MainEnemy::setInitialStat() {
     showLabels();
     enemyAppear(1);
     startCounter = true;
-    if (Settings::getInt(handover::kNumberEnemy) == handover::kOnlyLastEnemy) oneEnemyInitiate();
-    setEnemyNormalAttack(Settings::getString(handover::kEnemy1));
+    if (handover::kNumberEnemy.get() == handover::kOnlyLastEnemy) oneEnemyInitiate();
+    setEnemyNormalAttack(handover::kEnemy1.get());
 }
 
 void MainEnemy::oneEnemyInitiate() {
@@ -148,7 +145,7 @@ void MainEnemy::oneEnemyInitiate() {
     currentHP = maxhp;
     showLabels();
     restartCountdown();
-    setEnemyNormalAttack(Settings::getString(handover::kEnemy3));
+    setEnemyNormalAttack(handover::kEnemy3.get());
 }
 
 void MainEnemy::enemyDefeat() {
@@ -162,17 +159,17 @@ void MainEnemy::enemyDefeat() {
             dropItem(1);
             showDropGold();
             loadSlot(2);
-            earnedGold += Settings::getInt(slotKey(1, kGold));
-            earnedExp += Settings::getInt(slotKey(1, kExp));
-            setEnemyNormalAttack(Settings::getString(handover::kEnemy2));
+            earnedGold += enemy_keys::kGold[at(1)].get();
+            earnedExp += enemy_keys::kExp[at(1)].get();
+            setEnemyNormalAttack(handover::kEnemy2.get());
         } else if (enemySeq == 2) {
-            if (isRareEncounter(Settings::getString(handover::kRareGuardian))) {
+            if (isRareEncounter(handover::kRareGuardian.get())) {
                 setFlag(enemyRare, "isRare", true);
                 if (backgroundBattle) {
                     backgroundBattle->stopMusicAll();
                     backgroundBattle->startMusicRare();
                 }
-            } else if (Settings::getInt(handover::kLevel) == 8 && backgroundBattle) {
+            } else if (handover::kLevel.get() == 8 && backgroundBattle) {
                 backgroundBattle->stopMusicAll();
                 backgroundBattle->startMusicBoss1();
             }
@@ -181,9 +178,9 @@ void MainEnemy::enemyDefeat() {
             dropItem(2);
             showDropGold();
             loadSlot(3);
-            earnedGold += Settings::getInt(slotKey(2, kGold));
-            earnedExp += Settings::getInt(slotKey(2, kExp));
-            setEnemyNormalAttack(Settings::getString(handover::kEnemy3));
+            earnedGold += enemy_keys::kGold[at(2)].get();
+            earnedExp += enemy_keys::kExp[at(2)].get();
+            setEnemyNormalAttack(handover::kEnemy3.get());
         } else {
             enemyFall(3);
             ++enemySeq;
@@ -208,7 +205,7 @@ void MainEnemy::enemyDefeat() {
     if (currentHP <= 0) return;
     if (currentHP <= maxhp / 2 && startCounter && enemySeq == 3 && !isUseSP) {
         isUseSP = true;
-        startSpecialAttack(Settings::getString(handover::kEnemy3));
+        startSpecialAttack(handover::kEnemy3.get());
     }
 }
 
@@ -256,15 +253,15 @@ Routine MainEnemy::endBattleWithDelay() {
     co_await wait(kWinHandOverDelay);
     if (!calculate) co_return;
     calculate->totalWIN = 1;
-    earnedGold += Settings::getInt(slotKey(3, kGold));
-    earnedExp += Settings::getInt(slotKey(3, kExp));
-    earnedGold += Settings::getInt(handover::kGold);
-    earnedExp += Settings::getInt(handover::kExp);
-    earnedGem += Settings::getInt(handover::kGem);
-    if (Settings::getString(handover::kCurScene) == handover::kSceneExam) {
-        earnedGrade = Settings::getString(handover::kNextGrade);
+    earnedGold += enemy_keys::kGold[at(3)].get();
+    earnedExp += enemy_keys::kExp[at(3)].get();
+    earnedGold += handover::kGold.get();
+    earnedExp += handover::kExp.get();
+    earnedGem += handover::kGem.get();
+    if (handover::kCurScene.get() == handover::kSceneExam) {
+        earnedGrade = handover::kNextGrade.get();
         earnedMaxSlot = 12;
-        Settings::setString(handover::kNextGrade, earnedGrade + "WIN");
+        handover::kNextGrade.set(earnedGrade + "WIN");
     }
     calculate->BattleEnd();
     calculate->setBattleWINPopup();
