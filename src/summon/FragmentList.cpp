@@ -92,7 +92,7 @@ void GenerateSummon::setLoadFragmentData() {
         const size_t slot = static_cast<size_t>(i - first);
         if (guardianMasterData) setSprite(fragments_.icon[slot], guardianMasterData->getGuardianSprite(entry.id, "icon"));
         const Guardian* species = speciesOf(catalogue, entry.id);
-        if (const FragmentGradeLook* look = species ? fragmentGradeLook(species->grade) : nullptr)
+        if (const FragmentGradeLook* look = species ? fragmentGradeLook(gradeOf(species->grade)) : nullptr)
             setSprite(fragments_.frame[slot], look->slotFrame);
         setValue(fragments_.count[slot], fragmentCountText(entry.count));
         if (fragments_.slot[slot]) fragments_.slot[slot]->setShown(true);
@@ -121,7 +121,7 @@ void GenerateSummon::fillFragmentPanels(int listIndex, bool select) {
     setValue(fragments_.name, species->name);
     setValue(fragments_.grade, species->grade);
     setValue(fragments_.info, fragmentInfoText(*species));
-    if (const FragmentGradeLook* look = fragmentGradeLook(species->grade)) {
+    if (const FragmentGradeLook* look = fragmentGradeLook(gradeOf(species->grade))) {
         setSprite(fragments_.circle, look->circle);
         setSprite(fragments_.circleResult, look->circle);
         setSprite(fragments_.light, look->light);
@@ -129,7 +129,7 @@ void GenerateSummon::fillFragmentPanels(int listIndex, bool select) {
         setSprite(fragments_.resultBackground, look->background);
     }
     setSprite(fragments_.mergeButton, entry.count >= kFragmentsPerGuardian ? kButtonEnabled : kButtonDisabled);
-    if (select) drawGrade = species->grade;
+    if (select) drawGrade = gradeOf(species->grade).value_or(Grade::E);
     setValue(fragments_.resultName, species->name + "!!");
     setValue(fragments_.resultSkill, species->skill);
     setValue(fragments_.resultSkillDesc, species->skillDesc + " (" + species->skillType + ")");
@@ -156,8 +156,8 @@ void GenerateSummon::fragmentSummon() {
     setSprite(fragments_.mergeButton, entry.count >= kFragmentsPerGuardian ? kButtonEnabled : kButtonDisabled);
     // The species' own grade decides the ability rule, whatever was drawn since the
     // entry was selected.
-    drawGrade = species->grade;
-    addNewGuardian(*guardianMasterData, entry.id, drawGrade);
+    drawGrade = gradeOf(species->grade).value_or(Grade::E);
+    addNewGuardian(*guardianMasterData, entry.id, species->grade);
 
     if (fragments_.popup) fragments_.popup->setShown(true);
     if (fragments_.process) fragments_.process->setShown(true);

@@ -5,9 +5,11 @@
 // into a new guardian of that species.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/Grade.h"
 #include "data/Guardian.h"
 
 namespace numeria {
@@ -28,15 +30,15 @@ FragmentArrows fragmentArrows(int page, int pageMax);
 
 // The pictures and sound of a species' grade on the fragment screen.
 struct FragmentGradeLook {
-    std::string_view grade;
+    Grade grade;
     std::string_view slotFrame;    // ShowFragmentGradeN
     std::string_view circle;       // ShowFragmentCircle, ShowFragmentCircleResult
     std::string_view light;        // ShowFragmentLight, ShowFragmentLightSmall
     std::string_view background;   // ShowFragmentResultBackground
     std::string_view resultSound;  // when the merge's result shows
 };
-// The look of "D" to "S"; null for any other text (which changes no picture).
-const FragmentGradeLook* fragmentGradeLook(std::string_view grade);
+// The look of D to S; null for E and for no grade (which change no picture).
+const FragmentGradeLook* fragmentGradeLook(std::optional<Grade> grade);
 
 // The detail panel's stats lines: HP, SP, time, attack, strong and weak operator codes,
 // each after its own label line of the scene ("\n12\n: 20\n: 90\n\n: 3\n: 1\n: 2").

@@ -42,7 +42,7 @@ void GenerateSummon::Start() {
     countRareDraw = 0;
     costGoldNormal = kCostGoldNormal;
     costGemRare = kCostGemRare;
-    drawGrade = "E";
+    drawGrade = Grade::E;
     hideAllBackground();
     setText(s.find("textCostGoldNormal"), std::to_string(costGoldNormal));
     showRarePrice();
@@ -92,7 +92,7 @@ void GenerateSummon::drawSummon(std::string_view gachaType) {
     setText(scene().find("textCurrentGem"), std::to_string(draw.gem));
     if (!draw.currency.empty() && loadGameInfo) loadGameInfo->loadGameInfoData();
 
-    drawGrade = draw.grade;
+    drawGrade = draw.grade.value_or(Grade::E);
     const std::vector<Guardian> catalogue = SaveSystem::getListGuardianData();
     const SummonResultTexts texts = summonResultTexts(catalogue.at(static_cast<size_t>(draw.species)), drawGrade);
     setText(scene().find("drawGuardianGrade"), texts.drawGuardianGrade);

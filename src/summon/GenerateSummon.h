@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "data/Grade.h"
 #include "summon/FreeDrawTimers.h"
 #include "common/AdMobEngine.h"
 
@@ -35,7 +36,7 @@ class Transition;
 
 class GenerateSummon : public Component, public FreeDrawReceiver, public SummonVideoReward {
 public:
-    std::string drawGrade = "E";  // the last draw's grade; "E" before any
+    Grade drawGrade = Grade::E;  // the last draw's grade; E before any
     int costGoldNormal = 10000;
     int costGemRare = 200;        // the base rare price; the screen's test uses this one
     int countRareDraw = 0;        // rare draws made during this visit, 0 to 5

@@ -25,28 +25,29 @@ namespace {
 // The grade roll: the first row whose `upTo` reaches the roll gives the letter.
 struct RollRow {
     int upTo;
-    const char* rare;
-    const char* normal;
+    Grade rare;
+    Grade normal;
 };
+using enum Grade;
 //                                    upTo  rare  normal
 constexpr std::array<RollRow, 8> kRollTable = {{
-    {  5, "S", "A"},
-    { 10, "A", "A"},
-    { 11, "A", "D"},
-    { 40, "A", "B"},
-    { 41, "C", "D"},
-    { 81, "B", "C"},
-    { 90, "B", "D"},
-    {100, "C", "D"},
+    {  5,   S,    A},
+    { 10,   A,    A},
+    { 11,   A,    D},
+    { 40,   A,    B},
+    { 41,   C,    D},
+    { 81,   B,    C},
+    { 90,   B,    D},
+    {100,   C,    D},
 }};
 
 //                                            grade circle          spread          gradeImage  background   resultSound
 constexpr std::array<SummonGradeArt, 5> kGradeArt = {{
-    {"D", "circleGreen",  "spreadGreen",  "gradeD", "bgSummonD", "drawSummonResultD"},
-    {"C", "circleBlue",   "spreadBlue",   "gradeC", "bgSummonC", "drawSummonResultC"},
-    {"B", "circleRed",    "spreadRed",    "gradeB", "bgSummonB", "drawSummonResultB"},
-    {"A", "circleYellow", "spreadYellow", "gradeA", "bgSummonA", "drawSummonResultA"},
-    {"S", "circlePurple", "spreadPurple", "gradeS", "bgSummonS", "drawSummonResultS"},
+    {D,   "circleGreen",  "spreadGreen",  "gradeD", "bgSummonD", "drawSummonResultD"},
+    {C,   "circleBlue",   "spreadBlue",   "gradeC", "bgSummonC", "drawSummonResultC"},
+    {B,   "circleRed",    "spreadRed",    "gradeB", "bgSummonB", "drawSummonResultB"},
+    {A,   "circleYellow", "spreadYellow", "gradeA", "bgSummonA", "drawSummonResultA"},
+    {S,   "circlePurple", "spreadPurple", "gradeS", "bgSummonS", "drawSummonResultS"},
 }};
 
 constexpr std::array<int, 7> kLegendary = {12, 13, 14, 15, 16, 161, 162};
@@ -63,12 +64,12 @@ SummonDraw refuse(std::string why, const std::string& line) {
 
 // [SECTION] Pure rules
 
-std::string gradeOfRoll(std::string_view gachaType, int roll) {
+std::optional<Grade> gradeOfRoll(std::string_view gachaType, int roll) {
     const bool rare = gachaType == "rare";
-    if ((!rare && gachaType != "normal") || roll < 1 || roll > 100) return "";
+    if ((!rare && gachaType != "normal") || roll < 1 || roll > 100) return std::nullopt;
     for (const RollRow& row : kRollTable)
         if (roll <= row.upTo) return rare ? row.rare : row.normal;
-    return "";
+    return std::nullopt;
 }
 
 bool isLegendaryGuardian(int speciesId) {
@@ -77,10 +78,10 @@ bool isLegendaryGuardian(int speciesId) {
     return false;
 }
 
-std::vector<int> summonPool(std::string_view grade) {
+std::vector<int> summonPool(Grade grade) {
     std::vector<int> pool;
     for (const Guardian& row : guardianCatalogue())
-        if (row.grade == grade && !isLegendaryGuardian(row.id)) pool.push_back(row.id);
+        if (gradeOf(row.grade) == grade && !isLegendaryGuardian(row.id)) pool.push_back(row.id);
     return pool;
 }
 
@@ -97,9 +98,9 @@ std::string summonTimeText(float seconds) {
     return std::string(buffer.data(), end);
 }
 
-SummonResultTexts summonResultTexts(const Guardian& species, std::string_view grade) {
+SummonResultTexts summonResultTexts(const Guardian& species, Grade grade) {
     SummonResultTexts texts;
-    texts.drawGuardianGrade = "You Draw Grade " + std::string(grade) + "!";
+    texts.drawGuardianGrade = "You Draw Grade " + std::string(gradeLetter(grade)) + "!";
     texts.drawGuardianName = species.name;
     texts.drawBaseStat = "\n\n: " + std::to_string(species.hp) + "\n: " + std::to_string(species.sp) + "\n: " +
                          summonTimeText(species.time) + "\n\n: " + std::to_string(species.atk) + "\n: " +
@@ -109,7 +110,7 @@ SummonResultTexts summonResultTexts(const Guardian& species, std::string_view gr
     return texts;
 }
 
-const SummonGradeArt* summonGradeArt(std::string_view grade) {
+const SummonGradeArt* summonGradeArt(Grade grade) {
     for (const SummonGradeArt& art : kGradeArt)
         if (art.grade == grade) return &art;
     return nullptr;
@@ -117,15 +118,15 @@ const SummonGradeArt* summonGradeArt(std::string_view grade) {
 
 // [SECTION] Draws
 
-std::string getRandomGrade(std::string_view gachaType) {
-    if (gachaType != "normal" && gachaType != "rare") return "";
+std::optional<Grade> getRandomGrade(std::string_view gachaType) {
+    if (gachaType != "normal" && gachaType != "rare") return std::nullopt;
     return gradeOfRoll(gachaType, Random::range(1, 101));
 }
 
-int pickSpeciesOfGrade(std::string_view grade) {
-    const std::vector<int> pool = summonPool(grade);
+int pickSpeciesOfGrade(std::optional<Grade> grade) {
+    const std::vector<int> pool = grade ? summonPool(*grade) : std::vector<int>{};
     if (pool.empty()) {
-        Log::line("SUMMON: no species of grade \"" + std::string(grade) + "\" to draw");
+        Log::line("SUMMON: no species of grade \"" + std::string(gradeLetter(grade)) + "\" to draw");
         return -1;
     }
     return pool[static_cast<std::size_t>(Random::range(0, static_cast<int>(pool.size())))];
@@ -162,7 +163,7 @@ SummonDraw performSummonDraw(GuardianMasterData& species, std::string_view gacha
 
     draw.grade = getRandomGrade(gachaType);
     draw.species = pickSpeciesOfGrade(draw.grade);
-    if (const std::optional<GuardianOwn> stored = addNewGuardian(species, draw.species, draw.grade)) {
+    if (const std::optional<GuardianOwn> stored = addNewGuardian(species, draw.species, gradeLetter(draw.grade))) {
         draw.stored = *stored;
         draw.drawn = true;
     }

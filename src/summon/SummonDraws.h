@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Grade.h"
 #include "data/Guardian.h"
 #include "data/Records.h"
 
@@ -49,13 +50,13 @@ inline constexpr int kRareDiscountDraws = 5;   // countRareDraw stops here: 175 
 
 // [SECTION] Pure rules
 
-// The grade letter of roll r (1 to 100) for "normal" or "rare"; "" for any other type or
-// a roll outside 1..100.
-std::string gradeOfRoll(std::string_view gachaType, int roll);
+// The grade of roll r (1 to 100) for "normal" or "rare"; none for any other type or a
+// roll outside 1..100.
+std::optional<Grade> gradeOfRoll(std::string_view gachaType, int roll);
 
 // The species a draw of `grade` can give, in catalogue order; empty for a letter that
-// no species has. Sizes: "D" 24, "C" 32, "B" 42, "A" 46, "S" 12.
-std::vector<int> summonPool(std::string_view grade);
+// no species has (E). Sizes: D 24, C 32, B 42, A 46, S 12.
+std::vector<int> summonPool(Grade grade);
 bool isLegendaryGuardian(int speciesId);  // 12 to 16, 161, 162
 
 // The rare price after `countRareDraw` rare draws in this visit: 200, 195, ... 175.
@@ -71,19 +72,19 @@ struct SummonResultTexts {
     std::string drawSkillTitle;        // "Skill: " + skill
     std::string drawSkillDescription;  // the skill text
 };
-SummonResultTexts summonResultTexts(const Guardian& species, std::string_view grade);
+SummonResultTexts summonResultTexts(const Guardian& species, Grade grade);
 
-// The pictures and the sound of a grade letter on the draw stage and result panel.
+// The pictures and the sound of a grade on the draw stage and result panel.
 struct SummonGradeArt {
-    std::string_view grade;
+    Grade grade;
     std::string_view circle;       // ShowDrawSummonCircle
     std::string_view spread;       // the three ShowDrawSummonSpread holders
     std::string_view gradeImage;   // ShowSummonedGrade
     std::string_view background;   // ShowSummonedBackground
     std::string_view resultSound;  // played when the result panel shows
 };
-// The art of "D" to "S"; null for any other text (nothing drawn yet is "E").
-const SummonGradeArt* summonGradeArt(std::string_view grade);
+// The art of D to S; null for E, the grade before anything is drawn.
+const SummonGradeArt* summonGradeArt(Grade grade);
 
 // A species' time as the result panel prints it: a whole number without decimals
 // ("90"), any other value in its shortest form ("90.5").
@@ -91,19 +92,19 @@ std::string summonTimeText(float seconds);
 
 // [SECTION] Rules that read the random stream or the save files
 
-// Rolls the grade for "normal" or "rare" (one number); "" for any other type, without
+// Rolls the grade for "normal" or "rare" (one number); none for any other type, without
 // drawing.
-std::string getRandomGrade(std::string_view gachaType);
+std::optional<Grade> getRandomGrade(std::string_view gachaType);
 
 // Picks a species of `grade` with equal chance (one number). -1, logged, when the pool
-// is empty (a letter no species has), without drawing.
-int pickSpeciesOfGrade(std::string_view grade);
+// is empty (E, or no grade), without drawing.
+int pickSpeciesOfGrade(std::optional<Grade> grade);
 
 // One whole draw: charge or free-time, grade, species, stored guardian.
 struct SummonDraw {
     bool drawn = false;
     std::string refusal;       // when not drawn: "type", "gold", "gems" or "slots"
-    std::string grade;         // the rolled letter
+    std::optional<Grade> grade;  // the rolled grade
     int species = -1;          // the drawn species id
     GuardianOwn stored;        // the new guardian as saved
     std::string currency;      // "Gold" or "Gem" when charged; "" for a free draw

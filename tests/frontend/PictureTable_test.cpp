@@ -33,7 +33,7 @@ void collect(Scene& scene, SpriteNames& names) {
 SpriteNames spritesTheGameAsksFor() {
     SpriteNames names;
     for (const std::string& name : SpriteCatalogue::shared().names()) names[name] = false;
-    for (const char* grade : {"D", "C", "B", "A", "S"}) {
+    for (const Grade grade : {Grade::D, Grade::C, Grade::B, Grade::A, Grade::S}) {
         const FragmentGradeLook* look = fragmentGradeLook(grade);
         const SummonGradeArt* art = summonGradeArt(grade);
         for (const std::string_view n : {look->slotFrame, look->circle, look->light, look->background, art->circle,

@@ -45,9 +45,10 @@ TEST(FragmentRules, TheInfoTextShowsOperatorCodesAndAWholeTime) {
     g.weak = 5;
     EXPECT_EQ(fragmentInfoText(g), "\n12\n: 20\n: 90\n\n: 3\n: 1\n: 5");
     EXPECT_EQ(fragmentCountText(8), "×8");
-    ASSERT_NE(fragmentGradeLook("B"), nullptr);
-    EXPECT_EQ(fragmentGradeLook("B")->slotFrame, "slotGradeRed");
-    EXPECT_EQ(fragmentGradeLook("E"), nullptr);
+    ASSERT_NE(fragmentGradeLook(Grade::B), nullptr);
+    EXPECT_EQ(fragmentGradeLook(Grade::B)->slotFrame, "slotGradeRed");
+    EXPECT_EQ(fragmentGradeLook(Grade::E), nullptr);
+    EXPECT_EQ(fragmentGradeLook(std::nullopt), nullptr);
 }
 
 class FragmentScreen : public ::testing::Test {
@@ -155,7 +156,7 @@ TEST_F(FragmentScreen, EightFragmentsMergeOnceAndTheEntryStaysAtZero) {
     open();
     ASSERT_TRUE(d.tap("fragmentSlot2"));
     EXPECT_EQ(picture("ShowButtonSummonFragment"), "buttonEnabled");
-    EXPECT_EQ(logic().drawGrade, "D");
+    EXPECT_EQ(logic().drawGrade, Grade::D);
     const size_t before = owned().size();
     ASSERT_TRUE(d.tap("ShowButtonSummonFragment"));
     ASSERT_EQ(owned().size(), before + 1);
@@ -207,7 +208,7 @@ TEST_F(FragmentScreen, AMergeOfAnAbilityGradeSpeciesRollsItsFirstAbility) {
     const int species = speciesOfGrade("B").at(0);
     SaveSystem::SaveFragment({FragmentOwn(0, species, 8, 0)});
     open();
-    EXPECT_EQ(logic().drawGrade, "B");
+    EXPECT_EQ(logic().drawGrade, Grade::B);
     ASSERT_TRUE(d.tap("ShowButtonSummonFragment"));
     const GuardianOwn made = owned().back();
     EXPECT_EQ(made.id, species);

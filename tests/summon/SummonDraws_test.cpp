@@ -38,7 +38,8 @@ TEST(SummonGradeRoll, TheEdgesOfEachBandGiveTheTablesLetter) {
         {"rare", 1, "S"},    {"rare", 5, "S"},    {"rare", 6, "A"},    {"rare", 11, "A"},   {"rare", 40, "A"},
         {"rare", 41, "C"},   {"rare", 42, "B"},   {"rare", 90, "B"},   {"rare", 91, "C"},   {"rare", 100, "C"},
     };
-    for (const RollCase& c : cases) EXPECT_EQ(gradeOfRoll(c.type, c.roll), c.grade) << c.type << " " << c.roll;
+    for (const RollCase& c : cases)
+        EXPECT_EQ(gradeLetter(gradeOfRoll(c.type, c.roll)), c.grade) << c.type << " " << c.roll;
 }
 
 TEST(SummonGradeRoll, EachTypeGivesItsShareOfTheHundredRolls) {
@@ -48,23 +49,23 @@ TEST(SummonGradeRoll, EachTypeGivesItsShareOfTheHundredRolls) {
     };
     for (const auto& [type, shares] : want) {
         std::map<std::string, int> counted;
-        for (int r = 1; r <= 100; ++r) ++counted[gradeOfRoll(type, r)];
+        for (int r = 1; r <= 100; ++r) ++counted[std::string(gradeLetter(gradeOfRoll(type, r)))];
         EXPECT_EQ(counted, shares) << type;
     }
 }
 
 TEST(SummonGradeRoll, AnUnknownTypeOrARollOutsideTheHundredHasNoLetter) {
-    EXPECT_EQ(gradeOfRoll("Rare", 5), "");
-    EXPECT_EQ(gradeOfRoll("", 5), "");
-    EXPECT_EQ(gradeOfRoll("normal", 0), "");
-    EXPECT_EQ(gradeOfRoll("rare", 101), "");
+    EXPECT_EQ(gradeOfRoll("Rare", 5), std::nullopt);
+    EXPECT_EQ(gradeOfRoll("", 5), std::nullopt);
+    EXPECT_EQ(gradeOfRoll("normal", 0), std::nullopt);
+    EXPECT_EQ(gradeOfRoll("rare", 101), std::nullopt);
 }
 
 TEST(SummonPool, EveryGradeButTheLegendsInCatalogueOrder) {
     const std::map<std::string, std::size_t> sizes = {{"D", 24}, {"C", 32}, {"B", 42}, {"A", 46}, {"S", 12}};
     std::set<int> drawable;
     for (const auto& [grade, size] : sizes) {
-        const std::vector<int> pool = summonPool(grade);
+        const std::vector<int> pool = summonPool(*gradeOf(grade));
         EXPECT_EQ(pool.size(), size) << grade;
         for (std::size_t i = 0; i < pool.size(); ++i) {
             EXPECT_EQ(guardianSpecies(pool[i]).grade, grade);
@@ -79,8 +80,7 @@ TEST(SummonPool, EveryGradeButTheLegendsInCatalogueOrder) {
         EXPECT_TRUE(isLegendaryGuardian(legend));
     }
     EXPECT_EQ(drawable.size(), 163u - 7u);
-    EXPECT_TRUE(summonPool("E").empty());
-    EXPECT_TRUE(summonPool("s").empty());
+    EXPECT_TRUE(summonPool(Grade::E).empty());
 }
 
 TEST(SummonPrices, RareDrawsOfAVisitGetCheaperDownTo175) {
@@ -95,7 +95,7 @@ TEST(SummonPrices, RareDrawsOfAVisitGetCheaperDownTo175) {
 }
 
 TEST(SummonResult, ThePanelTextsOfASpecies) {
-    const SummonResultTexts texts = summonResultTexts(guardianSpecies(42), "C");
+    const SummonResultTexts texts = summonResultTexts(guardianSpecies(42), Grade::C);
     EXPECT_EQ(texts.drawGuardianGrade, "You Draw Grade C!");
     EXPECT_EQ(texts.drawGuardianName, "Minus Dog");
     EXPECT_EQ(texts.drawBaseStat, "\n\n: 40\n: 25\n: 80\n\n: 3\n: 2\n: 1");
@@ -106,18 +106,17 @@ TEST(SummonResult, ThePanelTextsOfASpecies) {
 }
 
 TEST(SummonResult, EachGradeHasItsColourAndNothingDrawnHasNone) {
-    const SummonGradeArt* b = summonGradeArt("B");
+    const SummonGradeArt* b = summonGradeArt(Grade::B);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->circle, "circleRed");
     EXPECT_EQ(b->spread, "spreadRed");
     EXPECT_EQ(b->gradeImage, "gradeB");
     EXPECT_EQ(b->background, "bgSummonB");
     EXPECT_EQ(b->resultSound, "drawSummonResultB");
-    ASSERT_NE(summonGradeArt("S"), nullptr);
-    EXPECT_EQ(summonGradeArt("S")->circle, "circlePurple");
-    EXPECT_EQ(summonGradeArt("D")->background, "bgSummonD");
-    EXPECT_EQ(summonGradeArt("E"), nullptr);
-    EXPECT_EQ(summonGradeArt(""), nullptr);
+    ASSERT_NE(summonGradeArt(Grade::S), nullptr);
+    EXPECT_EQ(summonGradeArt(Grade::S)->circle, "circlePurple");
+    EXPECT_EQ(summonGradeArt(Grade::D)->background, "bgSummonD");
+    EXPECT_EQ(summonGradeArt(Grade::E), nullptr);
 }
 
 // [SECTION] Draws against the save files
@@ -161,8 +160,8 @@ TEST_F(SummonDrawTest, APaidNormalDrawChargesRollsInOrderAndStoresTheGuardian) {
     const SummonDraw draw = performSummonDraw(service, "normal", false, 0);
     ASSERT_TRUE(draw.drawn) << draw.refusal;
     EXPECT_EQ(test.random().pending(), 0u) << "all four numbers were used";
-    EXPECT_EQ(draw.grade, "B");
-    EXPECT_EQ(draw.species, summonPool("B")[3]);
+    EXPECT_EQ(draw.grade, Grade::B);
+    EXPECT_EQ(draw.species, summonPool(Grade::B)[3]);
     EXPECT_EQ(draw.currency, "Gold");
     EXPECT_EQ(draw.price, 10000);
     EXPECT_EQ(draw.gold, 0);
@@ -182,8 +181,8 @@ TEST_F(SummonDrawTest, AGradeDGuardianComesWithoutAnAbilityAndDrawsNoAbilityNumb
     script({91, 0, 77});  // normal 91 is "D"; the 77 stays unread
     const SummonDraw draw = performSummonDraw(service, "normal", false, 0);
     ASSERT_TRUE(draw.drawn);
-    EXPECT_EQ(draw.grade, "D");
-    EXPECT_EQ(draw.species, summonPool("D")[0]);
+    EXPECT_EQ(draw.grade, Grade::D);
+    EXPECT_EQ(draw.species, summonPool(Grade::D)[0]);
     EXPECT_EQ(draw.stored.abilityId1, 0);
     EXPECT_EQ(test.random().pending(), 1u);
 }
@@ -200,7 +199,7 @@ TEST_F(SummonDrawTest, FreeDrawsChargeNothingAndStoreTheNextDueTime) {
     script({1, 11, 1, 0});  // rare 1 is "S": the 12th and last "S" of the pool
     const SummonDraw rare = performSummonDraw(service, "rare", true, 2);
     ASSERT_TRUE(rare.drawn) << rare.refusal;
-    EXPECT_EQ(rare.species, summonPool("S")[11]);
+    EXPECT_EQ(rare.species, summonPool(Grade::S)[11]);
     EXPECT_EQ(Settings::getString(summon_keys::kNextRare), Clock::toText(Clock::addDays(now, 7)));
     EXPECT_EQ(rare.countRareDraw, 3) << "a free rare draw lowers the next price too";
     EXPECT_EQ(SaveSystem::LoadPlayer().gold, 0);
@@ -220,7 +219,7 @@ TEST_F(SummonDrawTest, PaidRareDrawsOfAVisitChargeTheFallingPrice) {
         EXPECT_EQ(draw.currency, "Gem");
         EXPECT_EQ(SaveSystem::LoadPlayer().gem, before - price);
         EXPECT_EQ(draw.gem, before - price);
-        EXPECT_NE(draw.grade, "D");
+        EXPECT_NE(draw.grade, Grade::D);
         spent += price;
         count = draw.countRareDraw;
     }

@@ -217,7 +217,7 @@ TEST_F(SummonScreen, TheRevealSpinsFlipsAndShowsTheGradesResult) {
     d.test().random().push(50);  // normal roll 50: grade "C"
     d.test().random().push(0);   // the first species of grade C
     ASSERT_TRUE(d.tap("buttonNormalSummon"));
-    EXPECT_EQ(logic().drawGrade, "C");
+    EXPECT_EQ(logic().drawGrade, Grade::C);
     EXPECT_EQ(picture("ShowDrawSummonCircle"), "circleBlue");
     EXPECT_EQ(picture("ShowDrawSummonSpreadSmall"), "spreadBlue");
     EXPECT_EQ(d.text("drawGuardianGrade"), "You Draw Grade C!");
