@@ -182,6 +182,27 @@ TEST_F(BattleFight, ALossByHpShowsTheLosePopupOneAndAHalfSecondsLater) {
     EXPECT_EQ(SaveSystem::LoadPlayer().totalLOSE, 1);
 }
 
+// OK is refused while the clock stands, so an answer sent in the 1.5 s before the loss
+// popup (or behind it) takes the answer lock nowhere: the pad is not left dead.
+TEST_F(BattleFight, AnAnswerAfterTheFallLeavesThePadFree) {
+    handOver(100, 0, 0, 0, "Normal");
+    fightFrom({1, 3, 4});
+    lethalEnemy();
+    ASSERT_TRUE(runUntilEnemyAttacks());
+    d.runFor(0.5);
+    ASSERT_TRUE(calc->isBattleOver());
+    pad("7=");
+    d.key("w");
+    EXPECT_FALSE(calc->isAttack);
+    EXPECT_EQ(calc->answerTRUE[0] + calc->answerFALSE[0], 0);
+    calc->clearBattleOver();  // a revive: the clocks run again and the same pad answers
+    clock->startCounter = true;
+    next({1, 1, 1});
+    d.key("space");
+    EXPECT_TRUE(calc->isAttack);
+    EXPECT_EQ(calc->answerTRUE[0], 1) << "3 + 4, typed before the revive";
+}
+
 TEST_F(BattleFight, ALossByTimeUpReadsTimeUp) {
     handOver(100, 0, 0, 0, "Normal");
     fightFrom({1, 3, 4});
