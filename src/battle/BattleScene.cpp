@@ -47,17 +47,6 @@ using Ctrl = TouchController;
 
 constexpr Color kMinusButton{70, 120, 200, 255};
 
-Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
-               float fontSize = 28, Color colour = kDarkText) {
-    Element& e = parent.addChild(name);
-    e.position = position;
-    e.size = size;
-    e.txt().value = value;
-    e.txt().fontSize = fontSize;
-    e.txt().color = colour;
-    return e;
-}
-
 // [SECTION] Field
 
 // One enemy slot: the object the set-up moves, holding the object it scales, which holds
@@ -105,8 +94,9 @@ void addEnemyEffects(Element& parent) {
         .addComponent<PictureHolder>("AttackGuardianNormal");
 }
 
-// The guardian and the animations of its summon, back to front. The summon effects
-// have no picture of their own yet: they are only their animation flags.
+// The guardian and the animations of its summon, back to front. The summoning pictures
+// take their grade colour's sprites at the start button; the card drop is only its
+// animation flags.
 void addGuardian(Element& root) {
     Element& field = root.addChild("GuardianField");
     field.position = {360, 610, 0};
@@ -152,13 +142,13 @@ void addGuardian(Element& root) {
     effect.setShown(false);
     Element& box = panel(field, "DamageReceivedBox", {110, 90, 0}, {120, 56}, kDarkPanel);
     box.addComponent<DamageReceivedBox>();
-    label(box, "DamageReceived", {0, 0, 0}, {110, 50}, "", 32, kLightText).txt().bold = true;
+    label(box, "DamageReceived", {0, 0, 0}, {110, 50}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
     Element& boxSp = panel(field, "DamageReceivedBoxSp", {-110, 90, 0}, {120, 56}, kDarkPanel);
     boxSp.addComponent<DamageReceivedBoxSp>();
-    label(boxSp, "DamageReceivedSP", {0, 0, 0}, {110, 50}, "", 32, kLightText).txt().bold = true;
+    label(boxSp, "DamageReceivedSP", {0, 0, 0}, {110, 50}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
     Element& heal = panel(field, "HealBoxGuardian", {0, 120, 0}, {120, 56}, kLightPanel);
     heal.addComponent<HealBoxGuardian>();
-    label(heal, "HealBoxGuardianText", {0, 0, 0}, {110, 50}, "", 32).txt().bold = true;
+    label(heal, "HealBoxGuardianText", {0, 0, 0}, {110, 50}, "", {.fontSize = 32, .bold = true});
 }
 
 // [SECTION] Header, banner and question band
@@ -170,11 +160,11 @@ void addHeader(Element& root, Ctrl& ctrl) {
     icon.size = {72, 72};
     icon.img().sprite = "blankGuardian";
     icon.addComponent<PictureHolder>("ShowMainSummonIcon");
-    label(band, "TotalQuestionLabel", {-200, 0, 0}, {140, 48}, "Question", 22, kLightText);
-    label(band, "TotalQuestion", {-100, 0, 0}, {80, 48}, "0", 36, kLightText).txt().bold = true;
+    label(band, "TotalQuestionLabel", {-200, 0, 0}, {140, 48}, "Question", {.fontSize = 22, .colour = kLightText});
+    label(band, "TotalQuestion", {-100, 0, 0}, {80, 48}, "0", {.fontSize = 36, .colour = kLightText, .bold = true});
     // The battle clock; black on its light plate, red at 30 s or less.
     panel(band, "CounterTimePlate", {100, 0, 0}, {140, 64}, kLightPanel);
-    Element& clock = label(band, "CounterTime", {100, 0, 0}, {130, 60}, "--", 40);
+    Element& clock = label(band, "CounterTime", {100, 0, 0}, {130, 60}, "--", {.fontSize = 40});
     clock.txt().bold = true;
     clock.addComponent<CounterTime>();
     button(band, "ButtonExit", {290, 0, 0}, {88, 88}, "X", ctrl, "popupExitShow", &Ctrl::popupExitShow).anim();
@@ -182,21 +172,22 @@ void addHeader(Element& root, Ctrl& ctrl) {
     badges.position = {360, 1150, 0};
     for (int i = 0; i < 4; ++i) {
         label(badges, "Ability" + std::to_string(i + 1), {-255.0f + 170.0f * static_cast<float>(i), 0, 0}, {160, 36},
-              "", 22, kLightText);
+              "",
+              {.fontSize = 22, .colour = kLightText});
     }
 }
 
 // The enemy now fighting: its operator, name, HP and attack countdown.
 void addEnemyBand(Element& root) {
     Element& band = panel(root, "EnemyBand", {360, 1090, 0}, {672, 60}, kDarkPanel);
-    label(band, "EnemyType", {-290, 0, 0}, {60, 50}, "", 32, kLightText).txt().bold = true;
-    label(band, "EnemyName", {-110, 0, 0}, {280, 50}, "", 28, kLightText);
-    label(band, "EnemyHPLabel", {80, 0, 0}, {60, 50}, "HP", 22, kLightText);
-    Element& hp = label(band, "MainEnemyHP", {150, 0, 0}, {90, 50}, "", 28, kLightText);
+    label(band, "EnemyType", {-290, 0, 0}, {60, 50}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
+    label(band, "EnemyName", {-110, 0, 0}, {280, 50}, "", {.colour = kLightText});
+    label(band, "EnemyHPLabel", {80, 0, 0}, {60, 50}, "HP", {.fontSize = 22, .colour = kLightText});
+    Element& hp = label(band, "MainEnemyHP", {150, 0, 0}, {90, 50}, "", {.colour = kLightText});
     hp.txt().bold = true;
     hp.addComponent<MainEnemyHP>();
-    label(band, "EnemyTimerLabel", {230, 0, 0}, {70, 50}, "ATK", 22, kLightText);
-    Element& countdown = label(band, "EnemyTimer", {295, 0, 0}, {60, 50}, "", 32, kLightText);
+    label(band, "EnemyTimerLabel", {230, 0, 0}, {70, 50}, "ATK", {.fontSize = 22, .colour = kLightText});
+    Element& countdown = label(band, "EnemyTimer", {295, 0, 0}, {60, 50}, "", {.fontSize = 32, .colour = kLightText});
     countdown.txt().bold = true;
     countdown.addComponent<MainEnemyTimer>();
 }
@@ -204,29 +195,29 @@ void addEnemyBand(Element& root) {
 // Left of the guardian: who it is. Right of it: its HP and SP bars and its skill.
 void addGuardianPanels(Element& root) {
     Element& who = panel(root, "GuardianInfo", {112, 610, 0}, {200, 200}, kDarkPanel);
-    label(who, "TextSummonName", {0, 70, 0}, {190, 40}, "", 22, kLightText).txt().bold = true;
-    label(who, "TextSummonLevelLabel", {-40, 30, 0}, {60, 36}, "Lv", 22, kLightText);
-    label(who, "TextSummonLevel", {20, 30, 0}, {80, 36}, "", 28, kLightText).txt().bold = true;
-    label(who, "TextSummonType", {0, -10, 0}, {190, 40}, "", 32, kLightText).txt().bold = true;
-    label(who, "TextSummonStrongLabel", {-50, -50, 0}, {90, 36}, "Strong", 22, kLightText);
-    label(who, "TextSummonStrong", {40, -50, 0}, {60, 36}, "", 28, kLightText);
-    label(who, "TextSummonWeakLabel", {-50, -85, 0}, {90, 36}, "Weak", 22, kLightText);
-    label(who, "TextSummonWeak", {40, -85, 0}, {60, 36}, "", 28, kLightText);
+    label(who, "TextSummonName", {0, 70, 0}, {190, 40}, "", {.fontSize = 22, .colour = kLightText, .bold = true});
+    label(who, "TextSummonLevelLabel", {-40, 30, 0}, {60, 36}, "Lv", {.fontSize = 22, .colour = kLightText});
+    label(who, "TextSummonLevel", {20, 30, 0}, {80, 36}, "", {.colour = kLightText, .bold = true});
+    label(who, "TextSummonType", {0, -10, 0}, {190, 40}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
+    label(who, "TextSummonStrongLabel", {-50, -50, 0}, {90, 36}, "Strong", {.fontSize = 22, .colour = kLightText});
+    label(who, "TextSummonStrong", {40, -50, 0}, {60, 36}, "", {.colour = kLightText});
+    label(who, "TextSummonWeakLabel", {-50, -85, 0}, {90, 36}, "Weak", {.fontSize = 22, .colour = kLightText});
+    label(who, "TextSummonWeak", {40, -85, 0}, {60, 36}, "", {.colour = kLightText});
 
     Element& bars = panel(root, "GuardianBars", {608, 610, 0}, {200, 200}, kDarkPanel);
     Element& hpBar = bars.addChild("HpSlider");
     hpBar.position = {0, 70, 0};
     hpBar.size = {180, 22};
     hpBar.slide();
-    Element& hpText = label(bars, "MainSummonHP", {0, 40, 0}, {190, 32}, "", 22, kLightText);
+    Element& hpText = label(bars, "MainSummonHP", {0, 40, 0}, {190, 32}, "", {.fontSize = 22, .colour = kLightText});
     hpText.addComponent<MainSummonHP>();
     Element& spBar = bars.addChild("SpSlider");
     spBar.position = {0, 0, 0};
     spBar.size = {180, 22};
     spBar.slide().fill = {70, 120, 200, 255};
-    Element& spText = label(bars, "MainSummonSp", {0, -30, 0}, {190, 32}, "", 22, kLightText);
+    Element& spText = label(bars, "MainSummonSp", {0, -30, 0}, {190, 32}, "", {.fontSize = 22, .colour = kLightText});
     spText.addComponent<MainSummonSp>();
-    label(bars, "TextSummonSkill", {0, -62, 0}, {190, 32}, "", 22, kLightText);
+    label(bars, "TextSummonSkill", {0, -62, 0}, {190, 32}, "", {.fontSize = 22, .colour = kLightText});
     // Shown while the gauge is full; the skill itself comes with the guardian's skills.
     Element& meter = panel(bars, "SpMeter", {0, 0, 0}, {190, 30}, {255, 200, 90, 120});
     meter.setShown(false);
@@ -242,17 +233,17 @@ void addAnswerBanner(Element& root) {
     banner.position = {360, 1010, 0};
     banner.size = {440, 64};
     banner.anim();
-    Element& text = label(banner, "AnswerResultText", {0, 0, 0}, {420, 56}, "", 36, kLightText);
+    Element& text = label(banner, "AnswerResultText", {0, 0, 0}, {420, 56}, "", {.fontSize = 36, .colour = kLightText});
     text.txt().bold = true;
 }
 
 void addQuestionBand(Element& root) {
     Element& band = panel(root, "QuestionBand", {360, 480, 0}, {672, 72}, kLightPanel);
-    label(band, "Number1", {-250, 0, 0}, {140, 60}, "0", 36).addComponent<Number1>();
-    label(band, "Operation", {-160, 0, 0}, {50, 60}, "", 36).addComponent<Operation>();
-    label(band, "Number2", {-70, 0, 0}, {140, 60}, "0", 36).addComponent<Number2>();
-    label(band, "Equals", {20, 0, 0}, {40, 60}, "=", 36);
-    label(band, "Answer", {180, 0, 0}, {240, 60}, "", 36).addComponent<Answer>();
+    label(band, "Number1", {-250, 0, 0}, {140, 60}, "0", {.fontSize = 36}).addComponent<Number1>();
+    label(band, "Operation", {-160, 0, 0}, {50, 60}, "", {.fontSize = 36}).addComponent<Operation>();
+    label(band, "Number2", {-70, 0, 0}, {140, 60}, "0", {.fontSize = 36}).addComponent<Number2>();
+    label(band, "Equals", {20, 0, 0}, {40, 60}, "=", {.fontSize = 36});
+    label(band, "Answer", {180, 0, 0}, {240, 60}, "", {.fontSize = 36}).addComponent<Answer>();
     for (const char* text : {"Number1", "Operation", "Number2", "Answer"}) band.find(text)->txt().bold = true;
 }
 
@@ -290,17 +281,16 @@ void addStartScreen(Element& root, Ctrl& ctrl) {
     colour.size = {360, 360};
     colour.img().sprite = "colorBlank";
     colour.addComponent<PictureHolder>("ShowSummonColor");
-    label(screen, "TextInitiateSummonName", {0, -150, 0}, {600, 60}, "", 36, kLightText)
-        .txt().bold = true;
+    label(screen, "TextInitiateSummonName", {0, -150, 0}, {600, 60}, "",
+          {.fontSize = 36, .colour = kLightText, .bold = true});
     button(screen, "ButtonStartSummon", {0, -340, 0}, {320, 120}, "Start", ctrl, "PressStartBattle",
            &Ctrl::PressStartBattle).anim();
 }
 
-// The tutorial battles' panel; its steps come with the tutorial. For now its button
-// lets the fight begin, so a tutorial battle can still be played.
+// The tutorial battles' panel: a line and a button that lets the fight begin.
 void addTutorialPanel(Element& root, Ctrl& ctrl) {
     Element& panelTutorial = panel(root, "ShowTutorial", {360, 1060, 0}, {600, 220}, kLightPanel);
-    label(panelTutorial, "ShowTutorialText", {0, 45, 0}, {560, 80}, "Answer the questions to attack!", 28);
+    label(panelTutorial, "ShowTutorialText", {0, 45, 0}, {560, 80}, "Answer the questions to attack!");
     button(panelTutorial, "ButtonTutorialStart", {0, -50, 0}, {240, 88}, "OK", ctrl, "startBattleAfterTutorial",
            &Ctrl::startBattleAfterTutorial);
     panelTutorial.setShown(false);
@@ -308,7 +298,7 @@ void addTutorialPanel(Element& root, Ctrl& ctrl) {
 
 void addExitPopup(Element& root, Ctrl& ctrl) {
     Element& body = popup(root, "PopupExit", "Leave the battle?", 320);
-    label(body, "PopupExitText", {0, 30, 0}, {560, 80}, "What you earned in this battle is lost.", 22);
+    label(body, "PopupExitText", {0, 30, 0}, {560, 80}, "What you earned in this battle is lost.", {.fontSize = 22});
     button(body, "ButtonExitNo", {-150, -100, 0}, {240, 88}, "No", ctrl, "popupExitCancel", &Ctrl::popupExitCancel);
     button(body, "ButtonExitYes", {150, -100, 0}, {240, 88}, "Yes", ctrl, "toCity", &Ctrl::toCity);
 }
@@ -336,12 +326,12 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
                                  {"TextDifficultyLabel", "Difficulty"}, {"TextTimeLabel", "Time"}};
     const char* rowValues[] = {"TextStage", "TextLevel", "TextDifficulty", "TextTime"};
     for (int i = 0; i < 4; ++i) {
-        label(results, rowNames[i][0], {-150, rowY[i], 0}, {200, 36}, rowNames[i][1], 28);
-        label(results, rowValues[i], {100, rowY[i], 0}, {300, 36}, "", 28);
+        label(results, rowNames[i][0], {-150, rowY[i], 0}, {200, 36}, rowNames[i][1]);
+        label(results, rowValues[i], {100, rowY[i], 0}, {300, 36}, "");
     }
-    label(results, "TextRewardLabel", {-150, 40, 0}, {200, 110}, "Exp\nGold\nGems", 28);
-    label(results, "TextReward", {100, 40, 0}, {300, 110}, "", 28);
-    label(results, "TextPhiQuotes", {0, -60, 0}, {560, 70}, "", 28);
+    label(results, "TextRewardLabel", {-150, 40, 0}, {200, 110}, "Exp\nGold\nGems");
+    label(results, "TextReward", {100, 40, 0}, {300, 110}, "");
+    label(results, "TextPhiQuotes", {0, -60, 0}, {560, 70}, "");
     struct HubWay {
         const char* name;
         const char* text;
