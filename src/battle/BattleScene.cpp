@@ -37,6 +37,7 @@
 #include "common/GuardianMasterData.h"
 #include "common/TransitionOverlay.h"
 #include "battle/ShowMonsterEngine.h"
+#include "battle/SummonPieces.h"
 
 namespace numeria {
 namespace {
@@ -111,13 +112,14 @@ void addGuardian(Element& root) {
     const auto coloured = [&animated](const char* name, const char* holder, Vec3 at, Vec2 size) {
         Element& e = animated(name, at, size);
         e.addComponent<PictureHolder>(holder);
+        e.addComponent<SummonPiece>();
     };
     coloured("SummonOperatorsBack", "ShowSummoningOpBack", {0, 0, 0}, {220, 220});
     coloured("SummonCircle", "ShowSummoningCircle", {0, -60, 0}, {240, 80});
     coloured("SummonAura", "ShowSummoningAura", {0, 0, 0}, {200, 200});
     animated("SummonShadow", {0, -80, 0}, {140, 30}).img().sprite = "shadowS";
     animated("SummonGuardian", {0, 0, 0}, {160, 160}).img().sprite = "blankGuardian";
-    animated("SummonCardDrop", {0, 40, 0}, {100, 140});
+    animated("SummonCardDrop", {0, 40, 0}, {100, 140}).addComponent<SummonPiece>();
     coloured("SummonOperatorsFront", "ShowSummoningOpFront", {0, 0, 0}, {220, 220});
     coloured("SummonParticle", "ShowSummoningParticle", {0, 0, 0}, {240, 240});
 

@@ -69,6 +69,21 @@ TEST_F(GuardianUnit, TheStarterStandsOnTheFieldWithItsStatsBarsAndPictures) {
     EXPECT_EQ(d.text("MainSummonHP"), "HP:" + std::to_string(summon->hp) + "/" + std::to_string(summon->hp));
 }
 
+TEST_F(GuardianUnit, TheSummonsPiecesShowOnlyWhileItPlays) {
+    handOver(100, 0, 0, 0, "Normal");
+    progress(2);
+    open();
+    const char* pieces[] = {"SummonCardDrop", "SummonCircle", "SummonAura", "SummonOperatorsBack",
+                            "SummonOperatorsFront", "SummonParticle"};
+    for (const char* piece : pieces) EXPECT_FALSE(d.shown(piece)) << piece;
+    start({1, 3, 4});
+    d.step();
+    for (const char* piece : pieces) EXPECT_TRUE(d.shown(piece)) << piece;
+    d.runFrames(kSummonFrames);
+    for (const char* piece : pieces) EXPECT_FALSE(d.shown(piece)) << piece;
+    EXPECT_TRUE(d.shown("SummonGuardian"));
+}
+
 TEST_F(GuardianUnit, EachGradeLetterSummonsInItsColour) {
     // Species 0 (D), 41 (C), and the legends 14, 16 (S).
     const std::pair<int, const char*> cases[] = {{0, "Green"}, {41, "Blue"}, {14, "Purple"}, {16, "Purple"}};
