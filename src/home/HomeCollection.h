@@ -74,7 +74,7 @@ public:
 
     // [SECTION] Detail panel, equip and sale (HomeDetail.cpp)
     int selUniqueID = 0;    // uniqueId of the guardian last shown in the panel
-    std::string selGrade;   // its species grade; chooses the sale price
+    std::optional<Grade> selGrade;  // its species grade; chooses the sale price
     std::string selName;    // its species name, for the sale question
     int selPrice = 0;       // the price the sale popup quoted
     HomeDetailView detail;
@@ -122,7 +122,7 @@ public:
     int selectExpOffer2 = 0;
     std::string selectEnhanceStatus = "Normal";  // the category
     std::string selectEnhanceNameLevel;          // the guardian being confirmed
-    std::string selectEnhanceBaseGrade = "D";
+    Grade selectEnhanceBaseGrade = Grade::D;
     HomeEnhanceView enhance;
     PendingPick pendingPick;            // the guardian the pick popup was opened for
 

@@ -17,12 +17,15 @@ namespace numeria {
 
 // [SECTION] Rules
 
-int salePrice(std::string_view grade) {
-    if (grade == "D") return 500;
-    if (grade == "C") return 1000;
-    if (grade == "B") return 2000;
-    if (grade == "A") return 5000;
-    if (grade == "S") return 10000;
+int salePrice(std::optional<Grade> grade) {
+    switch (grade.value_or(Grade::E)) {
+        case Grade::D: return 500;
+        case Grade::C: return 1000;
+        case Grade::B: return 2000;
+        case Grade::A: return 5000;
+        case Grade::S: return 10000;
+        case Grade::E: break;
+    }
     return 0;
 }
 
@@ -73,7 +76,7 @@ void HomeCollection::fillDetail(const GuardianOwn& guardian, int position, bool 
     setText(detail.selectedGuardianExp,
             "Exp: " + std::to_string(remaining) + "/" + std::to_string(status.getNextExp(exp, grade)));
 
-    selGrade = grade;
+    selGrade = gradeOf(grade);
     selName = species.name;
     if (pickFirstAbility) selectedAbility = 1;
     selUniqueID = guardian.uniqueId;

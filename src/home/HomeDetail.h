@@ -8,9 +8,11 @@
 // can never be sold, and a sale acts on the guardian its popup named.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/Grade.h"
 #include "data/Records.h"
 
 namespace numeria {
@@ -23,7 +25,7 @@ class ButtonEquip;
 class LoadGameInfo;
 
 // Gold for a sale by species grade: D 500, C 1000, B 2000, A 5000, S 10000, else 0.
-int salePrice(std::string_view grade);
+int salePrice(std::optional<Grade> grade);
 // "Are You Sure to Discard \n<name>\n for <price> Gold?"
 std::string saleQuestion(std::string_view name, int price);
 // The name, with " (+n)" once the guardian has enhancement points.

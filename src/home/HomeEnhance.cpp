@@ -35,8 +35,8 @@ std::string enhanceCategory(int baseSpecies, int offer1Species, int offer2Specie
     return baseSpecies == offer1Species && baseSpecies == offer2Species ? "Perfect" : "Normal";
 }
 
-bool hasFreeAbilitySlot(const GuardianOwn& guardian, std::string_view grade) {
-    const int usable = usableAbilitySlots(grade).value_or(0);
+bool hasFreeAbilitySlot(const GuardianOwn& guardian, Grade grade) {
+    const int usable = usableAbilitySlots(gradeLetter(grade)).value_or(0);
     for (int k = 1; k <= usable; ++k)
         if (abilityInSlot(guardian, k) == 0) return true;
     return false;
@@ -72,7 +72,7 @@ void HomeCollection::restEnhanceState() {
     selectCostOffer1 = selectCostOffer2 = selectExpOffer1 = selectExpOffer2 = 0;
     selectEnhanceStatus = "Normal";
     selectEnhanceNameLevel.clear();
-    selectEnhanceBaseGrade = "D";
+    selectEnhanceBaseGrade = Grade::D;
     pendingPick = {};
 }
 
@@ -128,7 +128,7 @@ void HomeCollection::setGuardianDataRequest(std::string_view reqCategory) {
         }
     } else if (reqCategory == "enhance_base_grade") {
         if (const GuardianOwn* row = ownedAt(owned, selectUniqueIdBase))
-            selectEnhanceBaseGrade = guardianSpecies(row->id).grade;
+            selectEnhanceBaseGrade = gradeOf(guardianSpecies(row->id).grade).value_or(Grade::D);
     }
 }
 

@@ -13,10 +13,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/Grade.h"
 #include "data/Records.h"
 
 namespace numeria {
@@ -44,7 +46,7 @@ OfferValue offerValue(int speciesId);
 std::string enhanceCategory(int baseSpecies, int offer1Species, int offer2Species);
 
 // A free ability slot within the grade's allowance (C slot 1; B 1-2; A 1-3; S 1-4; D never).
-bool hasFreeAbilitySlot(const GuardianOwn& guardian, std::string_view grade);
+bool hasFreeAbilitySlot(const GuardianOwn& guardian, Grade grade);
 
 // The quote's description line.
 std::string enhanceDescription(std::string_view category, int exp, bool freeAbilitySlot);

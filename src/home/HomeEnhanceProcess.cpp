@@ -37,7 +37,7 @@ bool HomeCollection::enhanceGuardianProcess() {
         setGuardianDataRequest("enhance_base_grade");
         // A roll that found nothing (an ability file without the rolled grade; the roll
         // logs it) teaches nothing, and so gives no enhancement point either.
-        if (rolled > 0) learned = SaveSystem::getAbilitySelectedGuardian(rolled, base, selectEnhanceBaseGrade);
+        if (rolled > 0) learned = SaveSystem::getAbilitySelectedGuardian(rolled, base, std::string(gradeLetter(selectEnhanceBaseGrade)));
     }
 
     const GuardianData before = SaveSystem::LoadGuardianPlayer();

@@ -135,7 +135,7 @@ bool ShopCard::setPopupStoreCard() {
     if (!offer) return false;  // a blank slot sells nothing
     setText(ConfirmationCardBuy, shopConfirmationText(*offer));
     selCardID = offer->id;
-    selCardGrade = offer->grade;
+    selCardGrade = gradeOf(offer->grade).value_or(Grade::D);
     selCardPrice = offer->price;
     selCardCostType = offer->costType;
     isCardSelected = true;
@@ -158,7 +158,7 @@ bool ShopCard::executeBuyCard() {
     const bool gold = selCardCostType == "Gold";
     SaveSystem::PlayerStatusChanges({.gold = gold ? -selCardPrice : 0, .gems = gold ? 0 : -selCardPrice});
     if (loadGameInfo) loadGameInfo->loadGameInfoData();
-    return addNewGuardian(*guardianMasterData, selCardID, selCardGrade).has_value();
+    return addNewGuardian(*guardianMasterData, selCardID, gradeLetter(selCardGrade)).has_value();
 }
 
 bool ShopCard::isSlotFree() const { return hasFreeGuardianSlot(); }

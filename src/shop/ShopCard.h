@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Grade.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "data/Guardian.h"
@@ -69,7 +70,7 @@ public:
     Element* ConfirmationCardBuy = nullptr;  // the confirmation popup's text
     Element* textShopPage = nullptr;         // "Page p of n" under the offers
     int selCardID = 0;               // the offer the last slot tap selected
-    std::string selCardGrade;
+    Grade selCardGrade = Grade::D;
     int selCardPrice = 0;
     std::string selCardCostType;
     bool isCardSelected = false;     // a slot tap has selected an offer this visit

@@ -39,7 +39,7 @@ TEST_F(HomeCollectionStart, TheScreenOpensAtRestOnPageOne) {
     EXPECT_EQ(h.selectIdBase, -1);
     EXPECT_EQ(h.selectIdOffer1, -1);
     EXPECT_EQ(h.selectIdOffer2, -1);
-    EXPECT_EQ(h.selectEnhanceBaseGrade, "D");
+    EXPECT_EQ(h.selectEnhanceBaseGrade, Grade::D);
     EXPECT_FALSE(h.isEnableReset);
     EXPECT_FALSE(h.sale.valid());
 }

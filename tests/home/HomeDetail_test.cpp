@@ -9,13 +9,14 @@ namespace {
 // [SECTION] Rules
 
 TEST(HomeDetailRules, SalePriceByGrade) {
-    EXPECT_EQ(salePrice("D"), 500);
-    EXPECT_EQ(salePrice("C"), 1000);
-    EXPECT_EQ(salePrice("B"), 2000);
-    EXPECT_EQ(salePrice("A"), 5000);
-    EXPECT_EQ(salePrice("S"), 10000);
-    EXPECT_EQ(salePrice(""), 0);
-    EXPECT_EQ(salePrice("s"), 0);
+    EXPECT_EQ(salePrice(Grade::D), 500);
+    EXPECT_EQ(salePrice(Grade::C), 1000);
+    EXPECT_EQ(salePrice(Grade::B), 2000);
+    EXPECT_EQ(salePrice(Grade::A), 5000);
+    EXPECT_EQ(salePrice(Grade::S), 10000);
+    EXPECT_EQ(salePrice(Grade::E), 0);
+    EXPECT_EQ(salePrice(gradeOf("s")), 0);
+    EXPECT_EQ(salePrice(gradeOf("")), 0);
 }
 
 TEST(HomeDetailRules, TheSaleQuestionHasThreeLines) {

@@ -34,13 +34,13 @@ TEST(HomeEnhanceRules, CategoryAndDescription) {
 }
 
 TEST(HomeEnhanceRules, AFreeSlotWithinTheGradesAllowance) {
-    EXPECT_FALSE(hasFreeAbilitySlot(guardian(0), "D"));
-    EXPECT_TRUE(hasFreeAbilitySlot(guardian(42), "C"));
-    EXPECT_FALSE(hasFreeAbilitySlot(guardian(42, false, 0, {1}), "C"));
-    EXPECT_TRUE(hasFreeAbilitySlot(guardian(4, false, 0, {1}), "B"));
-    EXPECT_FALSE(hasFreeAbilitySlot(guardian(4, false, 0, {1, 2}), "B"));
-    EXPECT_FALSE(hasFreeAbilitySlot(guardian(8, false, 0, {1, 2, 3}), "A"));
-    EXPECT_TRUE(hasFreeAbilitySlot(guardian(12, false, 0, {1, 2, 3}), "S"));
+    EXPECT_FALSE(hasFreeAbilitySlot(guardian(0), Grade::D));
+    EXPECT_TRUE(hasFreeAbilitySlot(guardian(42), Grade::C));
+    EXPECT_FALSE(hasFreeAbilitySlot(guardian(42, false, 0, {1}), Grade::C));
+    EXPECT_TRUE(hasFreeAbilitySlot(guardian(4, false, 0, {1}), Grade::B));
+    EXPECT_FALSE(hasFreeAbilitySlot(guardian(4, false, 0, {1, 2}), Grade::B));
+    EXPECT_FALSE(hasFreeAbilitySlot(guardian(8, false, 0, {1, 2, 3}), Grade::A));
+    EXPECT_TRUE(hasFreeAbilitySlot(guardian(12, false, 0, {1, 2, 3}), Grade::S));
 }
 
 TEST(HomeEnhanceRules, OffersLeaveInPickOrder) {

@@ -120,7 +120,7 @@ TEST_F(HomeSceneFlow, APlayersVisit) {
     tap("ButtonSell");
     tap("buttonYesDiscard");
     EXPECT_EQ(saved().size(), 32u);
-    EXPECT_EQ(gold(), 500000 + salePrice(guardianSpecies(sold.id).grade));
+    EXPECT_EQ(gold(), 500000 + salePrice(gradeOf(guardianSpecies(sold.id).grade)));
     EXPECT_EQ(d.text("textGold"), std::to_string(gold()));
     expectGridsShowSavedPage(1);
 
