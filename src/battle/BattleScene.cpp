@@ -26,6 +26,7 @@
 #include "battle/CounterTime.h"
 #include "battle/EnemyParts.h"
 #include "battle/GuardianParts.h"
+#include "battle/HitScene.h"
 #include "battle/MainEnemy.h"
 #include "battle/MainEnemyTimer.h"
 #include "battle/MainSummon.h"
@@ -361,7 +362,7 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
 
 void addSounds(Element& root) {
     Element& sounds = root.addChild("Sounds");
-    for (const char* name : {"DamageTRUE1", "DamageTRUE2", "DamageFALSE", "DamageReceived1", "DamageBLOCKED", "SummonDie",
+    for (const char* name : {"DamageTRUE1", "DamageTRUE2", "DamageFALSE", "DamageReceived1", "DamageBLOCKED", "EnemyDie", "SummonDie",
                              "SmallExplosion", "SummonCardSet", "SummonCircleEffect", "SummonSoundD", "SummonSoundC",
                              "SummonSoundB", "SummonSoundA", "SummonSoundS", "ButtonClick", "MusicNormal",
                              "MusicTimeout", "MusicBoss1", "MusicRare", "MusicWin", "MusicLose"}) {
@@ -395,6 +396,7 @@ void buildBattleScene(Scene& scene) {
     addEnemySlot(enemies, 2, 360);
     addEnemySlot(enemies, 3, 540);
     addEnemyEffects(enemies);
+    addHitResolution(enemies);
     addGuardian(root);
 
     addHeader(root, ctrl);

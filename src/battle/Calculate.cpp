@@ -69,6 +69,7 @@ void Calculate::Start() {
     textTime = s.find("TextTime");
     textReward = s.find("TextReward");
     textPhiQuotes = s.find("TextPhiQuotes");
+    findHitParts(s);
     battleOver = false;
 
     ratePlus = handover::kRatePlus.get();
@@ -183,6 +184,7 @@ void Calculate::checkAnswer() {
 void Calculate::scoreRight(const std::string& category, int baseDamage, bool critical) {
     damageCategory = category;
     damageCounter = baseDamage;
+    criticalHit = critical;
     play(critical ? damageTRUE1 : damageTRUE2);
     damage();
 }
@@ -193,13 +195,6 @@ Routine Calculate::waitSetAttackFalse() {
     randomQuestion();
     isMinus = false;
     isAttack = false;
-}
-
-void Calculate::hitBoxClosed() {
-    isAttack = false;
-    animateIddle();
-    randomQuestion();
-    isMinus = false;
 }
 
 void Calculate::animateAttack() {

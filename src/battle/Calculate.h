@@ -24,9 +24,10 @@
 // one place where a battle ends (CalculateBattleEnd.cpp); the win hand-over and the
 // guardian's fall call it, then fill the result popup.
 //
-// Hits (CalculateDamage.cpp): a right answer hits the enemy by its base damage for now,
-// and an enemy's blow takes its attack from the guardian's HP; the damage rules replace
-// those two amounts. Either lands only while the battle clock runs.
+// Hits (CalculateDamage.cpp): a right answer's damage goes to the enemy through a hit
+// picture and the hit box, an enemy's blow through the received-hit rule, the return
+// share and damage over time through the enemy-HP hand-over; the numbers come from the
+// damage rules (DamageRules.h). Either side's HP changes only while the battle clock runs.
 #pragma once
 
 #include <array>
@@ -38,10 +39,14 @@
 namespace numeria {
 
 class Animator;
+class AttackGuardianCritical;
+class AttackGuardianNormal;
+class AttackGuardianSpecial;
 class BackgroundBattle;
 class BoxPopup;
 class BoxPopupQuestComplete;
 class CounterTime;
+class DamageAttackBox;
 class DamageReceivedBox;
 class DamageReceivedBoxSp;
 class HealBoxGuardian;
@@ -51,6 +56,7 @@ class MainEnemyTimer;
 class MainSummon;
 class MainSummonSp;
 class Operation;
+class Scene;
 class SoundSource;
 
 class Calculate : public Component, public TypedAnswer {
@@ -67,8 +73,9 @@ public:
     std::string inputKey;  // the pad key pressed since the last frame: "ok", "delete", "minus", "0".."9"
     bool isAttack = true;  // the answer lock
     std::string damageCategory;  // "CRITICAL!!!", "HIT!", "BARELY HIT" or "WRONG!"
-    int damageCounter = 0;       // base damage of the last answer; 0 for a wrong one
-    int damageCounterSp = 0, damageReceivedCounter = 0;
+    int damageCounter = 0;       // the last answer's damage: its base, then what it dealt; 0 if wrong
+    int damageCounterSp = 0;     // the last special, return or continuous hit on the enemy
+    int damageReceivedCounter = 0;  // the last enemy blow on the guardian; 0 when blocked
     bool imune = false;
 
     // [SECTION] This battle's record
@@ -107,6 +114,11 @@ public:
     SoundSource* damageReceived1 = nullptr;
     SoundSource* damageBLOCKED = nullptr;
     SoundSource* summonDieSound = nullptr;  // "SummonDie": the guardian's fall by a hit
+    SoundSource* enemyDie = nullptr;        // a hit that fells the enemy, when it is dealt
+    DamageAttackBox* damageAttackBox = nullptr;
+    AttackGuardianNormal* attackGuardianNormal = nullptr;
+    AttackGuardianCritical* attackGuardianCritical = nullptr;
+    AttackGuardianSpecial* attackGuardianSpecial = nullptr;  // the enemy-HP hand-over
     // The result popup's texts.
     Element* textTitle = nullptr;
     Element* textStage = nullptr;
@@ -125,8 +137,8 @@ public:
     void checkAnswer();
     // The right answer's damage; see CalculateDamage.cpp.
     void damage();
-    // What the hit box does when it closes after a right answer: frees the lock and asks.
-    void hitBoxClosed();
+    // B plus the equipped guardian's ability bonuses on this answer.
+    int calculateAdditionalDamage(int currentDamage);
 
     void animateAttack();
     void animateIddle();
@@ -135,6 +147,8 @@ public:
     // [SECTION] Enemy hits (CalculateDamage.cpp)
     // An enemy's blow of `enemyDamage` of kind "normal" or "skill" on the guardian.
     void calculateReceiveDamage(int enemyDamage, const std::string& type);
+    // One tick of damage over time on the enemy: the guardian's attack times `multiplier`.
+    void ContinousTimeDamage(float multiplier);
 
     // [SECTION] The battle's end (CalculateBattleEnd.cpp)
     bool isBattleOver() const { return battleOver; }
@@ -149,11 +163,14 @@ public:
 
 private:
     bool battleOver = false;
+    bool criticalHit = false;  // the last right answer's hit class is "CRITICAL!!!"
 
     void inputStep();
     void scoreRight(const std::string& category, int baseDamage, bool critical);
     void fillResultTexts();
-    Routine hitPicture(int carriedHp);
+    void findHitParts(Scene& s);
+    // A hit reaches an HP: the battle clock runs and the battle is not over.
+    bool hitsLand() const;
 };
 
 }  // namespace numeria

@@ -1,77 +1,112 @@
-// The hits of the battle, through the damage rules (DamageRules.h) but still without
-// the guardian's abilities, the hit pictures and boxes, and the return damage.
+// The hits of the battle: a right answer on the enemy, an enemy's blow on the guardian
+// and a tick of damage over time, with the numbers from the damage rules
+// (DamageRules.h) and the roads by which they reach an HP.
 //
-// A right answer hits the current enemy by its base (doubled under Binary Territory)
-// times the enemy's damage factor, nothing against an immune enemy; an enemy's blow goes
-// through the guardian's defence, the operator affinities and its block. The ability
-// bonuses, the hit pictures' own timings and the return hit come with the hit
-// resolution; the orders stay as they are here:
-//   - the answer's hit lands in a routine: the enemy's HP is set to the carried HP
-//     (computed at the answer, may be below 0), its defeat check runs at once, and the
-//     hit box then frees the answer lock and asks the next question;
-//   - the blow lands in the normal attack's routine, 0.4 s after the countdown fired.
-// Both land only while the battle clock runs and the battle is not over: a hit in
-// flight when the battle ends changes nothing, so no loss follows a win or a win a loss.
+//   - A right answer: B (the hit class's base, at least 1, doubled under Binary
+//     Territory), the ability bonuses, the enemy's factor and immunity give the final
+//     damage; the hit picture carries the HP it leaves and writes it when it ends, then
+//     the hit box frees the answer and asks the next question (AttackGuardianNormal 0.7 s
+//     and box 0.1 s; critical 0.6 s and 0.1 s). The enemy-fall sound plays at the answer.
+//   - An enemy's blow: the guardian's defence, the operator affinities, the block; the
+//     share sent back goes through the enemy-HP hand-over at once.
+//   - A tick: the guardian's attack times the tick's share, through the hand-over.
+// Damage is always computed and shown; it reaches an HP only while the battle clock runs
+// and the battle is not over, so no hit lands after a battle has ended.
 #include <string>
 
+#include "battle/AttackGuardianSpecial.h"
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
 #include "battle/DamageRules.h"
+#include "battle/HitBoxes.h"
+#include "battle/HitPictures.h"
 #include "battle/MainEnemy.h"
 #include "battle/MainSummon.h"
 #include "battle/MainSummonSp.h"
 #include "battle/Question.h"
 #include "engine/Element.h"
+#include "engine/Scene.h"
 #include "engine/SceneParts.h"
 
 namespace numeria {
-namespace {
-constexpr float kHitPictureSeconds = 0.1f;  // from the answer to the hit on the enemy
-}  // namespace
+
+void Calculate::findHitParts(Scene& s) {
+    damageAttackBox = s.findObjectOfType<DamageAttackBox>();
+    attackGuardianNormal = s.findObjectOfType<AttackGuardianNormal>();
+    attackGuardianCritical = s.findObjectOfType<AttackGuardianCritical>();
+    attackGuardianSpecial = s.findObjectOfType<AttackGuardianSpecial>();
+    enemyDie = soundOf(s, "EnemyDie");
+}
+
+bool Calculate::hitsLand() const { return counterTime && counterTime->startCounter && !battleOver; }
 
 void Calculate::damage() {
     animateAttack();
-    if (operators >= kOpPlus && operators <= kOpDivide) ++answerTRUE[operators - 1];
+    const bool binaryTerritory = mainSummonSp && mainSummonSp->BinaryTeritoryActive;
+    damageCounter = answerBase(damageCounter, binaryTerritory);
+    const int total = calculateAdditionalDamage(damageCounter);
+    const float damageReduce = mainEnemy ? mainEnemy->damageReduce : 1.0f;
+    const bool enemyImmune = mainEnemy && mainEnemy->isImune;
+    damageCounter = answerFinalDamage(total, damageReduce, enemyImmune);
     ++streaksTRUE;
-    const bool binary = mainSummonSp && mainSummonSp->BinaryTeritoryActive;
-    const int dealt = mainEnemy ? answerFinalDamage(answerBase(damageCounter, binary), mainEnemy->damageReduce,
-                                                    mainEnemy->isImune)
-                                : 0;
-    if (counterTime && counterTime->startCounter && !battleOver && mainEnemy)
-        startRoutine(hitPicture(carriedHpAfter(mainEnemy->currentHP, dealt)));
+    if (streaksTRUE > maxStreaksTRUE) maxStreaksTRUE = streaksTRUE;
+
+    const int carriedHp = carriedHpAfter(mainEnemy ? mainEnemy->currentHP : 0, damageCounter);
+    if (mainEnemy && fallsAt(carriedHp)) play(enemyDie);
+    if (hitsLand() && mainEnemy) {
+        AttackGuardianHit* picture = criticalHit ? static_cast<AttackGuardianHit*>(attackGuardianCritical)
+                                                 : static_cast<AttackGuardianHit*>(attackGuardianNormal);
+        if (picture) picture->show(carriedHp);
+    }
+    if (damageAttackBox) damageAttackBox->isCritical = criticalHit;
+    // Before any operator was picked there is no counter for the answer to land in.
+    if (operators >= kOpPlus && operators <= kOpDivide) ++answerTRUE[operators - 1];
 }
 
-Routine Calculate::hitPicture(int carriedHp) {
-    co_await wait(kHitPictureSeconds);
-    if (battleOver) co_return;  // the battle ended while the hit was on its way
-    mainEnemy->currentHP = carriedHp;
-    mainEnemy->enemyDefeat();
-    hitBoxClosed();
+int Calculate::calculateAdditionalDamage(int currentDamage) {
+    // The ability bonuses are each a share of this same base, added to it; the battle
+    // carries no damage ability here, so the total is the base.
+    return currentDamage;
 }
 
 void Calculate::calculateReceiveDamage(int enemyDamage, const std::string& type) {
     setFlag(summonGuardian, "startDamaged", true);
     setFlag(summonShadow, "startDamaged", true);
-    if (!mainSummon || !mainEnemy) return;
-    // No return share yet: the return hit on the enemy comes with the hit resolution.
-    const ReceivedHit hit = receivedHit(enemyDamage, mainEnemy->strong,
-                                        {mainSummon->strong, mainSummon->weak, mainSummon->def, imune, 0.0});
+    GuardianDefence guardian;
+    if (mainSummon) guardian = {mainSummon->strong, mainSummon->weak, mainSummon->def, imune, mainSummon->returnDamage};
+    else guardian.imune = imune;
+    const ReceivedHit hit = receivedHit(enemyDamage, mainEnemy ? mainEnemy->strong : 9, guardian);
     damageReceivedCounter = hit.taken;
+    // The number shows before the block test: a blocked blow still shows what it was.
     if (Element* number = type == "skill" ? damageReceivedSP : damageReceived)
         number->txt().value = std::to_string(hit.shown);
+
     if (hit.blocked) {
         play(damageBLOCKED);
-        return;
+    } else if (mainSummon && hitsLand()) {
+        play(damageReceived1);
+        const GuardianHp after = guardianHpAfter(mainSummon->currentHp, hit.taken);
+        mainSummon->currentHp = after.hp;
+        mainSummon->setCurrentHP();
+        if (after.falls) {
+            play(summonDieSound);
+            mainSummon->summonDie();
+        }
     }
-    if (!counterTime || !counterTime->startCounter || battleOver) return;
-    play(damageReceived1);
-    const GuardianHp after = guardianHpAfter(mainSummon->currentHp, hit.taken);
-    mainSummon->currentHp = after.hp;
-    mainSummon->setCurrentHP();
-    if (after.falls) {
-        play(summonDieSound);
-        mainSummon->summonDie();
-    }
+
+    if (!hit.returns || !mainEnemy) return;
+    damageCounterSp = hit.returned;
+    const int leftHp = carriedHpAfter(mainEnemy->currentHP, hit.returned);
+    if (fallsAt(leftHp)) play(enemyDie);
+    if (hitsLand() && attackGuardianSpecial) attackGuardianSpecial->showBoxReturnDamageEnemy(leftHp);
+}
+
+void Calculate::ContinousTimeDamage(float multiplier) {
+    if (!mainSummon || !mainEnemy) return;
+    damageCounterSp = continuousDamage(mainSummon->atk, multiplier, mainEnemy->isImune);
+    const int leftHp = carriedHpAfter(mainEnemy->currentHP, damageCounterSp);
+    if (fallsAt(leftHp)) play(enemyDie);
+    if (hitsLand() && attackGuardianSpecial) attackGuardianSpecial->showBoxReturnDamageEnemy(leftHp);
 }
 
 }  // namespace numeria

@@ -164,7 +164,7 @@ TEST_F(BattleController, NoAnswerIsSentWhileTheExitPopupStopsTheClock) {
     next({1, 1, 1});
     d.key("space");
     EXPECT_EQ(calc->answerTRUE[0], 1) << "the answer typed in the pause is sent after it";
-    d.runFor(0.2);
+    d.runFrames(kHitFrames);
     EXPECT_FALSE(calc->isAttack);
     EXPECT_EQ(calc->totalQuestion, 2);
 }

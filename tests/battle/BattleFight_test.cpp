@@ -15,10 +15,10 @@ namespace {
 class BattleFight : public BattleFixture {
 protected:
     // The "w" key answers right as a critical hit, whatever the numbers; its hit lands
-    // 0.1 s later. The next question draws from the seeded stream.
+    // 0.6 s later and the next question, from the seeded stream, follows 0.1 s after.
     void hitWithW() {
         d.key("w");
-        d.runFor(0.15);
+        d.runFrames(kCriticalHitFrames);
     }
     void expectPopup(const char* title) {
         EXPECT_TRUE(d.shown("PopupResult"));
@@ -52,7 +52,7 @@ TEST_F(BattleFight, AWholeFightAgainstThreeEnemiesEndsInTheWinPopupAndLeadsBackT
         while (enemy->enemySeq == slot && answers < 40) {
             next({1, 9, 2});
             pad("7=");
-            d.runFor(0.15);
+            d.runFrames(kHitFrames);
             ++answers;
         }
         EXPECT_TRUE(d.flag("ShowEnemy" + std::to_string(slot), "startDie"));
@@ -250,10 +250,11 @@ TEST_F(BattleFight, TheLastEnemysFallInTheFrameItsCountdownFiresStillWins) {
     d.runFor(1.0);
     lethalEnemy();
     enemy->currentHP = 1;
-    // The answer's hit lands 6 frames after the answer's frame; the countdown fires then.
-    enemyTimer->enemyCounter = 1.0f + 6.5f / 60.0f;
+    // The critical hit lands 36 frames (0.6 s) after the answer's frame; the countdown
+    // fires then.
+    enemyTimer->enemyCounter = 1.0f + 36.5f / 60.0f;
     d.key("w");
-    d.runFrames(5);
+    d.runFrames(35);
     EXPECT_EQ(enemy->enemySeq, 3);
     EXPECT_EQ(d.intFlag("NormalAttack", "gradeAttack"), 0);
     d.step();
@@ -277,9 +278,9 @@ TEST_F(BattleFight, AFallInTheFrameItsCountdownFiresHandsTheBlowToTheNextEnemy) 
     Settings::setInt("en2_atk", 7);
     d.runFor(1.0);
     enemy->currentHP = 1;
-    enemyTimer->enemyCounter = 1.0f + 6.5f / 60.0f;
+    enemyTimer->enemyCounter = 1.0f + 36.5f / 60.0f;
     d.key("w");
-    d.runFrames(6);
+    d.runFrames(36);
     EXPECT_TRUE(d.flag("ShowEnemy1", "startAttack"));
     EXPECT_EQ(enemy->enemySeq, 2);
     EXPECT_FLOAT_EQ(enemyTimer->enemyCounter, 5.0f) << "restarted from the newcomer's speed";
@@ -304,7 +305,7 @@ TEST_F(BattleFight, AHitInFlightWhenTheGuardianFallsWinsNothing) {
     ASSERT_TRUE(runUntilEnemyAttacks());
     d.runFrames(19);
     enemy->currentHP = 1;
-    d.key("w");  // lands 6 frames later, after the blow of frame 24
+    d.key("w");  // lands 0.6 s later, after the blow of frame 24
     d.runFor(3.0);
     EXPECT_EQ(enemy->currentHP, 1) << "no hit lands once the battle is over";
     EXPECT_EQ(enemy->enemySeq, 3);
@@ -341,7 +342,7 @@ TEST_F(BattleFight, TheExitPopupNeitherOpensNorRestartsTheClocksOnceTheBattleIsO
     enemy->currentHP = 1;
     d.key("w");
     ASSERT_TRUE(d.tap("ButtonExit"));  // the hit is on its way and lands behind the popup
-    d.runFor(0.2);
+    d.runFor(0.6);
     EXPECT_EQ(enemy->enemySeq, 4);
     ASSERT_TRUE(d.tap("ButtonExitNo"));
     EXPECT_FALSE(clock->startCounter || enemyTimer->startCounter || sp->startCounter);

@@ -38,6 +38,10 @@ protected:
 
     // Frames from the start button to the guardian's arrival: 1 s + 0.2 s + 2 s.
     static constexpr int kSummonFrames = 192;
+    // Frames from a right answer to the next question: the hit picture (0.2 s + 0.5 s, a
+    // critical one 0.2 s + 0.4 s), then the hit box (0.1 s).
+    static constexpr int kHitFrames = 48;
+    static constexpr int kCriticalHitFrames = 42;
 
 
     static void handOver(int plus, int minus, int multi, int divide, const char* difficulty) {

@@ -88,7 +88,7 @@ TEST_F(BattleQuestions, ARightAnswerHitsAndTheNextQuestionFollowsTheHitBox) {
     EXPECT_TRUE(d.flag("SummonGuardian", "startAttack"));
     EXPECT_TRUE(calc->isAttack);
     pad("=");  // refused while the hit resolves
-    d.runFor(0.2);
+    d.runFrames(kHitFrames);
     EXPECT_FALSE(calc->isAttack);
     EXPECT_FALSE(d.flag("SummonGuardian", "startAttack"));
     EXPECT_EQ(d.text("TotalQuestion"), "2");
@@ -213,7 +213,7 @@ TEST_F(BattleQuestions, BinaryTerritoryAsksZerosAndOnes) {
     sp->BinaryTeritoryActive = true;
     next({1, 40, 30, 1});
     d.key("w");
-    d.runFor(0.2);
+    d.runFrames(kHitFrames);
     EXPECT_EQ(d.text("Number1"), "1");
     EXPECT_EQ(d.text("Number2"), "1");
     EXPECT_EQ(d.test().random().pending(), 0u) << "the usual numbers are drawn first, then replaced";
