@@ -87,7 +87,7 @@ void MainSummon::Start() {
 Routine MainSummon::waitBeforeSetSummonAnimate() {
     co_await wait(1.0f);
     if (!guardianMasterData || !showSummonColor) co_return;
-    if (const SummonColour* colour = summonColourFor(guardianMasterData->eqGrade))
+    if (const SummonColour* colour = summonColourFor(gradeOf(guardianMasterData->eqGrade)))
         showSummonColor->setSprite(colour->colourPicture);
 }
 
@@ -113,7 +113,7 @@ void MainSummon::setSummonBaseStat() {
     sp = eq.eqSp;
     atk = eq.eqAtk;
     time = eq.eqTime;
-    grade = eq.eqGrade;
+    grade = gradeOf(eq.eqGrade);
     currentLevel = eq.eqLevel;
     def = 1.0;
     returnDamage = 0.0;

@@ -20,10 +20,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "data/Grade.h"
 
 namespace numeria {
 
@@ -52,7 +54,7 @@ public:
     int sp = 0;                  // SP cost of the skill; 0 or below makes a gauge that is always full
     int atk = 0;
     double def = 1.0;            // factor on every received hit; lowered by defence skills
-    std::string grade;           // grade letter
+    std::optional<Grade> grade;  // the species' grade; none before the start button
     float time = kTimeBeforeStart;  // battle time in seconds
     bool isTimeout = false;      // lost by time-up
     int currentHp = 0;           // 0..hp

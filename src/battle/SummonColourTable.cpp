@@ -7,19 +7,19 @@ namespace numeria {
 namespace {
 
 constexpr std::array<SummonColour, 5> kSummonColours{{
-    // grade  colour    aura          circle          operators          particles          colour picture
-    {"D",     "green",  "auraGreen",  "circleGreen",  "operatorsGreen",  "particleGreen",  "colorGreen"},
-    {"C",     "blue",   "auraBlue",   "circleBlue",   "operatorsBlue",   "particleBlue",   "colorBlue"},
-    {"B",     "red",    "auraRed",    "circleRed",    "operatorsRed",    "particleRed",    "colorRed"},
-    {"A",     "yellow", "auraYellow", "circleYellow", "operatorsYellow", "particleYellow", "colorYellow"},
-    {"S",     "purple", "auraPurple", "circlePurple", "operatorsPurple", "particlePurple", "colorPurple"},
+    // grade   colour    aura          circle          operators          particles          colour picture
+    {Grade::D, "green",  "auraGreen",  "circleGreen",  "operatorsGreen",  "particleGreen",  "colorGreen"},
+    {Grade::C, "blue",   "auraBlue",   "circleBlue",   "operatorsBlue",   "particleBlue",   "colorBlue"},
+    {Grade::B, "red",    "auraRed",    "circleRed",    "operatorsRed",    "particleRed",    "colorRed"},
+    {Grade::A, "yellow", "auraYellow", "circleYellow", "operatorsYellow", "particleYellow", "colorYellow"},
+    {Grade::S, "purple", "auraPurple", "circlePurple", "operatorsPurple", "particlePurple", "colorPurple"},
 }};
 
 }  // namespace
 
 std::span<const SummonColour> summonColourTable() { return kSummonColours; }
 
-const SummonColour* summonColourFor(std::string_view grade) {
+const SummonColour* summonColourFor(std::optional<Grade> grade) {
     for (const SummonColour& row : kSummonColours)
         if (row.grade == grade) return &row;
     return nullptr;

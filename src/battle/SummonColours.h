@@ -7,13 +7,16 @@
 // pictures stay as they were. The table is SummonColourTable.cpp.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "data/Grade.h"
 
 namespace numeria {
 
 struct SummonColour {
-    std::string_view grade;      // grade letter
+    Grade grade;
     std::string_view colour;     // the grade colour's name
     std::string_view aura;
     std::string_view circle;
@@ -24,7 +27,7 @@ struct SummonColour {
 
 std::span<const SummonColour> summonColourTable();
 
-// The row of a grade letter; null for a letter outside "D".."S".
-const SummonColour* summonColourFor(std::string_view grade);
+// The row of a grade; null for E and for no grade.
+const SummonColour* summonColourFor(std::optional<Grade> grade);
 
 }  // namespace numeria

@@ -96,12 +96,14 @@ Routine TouchController::callingAnimationSummon() {
     play(summonCircleEffect);
     co_await wait(2.0f);
 
-    const std::string grade = mainSummon ? mainSummon->grade : std::string();
-    if (grade == "D") play(summonSoundD);
-    else if (grade == "C") play(summonSoundC);
-    else if (grade == "B") play(summonSoundB);
-    else if (grade == "A") play(summonSoundA);
-    else if (grade == "S") play(summonSoundS);
+    switch (mainSummon && mainSummon->grade ? *mainSummon->grade : Grade::E) {
+        case Grade::D: play(summonSoundD); break;
+        case Grade::C: play(summonSoundC); break;
+        case Grade::B: play(summonSoundB); break;
+        case Grade::A: play(summonSoundA); break;
+        case Grade::S: play(summonSoundS); break;
+        case Grade::E: break;  // no guardian, or none of the five: no arrival sound
+    }
     if (mainSummon) mainSummon->setSummonSizeMovement();
     for (Animator* animator : summonAnimators) setFlag(animator, "startSummon", false);
     const bool frontBack = mainSummon && mainSummon->movement == "frontback";

@@ -54,8 +54,8 @@ TEST_F(BattleController, TheSummonPlaysItsSoundsOnTime) {
     EXPECT_TRUE(playing("SummonCardSet")) << "1 s after the start button";
     d.runFrames(12);
     EXPECT_TRUE(playing("SummonCircleEffect")) << "0.2 s later";
-    ASSERT_FALSE(summon->grade.empty());
-    const std::string arrival = "SummonSound" + summon->grade;
+    ASSERT_TRUE(summon->grade.has_value());
+    const std::string arrival = "SummonSound" + std::string(gradeLetter(summon->grade));
     d.runFrames(119);
     EXPECT_FALSE(playing(arrival));
     d.step();

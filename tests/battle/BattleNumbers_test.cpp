@@ -74,7 +74,7 @@ TEST(SummonColours, EveryGradeHasItsColourAndFivePictures) {
     ASSERT_EQ(summonColourTable().size(), 5u);
     for (const auto& [grade, colour] : grades) {
         SCOPED_TRACE(grade);
-        const SummonColour* row = summonColourFor(grade);
+        const SummonColour* row = summonColourFor(gradeOf(grade));
         ASSERT_NE(row, nullptr);
         const std::string c = colour;
         EXPECT_EQ(row->aura, "aura" + c);
@@ -83,7 +83,7 @@ TEST(SummonColours, EveryGradeHasItsColourAndFivePictures) {
         EXPECT_EQ(row->particles, "particle" + c);
         EXPECT_EQ(row->colourPicture, "color" + c);
     }
-    for (const char* other : {"", "E", "d", "SS"}) EXPECT_EQ(summonColourFor(other), nullptr) << other;
+    for (const char* other : {"", "E", "d", "SS"}) EXPECT_EQ(summonColourFor(gradeOf(other)), nullptr) << other;
 }
 
 TEST(EnemySpecialAttacks, EveryKeyIsAThirdSlotEnemyAndAppearsOnce) {

@@ -28,7 +28,7 @@ TEST_F(GuardianUnit, TheStarterStandsOnTheFieldWithItsStatsBarsAndPictures) {
     start({1, 3, 4});
     const EquippedStats& eq = species();
     EXPECT_EQ(summon->summonName, "Minus Dog");
-    EXPECT_EQ(summon->grade, "C");
+    EXPECT_EQ(summon->grade, Grade::C);
     EXPECT_EQ(summon->guardianSpeciesID, 42);
     EXPECT_EQ(summon->guardianID, 0);
     EXPECT_EQ(summon->strong, 2);
