@@ -80,6 +80,12 @@ SpriteCatalogue::SpriteCatalogue() {
     add(sprite::kTransparentBox, {SpriteKind::Box, -1, "", "", true});
     add(sprite::kTransparentBoxDisabled, {SpriteKind::Box, -1, "", "", false});
     add(sprite::kEquipedMarker, {SpriteKind::EquipedMarker, -1, "", "", true});
+
+    for (const StoryBackdropSprite& b : storyBackdropSprites())
+        add(std::string(b.sprite), {SpriteKind::StoryBackdrop, -1, "", "", true, false, std::string(b.place), ""});
+    for (const PortraitSprite& p : portraitSprites())
+        add(std::string(p.sprite), {SpriteKind::Portrait, -1, "", "", true, false, std::string(p.character),
+                                    std::string(p.expression)});
 }
 
 }  // namespace numeria

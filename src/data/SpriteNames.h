@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,8 @@ enum class SpriteKind {
     PickMarker,      // an enhance grid marker: free or picked
     Box,             // an ability slot's background, usable or not
     EquipedMarker,   // the mark on the equipped guardian's grid slot
+    StoryBackdrop,   // a dialog scene backdrop (subject: the place)
+    Portrait,        // a story character's portrait (subject: the character; expression)
 };
 
 struct SpriteInfo {
@@ -63,7 +66,28 @@ struct SpriteInfo {
     std::string grade;           // card frames, badges and slot frames: "D" to "S"
     bool usable = true;          // arrows, faces, markers, boxes: false for the disabled look
     bool picked = false;         // button faces and slot frames: the chosen look
+    std::string subject{};       // story backdrops: the place; portraits: the character
+    std::string expression{};    // portraits: the expression, or the student's grade look
 };
+
+// The dialog scene's fourteen backdrops and twenty-seven portrait pictures
+// (SpriteNamesStory.cpp): places and characters as the story names them ("Home",
+// "Phi"), expressions as the portraits' operations do ("Normal", "Smile"; the student's
+// looks "E" to "A").
+struct StoryBackdropSprite {
+    std::string_view place;
+    std::string_view sprite;
+};
+struct PortraitSprite {
+    std::string_view character;
+    std::string_view expression;
+    std::string_view sprite;
+};
+std::span<const StoryBackdropSprite> storyBackdropSprites();
+std::span<const PortraitSprite> portraitSprites();
+// The sprite of a place or of a character's expression; empty when the story has none.
+std::string_view storyBackdropSprite(std::string_view place);
+std::string_view portraitSprite(std::string_view character, std::string_view expression);
 
 // Every sprite name the guardian screens use, built once and never changed.
 class SpriteCatalogue {
