@@ -12,6 +12,7 @@
 #include "city/CityScene.h"
 #include "shop/ShopScene.h"
 #include "summon/SummonScene.h"
+#include "story/DialogScene.h"
 #include "opening/StartUpScenes.h"
 
 namespace numeria {
@@ -27,7 +28,7 @@ struct BuilderRow {
 constexpr std::array<BuilderRow, kAllScenes.size()> kScenes = {{
     {SceneId::LogoStory, buildLogoStoryScene},
     {SceneId::Cover,     buildCoverScene},
-    {SceneId::Dialog,    buildStandInScene},
+    {SceneId::Dialog,    buildDialogScene},
     {SceneId::City,      buildCityScene},
     {SceneId::Home,      buildHomeScene},
     {SceneId::Academy,   buildStandInScene},

@@ -23,8 +23,7 @@ constexpr Way kBackToCity{"BackToCity", "toCity", "City", SceneId::City};
 
 // The hub scenes carry the gold, gem and energy header even as stand-ins: its start is
 // what gives energy back over time and resets the daily video counters, so a player
-// who only walks the city and the other hubs still gets both. The dialog scene is no
-// hub and has none.
+// who only walks the city and the other hubs still gets both.
 constexpr std::array<SceneId, 4> kOtherHubs = {SceneId::Academy, SceneId::Map, SceneId::Shop, SceneId::Summon};
 
 bool isHub(std::string_view scene) {

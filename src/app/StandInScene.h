@@ -1,8 +1,7 @@
 // StandInScene: the stand-in for a scene whose screen the game does not have.
 //
 // Each stand-in shows its scene's name ("SceneTitle"), opens its transition 1 s after
-// it starts, carries the gold, gem and energy header if it is a hub (every stand-in but
-// the dialog scene), and offers one way on, a "BackToCity" button, through the same
+// it starts, carries the gold, gem and energy header if it is a hub, and offers one way on, a "BackToCity" button, through the same
 // scene change as every other screen (common/SceneChange.h). So every scene the others
 // lead to can be entered and left; the scene table (GameScenes.cpp) says which scenes
 // it builds.

@@ -114,11 +114,18 @@ inline constexpr TextKey kNextNormal{"nextN",                "",     "summon: wh
 inline constexpr TextKey kNextRare  {"nextR",                "",     "summon: when the free rare draw is due (date-time text)"};
 }  // namespace summon_keys
 
+// [SECTION] The story dialog
+namespace story_keys {
+//                                    key                   default  owner
+inline constexpr IntKey kStoryEnergyShort{"sys_storyEnergyShort", 0, "dialog: 1 when a story battle could not be paid and the "
+                                                                     "way led back to the map, which shows its popup and clears it"};
+}  // namespace story_keys
+
 // Every key above, for the checks that hold over the whole table.
 struct AnyKey {
     std::string_view text;
     bool isInt;
 };
-const std::array<AnyKey, 1 + 23 + 30 + 7 + 2>& allSettingKeys();
+const std::array<AnyKey, 1 + 23 + 30 + 7 + 2 + 1>& allSettingKeys();
 
 }  // namespace numeria

@@ -60,6 +60,22 @@ void figure(PixelPainter& p, const SpriteArt& art, float x, float y, float s, fl
     *letterY = bellyY;
 }
 
+// A portrait's body: shoulders and chest in the character's colour, standing on the
+// picture's bottom edge, with a lighter collar; the head goes above it. Returns the
+// head's centre and size.
+struct Head {
+    float cx, cy, size;
+};
+Head portraitBody(PixelPainter& p, const SpriteArt& art, float w, float h) {
+    const float line = std::max(3.0f, w * 0.02f);
+    const PixelBox body{w * 0.1f, h * 0.56f, w * 0.8f, h * 0.5f};
+    p.roundedRect(body, w * 0.2f, art.accent);
+    p.roundedRect({body.x + line, body.y + line, body.w - 2 * line, body.h}, w * 0.2f - line, art.main);
+    p.ellipse(w * 0.5f, body.y + line, w * 0.16f, h * 0.035f, mix(art.main, kWhite, 0.5f));
+    const float size = std::min(w * 0.62f, h * 0.42f);
+    return {w * 0.5f, h * 0.56f - size * 0.42f, size};
+}
+
 // Rows of one colour blend, straight into the pixels: a gradient from `top` at row y0 to
 // `bottom` at row y1 (exclusive).
 void gradientRows(SDL_Surface* s, int y0, int y1, Color top, Color bottom) {
@@ -192,6 +208,13 @@ bool ArtFactory::paintPicture(SDL_Surface* s, const SpriteArt& art) {
             if (!art.scene) return false;
             landscape(s, *art.scene, stableHash(art.scene->word));
             return true;
+        case ArtKind::Portrait: {
+            const Head head = portraitBody(p, art, w, h);
+            glyph(s, art.glyph, head.cx - head.size / 2, head.cy - head.size / 2, head.size);
+            const float e = w * 0.2f;
+            if (!art.emblem.empty()) glyph(s, art.emblem, w * 0.5f - e / 2, h * 0.7f, e);
+            return true;
+        }
         case ArtKind::Icon:
             if (art.glow) {
                 for (int ring = 0; ring < 4; ++ring) {
@@ -277,6 +300,14 @@ SurfacePtr ArtFactory::paint(const SpriteArt& art, int width, int height) {
             // A low hill across the bottom, so a backdrop reads as a place rather than a fill.
             p.ellipse(w * 0.5f, h * 1.1f, w * 0.95f, h * 0.38f, withAlpha(mix(art.accent, kWhite, 0.2f), 60));
             break;
+        case ArtKind::Portrait: {
+            // Without the emoji font: a round head with the character's initial.
+            const Head head = portraitBody(p, art, w, h);
+            p.ellipse(head.cx, head.cy, head.size * 0.42f, head.size * 0.46f, art.accent);
+            p.ellipse(head.cx, head.cy, head.size * 0.42f - line, head.size * 0.46f - line, Color{250, 215, 180, 255});
+            letter(s.get(), art.letter, w / 2, h * 0.78f, w * 0.2f, kWhite);
+            break;
+        }
         case ArtKind::Shadow:
             p.ellipse(w / 2, h / 2, w / 2, h / 2, art.main);
             break;

@@ -98,6 +98,32 @@ constexpr ScenePicture kScenes[] = {
     {"sea",       {110, 180, 240, 255}, {210, 235, 250, 255}, {20, 80, 150, 255},   "⛵",    "🐟"},
 };
 
+// [SECTION] Portraits. The dialog scene's characters, and the faces of their expressions.
+constexpr PortraitPicture kPortraits[] = {
+    // character  body                  emblem
+    {"Phi",       {200, 70, 60, 255},   "🐉"},
+    {"Beth",      {235, 120, 170, 255}, "🎀"},
+    {"Prof",      {110, 80, 160, 255},  "🎓"},
+    {"Vector",    {50, 50, 70, 255},    "⚡"},
+    {"Student",   {70, 110, 190, 255},  "📘"},
+};
+
+struct FacePicture {
+    std::string_view expression;
+    std::string_view glyph;
+};
+constexpr FacePicture kFaces[] = {
+    {"Normal",  "🙂"},
+    {"Smile",   "😄"},
+    {"Sad",     "😢"},
+    {"Shock",   "😲"},
+    {"Shy",     "😳"},
+    {"Focus",   "🤔"},
+    {"Angry",   "😠"},
+    {"Serious", "😐"},
+    {"Wounded", "🤕"},
+};
+
 // [SECTION] Icons. Words of icon and mark names; longer or rarer words first.
 constexpr IconPicture kIcons[] = {
     // word       glyph
@@ -145,6 +171,18 @@ const CreaturePicture* creatureFor(std::string_view family) {
 }
 
 const ScenePicture* sceneFor(std::string_view name) { return firstContained(kScenes, name, &ScenePicture::word); }
+
+const PortraitPicture* portraitFor(std::string_view character) {
+    for (const PortraitPicture& row : kPortraits)
+        if (row.character == character) return &row;
+    return nullptr;
+}
+
+std::string_view faceFor(std::string_view expression) {
+    for (const FacePicture& row : kFaces)
+        if (row.expression == expression) return row.glyph;
+    return kFaces[0].glyph;
+}
 
 const IconPicture* iconFor(std::string_view name) { return firstContained(kIcons, name, &IconPicture::word); }
 

@@ -36,6 +36,14 @@ struct ScenePicture {
     std::string_view scatter;       // small things strewn over the ground, nearer ones larger
 };
 
+// A story character's portrait: the body's colour and what the character wears on the
+// chest; the face is the expression's.
+struct PortraitPicture {
+    std::string_view character;  // as the sprite catalogue names it ("Phi")
+    Color body;
+    std::string_view emblem;
+};
+
 struct IconPicture {
     std::string_view word;
     std::string_view glyph;
@@ -45,6 +53,10 @@ struct IconPicture {
 const CreaturePicture* creatureFor(std::string_view family);
 // The scene a name's words choose; null when no word is a scene's.
 const ScenePicture* sceneFor(std::string_view name);
+// The portrait of a story character; null for an unknown one.
+const PortraitPicture* portraitFor(std::string_view character);
+// The face of an expression ("Smile" -> a smiling face); a plain face for any other.
+std::string_view faceFor(std::string_view expression);
 // The icon a name's words choose; null when no word is an icon's.
 const IconPicture* iconFor(std::string_view name);
 

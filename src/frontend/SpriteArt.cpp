@@ -204,6 +204,28 @@ std::optional<SpriteArt> fromCatalogue(std::string_view sprite) {
             art.accent = Color{150, 140, 125, 255};
             art.labelled = true;
             return art;
+        case SpriteKind::StoryBackdrop:
+            // The quest map's backdrop is the map's landscape.
+            art.kind = ArtKind::Backdrop;
+            art.scene = sceneFor(info->subject == "Quest" ? "map" : info->subject);
+            if (art.scene) {
+                art.main = art.scene->skyTop;
+                art.accent = art.scene->ground;
+            }
+            return art;
+        case SpriteKind::Portrait: {
+            art.kind = ArtKind::Portrait;
+            const PortraitPicture* look = portraitFor(info->subject);
+            const bool student = info->subject == "Student";
+            // The exam students wear their grade's colour and letter.
+            art.main = student ? gradeColour(info->expression).value_or(Color{150, 150, 150, 255})
+                               : look ? look->body : kButtonDisabled;
+            art.accent = darken(art.main, 0.6f);
+            art.glyph = faceFor(student ? "Normal" : info->expression);
+            art.emblem = look ? look->emblem : "";
+            art.letter = student ? info->expression : std::string(info->subject.substr(0, 1));
+            return art;
+        }
         default:
             return std::nullopt;
     }

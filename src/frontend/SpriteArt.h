@@ -28,7 +28,7 @@
 
 namespace numeria {
 
-enum class ArtKind { Species, GradeFrame, GradeBadge, Icon, Backdrop, Shadow, Outline, Button, Frame, Plain };
+enum class ArtKind { Species, GradeFrame, GradeBadge, Icon, Backdrop, Portrait, Shadow, Outline, Button, Frame, Plain };
 enum class SpeciesPicture { Icon, Preview, Fit, Special };
 
 struct SpriteArt {
@@ -45,6 +45,7 @@ struct SpriteArt {
     std::string_view sign;   // a species' operator badge: "+", "−", "×", "÷", "±"
     const ScenePicture* scene = nullptr;  // a backdrop's landscape
     bool glow = false;       // an icon on a soft halo of `main` (summon circles and lights)
+    std::string_view emblem; // what a portrait wears on the chest (its face is `glyph`)
 };
 
 SpriteArt describeSprite(std::string_view sprite, bool onButton);

@@ -42,6 +42,11 @@ void TouchControllerQuest::Start() {
     costEnergy = s.find("costEnergy");
     difficulty = "Easy";
     if (costEnergy && stageInfoEngine) costEnergy->txt().value = std::to_string(stageInfoEngine->energyCost);
+    // A story dialog that could no longer pay its battle sent the player back here.
+    if (story_keys::kStoryEnergyShort.get() == 1) {
+        story_keys::kStoryEnergyShort.set(0);
+        setShown(PopupOffer, true);
+    }
 }
 
 void TouchControllerQuest::selectStage(const std::string& name) {

@@ -7,6 +7,8 @@
 // `PopupOffer`; a story start that is still unwon on "Easy" writes the story's game
 // progress and leaves for the dialog, which charges the energy; any other start
 // charges it here and leaves for the battle. The exits lead to the city, shop and home.
+// A story dialog that finds the player short of its battle's energy comes back here, and
+// the map then opens with `PopupOffer` shown.
 //
 // Every way out closes the transition and loads 2 s later; once one is on its way, the
 // buttons do nothing more, so a second tap cannot charge twice.

@@ -8,6 +8,7 @@
 #include "common/SceneChange.h"
 #include "common/Transition.h"
 #include "common/TransitionOverlay.h"
+#include "save/SaveSystem.h"
 
 namespace numeria {
 namespace {
@@ -257,13 +258,13 @@ TEST(StandInScenes, TheCityLeadsEverywhereAndEveryOtherSceneBack) {
         d.runFor(2);
         ASSERT_EQ(d.sceneName(), "CityScene") << "from " << scene;
     }
-    for (const char* scene : {"DialogScene"}) {
-        ASSERT_TRUE(d.load(scene));
-        EXPECT_EQ(d.text("SceneTitle"), scene);
-        ASSERT_TRUE(d.tap("BackToCity")) << scene;
-        d.runFor(2);
-        EXPECT_EQ(d.sceneName(), "CityScene") << "from " << scene;
-    }
+    // The dialog scene leads back by itself once its story is told (progress 21).
+    SaveSystem::ChangeGameProgress({.step = StoryStep::StoryFinished});
+    ASSERT_TRUE(d.load("DialogScene"));
+    d.runFor(1);
+    ASSERT_TRUE(d.tap("buttonToCity"));
+    d.runFor(2);
+    EXPECT_EQ(d.sceneName(), "CityScene") << "from DialogScene";
 }
 
 }  // namespace
