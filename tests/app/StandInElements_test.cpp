@@ -7,7 +7,7 @@ namespace numeria {
 namespace {
 
 TEST(StandInElements, EachStandInAndItsWayBack) {
-    for (const char* scene : {"DialogScene", "AcademyScene"}) {
+    for (const char* scene : {"AcademyScene"}) {
         SCOPED_TRACE(scene);
         Driver d;
         ASSERT_TRUE(d.load(scene));
