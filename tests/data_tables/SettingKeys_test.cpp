@@ -25,6 +25,7 @@ const std::pair<const char*, bool> kStoredKeys[] = {
     {"sys_nextEnergyTime", false}, {"sys_lastAddedTime", false}, {"lastEnergy", true},   {"NowDay", true},
     {"countRevive", true},      {"countReward", true},       {"countMatch", true},
     {"nextN", false},           {"nextR", false},
+    {"sys_storyEnergyShort", true},
     {"en1_name", false}, {"en1_hp", true}, {"en1_atk", true}, {"en1_spd", true}, {"en1_exp", true},
     {"en1_gold", true},  {"en1_type", false}, {"en1_strong", true}, {"en1_weak", true}, {"en1_grade", true},
     {"en2_name", false}, {"en2_hp", true}, {"en2_atk", true}, {"en2_spd", true}, {"en2_exp", true},
