@@ -142,8 +142,8 @@ void buildCardReveal(Element& root, DialogEngine& engine) {
 // A banner across the middle that takes no tap, so the dialog box beneath goes on.
 Element& banner(Element& root, const char* name, const char* title, const char* text) {
     Element& b = panel(root, name, {360, 820, 0}, {640, 240}, kBanner);
-    label(b, std::string(name) + "Title", {0, 40, 0}, {600, 70}, title, 48, TextAlign::Center, kLightText).txt().bold = true;
-    label(b, std::string(name) + "Text", {0, -50, 0}, {600, 50}, text, 28, TextAlign::Center, kLightText);
+    label(b, std::string(name) + "Title", {0, 40, 0}, {600, 70}, title, {.fontSize = 48, .colour = kLightText, .bold = true});
+    label(b, std::string(name) + "Text", {0, -50, 0}, {600, 50}, text, {.colour = kLightText});
     b.setShown(false);
     return b;
 }
@@ -153,20 +153,18 @@ void buildDialogBox(Element& root, TouchControllerDialog& ctrl) {
     Element& box = button(root, "DialogBox", {360, 180, 0}, {688, 300}, "", ctrl, "chatDialog",
                           &TouchControllerDialog::chatDialog, kBoxColour);
     Element& plate = panel(box, "DialogNamePlate", {-190, 150, 0}, {280, 64}, kButton);
-    Element& name = label(plate, "DialogName", {0, 0, 0}, {260, 56}, "", 30, TextAlign::Center, kDarkText);
-    name.txt().bold = true;
+    Element& name = label(plate, "DialogName", {0, 0, 0}, {260, 56}, "", {.fontSize = 30, .bold = true});
     name.addComponent<DialogName>().plate = &plate;
-    label(box, "DialogText", {0, -20, 0}, {620, 210}, "....", 30, TextAlign::Left, kLightText).addComponent<DialogText>();
-    label(box, "DialogTapMark", {304, -118, 0}, {40, 40}, "▼", 30, TextAlign::Center, kButton).addComponent<DialogTapMark>();
+    label(box, "DialogText", {0, -20, 0}, {620, 210}, "....", {.fontSize = 30, .colour = kLightText, .align = TextAlign::Left}).addComponent<DialogText>();
+    label(box, "DialogTapMark", {304, -118, 0}, {40, 40}, "▼", {.fontSize = 30, .colour = kButton}).addComponent<DialogTapMark>();
 }
 
 void buildGradeUpPopup(Element& root, DialogEngine& engine, TouchControllerDialog& ctrl) {
     Element& body = popup(root, "popupGradeUp", "Grade Up!", 420);
-    engine.prevGrade = &label(body, "prevGrade", {-140, 60, 0}, {140, 110}, "", 80);
-    label(body, "gradeArrow", {0, 60, 0}, {100, 80}, "→", 60);
-    engine.currGrade = &label(body, "currGrade", {140, 60, 0}, {140, 110}, "", 80);
-    engine.prevGrade->txt().bold = engine.currGrade->txt().bold = true;
-    engine.currGradeDesc = &label(body, "currGradeDesc", {0, -50, 0}, {560, 60}, "", 30);
+    engine.prevGrade = &label(body, "prevGrade", {-140, 60, 0}, {140, 110}, "", {.fontSize = 80, .bold = true});
+    label(body, "gradeArrow", {0, 60, 0}, {100, 80}, "→", {.fontSize = 60});
+    engine.currGrade = &label(body, "currGrade", {140, 60, 0}, {140, 110}, "", {.fontSize = 80, .bold = true});
+    engine.currGradeDesc = &label(body, "currGradeDesc", {0, -50, 0}, {560, 60}, "", {.fontSize = 30});
     button(body, "buttonCloseGradeUp", {0, -150, 0}, {200, 88}, "Close", ctrl, "closeGradeUpPopup",
            &TouchControllerDialog::closeGradeUpPopup);
     engine.popupGradeUp = ctrl.popupGradeUp = root.find("popupGradeUp");
