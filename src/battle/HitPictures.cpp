@@ -104,7 +104,7 @@ const char* AttackGuardianCritical::spriteForGrade(const std::string& grade) {
 
 Routine AttackGuardianCritical::setAttackImage(int currentEnemyHP, int target) {
     co_await wait(kBeforePicture);
-    if (const char* sprite = mainSummon ? spriteForGrade(mainSummon->grade) : nullptr) image->sprite = sprite;
+    if (const char* sprite = mainSummon ? spriteForGrade(std::string(gradeLetter(mainSummon->grade))) : nullptr) image->sprite = sprite;
     enemyHP = currentEnemyHP;
     targetSeq = target;
     objectImage->scale = {-1, 1, 1};

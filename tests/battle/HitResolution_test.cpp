@@ -84,7 +84,7 @@ TEST_F(HitResolution, ANormalHitLandsAtSevenTenthsAndTheNextQuestionFollowsATent
 TEST_F(HitResolution, ACriticalHitLandsAtSixTenthsAndTheNextQuestionAtSevenTenths) {
     fight();
     summon->strong = kOpPlus;
-    summon->grade = "B";
+    summon->grade = Grade::B;
     answerRight();
     EXPECT_EQ(calc->damageCategory, "CRITICAL!!!");
     d.runFrames(kPictureStart);
@@ -114,15 +114,15 @@ TEST_F(HitResolution, TheCriticalPictureTakesTheGradeColourAndKeepsItsSpriteForA
     }
     fight();
     summon->strong = kOpPlus;
-    summon->grade = "S";
+    summon->grade = Grade::S;
     answerRight();
     d.runFrames(kCriticalHitFrames);
     ASSERT_EQ(d.sprite("AttackGuardianCritical"), "attackCriticalPurple");
-    summon->grade = "X";
+    summon->grade = std::nullopt;
     next({1, 1, 1});
     pad("50=");
     d.runFrames(kPictureStart);
-    EXPECT_EQ(d.sprite("AttackGuardianCritical"), "attackCriticalPurple") << "an unknown letter keeps the sprite";
+    EXPECT_EQ(d.sprite("AttackGuardianCritical"), "attackCriticalPurple") << "no grade keeps the sprite";
 }
 
 TEST_F(HitResolution, TheDamageBoxesShowTheNumbersTheRulesComputed) {
