@@ -1,7 +1,5 @@
 #include "battle/HitPictures.h"
 
-#include <string_view>
-
 #include "battle/Calculate.h"
 #include "battle/HitBoxes.h"
 #include "battle/MainEnemy.h"
@@ -14,18 +12,18 @@ namespace numeria {
 namespace {
 
 struct CriticalSprite {
-    std::string_view grade;
+    Grade grade;
     const char* sprite;
 };
 
 // The critical picture in the guardian's grade colour.
 constexpr CriticalSprite kCriticalSprites[] = {
     // grade  sprite
-    {"D",     "attackCriticalGreen"},
-    {"C",     "attackCriticalBlue"},
-    {"B",     "attackCriticalRed"},
-    {"A",     "attackCriticalYellow"},
-    {"S",     "attackCriticalPurple"},
+    {Grade::D, "attackCriticalGreen"},
+    {Grade::C, "attackCriticalBlue"},
+    {Grade::B, "attackCriticalRed"},
+    {Grade::A, "attackCriticalYellow"},
+    {Grade::S, "attackCriticalPurple"},
 };
 
 }  // namespace
@@ -96,15 +94,15 @@ void AttackGuardianCritical::Start() {
     animatorCriticalAttack = &element().anim();
 }
 
-const char* AttackGuardianCritical::spriteForGrade(const std::string& grade) {
+const char* AttackGuardianCritical::spriteForGrade(std::optional<Grade> grade) {
     for (const CriticalSprite& row : kCriticalSprites)
-        if (row.grade == grade) return row.sprite;
+        if (grade == row.grade) return row.sprite;
     return nullptr;
 }
 
 Routine AttackGuardianCritical::setAttackImage(int currentEnemyHP, int target) {
     co_await wait(kBeforePicture);
-    if (const char* sprite = mainSummon ? spriteForGrade(std::string(gradeLetter(mainSummon->grade))) : nullptr) image->sprite = sprite;
+    if (const char* sprite = mainSummon ? spriteForGrade(mainSummon->grade) : nullptr) image->sprite = sprite;
     enemyHP = currentEnemyHP;
     targetSeq = target;
     objectImage->scale = {-1, 1, 1};

@@ -20,8 +20,9 @@
 // it is what frees the answer and asks the next question.
 #pragma once
 
-#include <string>
+#include <optional>
 
+#include "data/Grade.h"
 #include "engine/Component.h"
 
 namespace numeria {
@@ -78,15 +79,15 @@ public:
     static constexpr float kBeforePicture = 0.2f;
     static constexpr float kPicture = 0.4f;
 
-    MainSummon* mainSummon = nullptr;  // its grade letter picks the sprite
+    MainSummon* mainSummon = nullptr;  // its grade picks the sprite
     float posX = 0, posY = 0;          // the scene-start place the picture returns to
     Animator* animatorCriticalAttack = nullptr;  // flag "isHit"
 
     void Start() override;
 
-    // The sprite for a grade letter: "D" green, "C" blue, "B" red, "A" yellow, "S"
-    // purple; null for any other letter, which keeps the sprite the picture had.
-    static const char* spriteForGrade(const std::string& grade);
+    // The sprite for a grade: "D" green, "C" blue, "B" red, "A" yellow, "S" purple;
+    // null for E or no grade, which keeps the sprite the picture had.
+    static const char* spriteForGrade(std::optional<Grade> grade);
 
 protected:
     Routine setAttackImage(int currentEnemyHP, int target) override;

@@ -103,14 +103,14 @@ TEST_F(HitResolution, ACriticalHitLandsAtSixTenthsAndTheNextQuestionAtSevenTenth
 }
 
 TEST_F(HitResolution, TheCriticalPictureTakesTheGradeColourAndKeepsItsSpriteForAnotherLetter) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"D", "attackCriticalGreen"}, {"C", "attackCriticalBlue"},   {"B", "attackCriticalRed"},
-        {"A", "attackCriticalYellow"}, {"S", "attackCriticalPurple"}, {"E", nullptr}, {"", nullptr},
+    const std::pair<std::optional<Grade>, std::string> cases[] = {
+        {Grade::D, "attackCriticalGreen"},  {Grade::C, "attackCriticalBlue"},   {Grade::B, "attackCriticalRed"},
+        {Grade::A, "attackCriticalYellow"}, {Grade::S, "attackCriticalPurple"}, {Grade::E, ""},
+        {std::nullopt, ""},
     };
     for (const auto& [grade, sprite] : cases) {
-        EXPECT_EQ(AttackGuardianCritical::spriteForGrade(grade) ? std::string(AttackGuardianCritical::spriteForGrade(grade)) : "",
-                  sprite ? sprite : "")
-            << grade;
+        const char* found = AttackGuardianCritical::spriteForGrade(grade);
+        EXPECT_EQ(found ? found : "", sprite) << gradeLetter(grade);
     }
     fight();
     summon->strong = kOpPlus;
