@@ -2,6 +2,7 @@
 // without a rewarded video, the reveal, the draw details and the ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -283,6 +284,23 @@ TEST_F(SummonScreen, EveryWayOutClosesTheTransitionAndLoadsTwoSecondsLater) {
         now().runFor(0.2);
         EXPECT_EQ(now().sceneName(), scene);
     }
+}
+
+// The summon screen's ways out keep no leaving flag of their own; the scene change
+// takes only the first of them, so a second tap or another way out during the wait
+// neither closes the transition again nor loads a second scene.
+TEST_F(SummonScreen, OnlyTheFirstWayOutIsTaken) {
+    open();
+    ASSERT_TRUE(d.tap("ButtonShop"));
+    ASSERT_TRUE(d.tap("ButtonShop"));
+    ASSERT_TRUE(d.tap("ButtonHome"));
+    ASSERT_TRUE(d.tap("BackToCity"));
+    const auto& lines = d.logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "====Closed Transition"), 1);
+    d.runFor(2.1);
+    EXPECT_EQ(d.sceneName(), "ShopScene");
+    d.runFor(2.1);
+    EXPECT_EQ(d.sceneName(), "ShopScene") << "no second load follows";
 }
 
 }  // namespace
