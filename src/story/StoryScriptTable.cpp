@@ -2,15 +2,24 @@
 //
 // The words of StoryScript.h: one row a step, its speaker, its actions in the order
 // they happen (portraits, then backdrop and sound, then the other actions), its line.
-// Blocks are listed in the order they are played; the exam talks are blocks of the
-// event "battle_exam" named by their grade, whose everyTap column is the exam preamble.
-//
-// The chapters are still to be written here; until then every event opens on its
-// backdrop and music and the skip button takes it to its end.
-#include "story/StoryScript.h"
+// Each chapter writes its blocks in a table file of its own (StoryChapters.h); here
+// they are joined in the order the story is told. The exam talks, when written, are
+// blocks of the event "battle_exam" named by their grade, whose everyTap column is the
+// exam preamble.
+#include <iterator>
+
+#include "story/StoryChapters.h"
 
 namespace numeria::story {
 
-std::vector<Block> gameStoryBlocks() { return {}; }
+std::vector<Block> gameStoryBlocks() {
+    std::vector<Block> blocks;
+    for (std::vector<Block> (*chapter)() : {openingBlocks, grasslandBlocks, forestBlocks, riverBlocks, desertBlocks,
+                                             ruinsBlocks, volcanoBlocks}) {
+        std::vector<Block> written = chapter();
+        blocks.insert(blocks.end(), std::make_move_iterator(written.begin()), std::make_move_iterator(written.end()));
+    }
+    return blocks;
+}
 
 }  // namespace numeria::story
