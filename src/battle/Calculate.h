@@ -33,12 +33,14 @@
 #include <array>
 #include <string>
 
+#include "battle/BattleTotals.h"
 #include "battle/TypedAnswer.h"
 #include "engine/Component.h"
 
 namespace numeria {
 
 class Animator;
+struct ResultPopupTexts;
 class AttackGuardianCritical;
 class AttackGuardianNormal;
 class AttackGuardianSpecial;
@@ -59,7 +61,7 @@ class Operation;
 class Scene;
 class SoundSource;
 
-class Calculate : public Component, public TypedAnswer {
+class Calculate : public Component, public TypedAnswer, public BattleRecord {
 public:
     // [SECTION] The question
     int questionNumber1 = 0, questionNumber2 = 0;
@@ -78,14 +80,11 @@ public:
     int damageReceivedCounter = 0;  // the last enemy blow on the guardian; 0 when blocked
     bool imune = false;
 
-    // [SECTION] This battle's record
-    std::array<int, 4> answerTRUE{}, answerFALSE{};  // per operator, index = code - 1
-    int streaksTRUE = 0, maxStreaksTRUE = 0;
-    int totalWIN = 0, totalLOSE = 0;
-    std::string grade;
-    int gold = 0, gem = 0, energy = 0, maxSlot = 0, goldSet = 0, gemSet = 0, expSet = 0;
+    // [SECTION] This battle's record: the counts, answers, copies and paid marks are the
+    // inherited BattleRecord (BattleTotals.h), which the reward rules pay from.
+    int streaksTRUE = 0;  // the current run of right answers
     int trueChain = 20;
-    bool isWIN = false, isRevive = false, isEligibleButton = false;
+    bool isWIN = false, isEligibleButton = false;
 
     // [SECTION] Partners and scene objects, found at scene start
     MainSummon* mainSummon = nullptr;
@@ -167,7 +166,7 @@ private:
 
     void inputStep();
     void scoreRight(const std::string& category, int baseDamage, bool critical);
-    void fillResultTexts();
+    void showResultTexts(const ResultPopupTexts& texts);
     void findHitParts(Scene& s);
     // A hit reaches an HP: the battle clock runs and the battle is not over.
     bool hitsLand() const;

@@ -6,25 +6,21 @@
 // paid once and the popup never turns from a win into a loss or back. Only a revive
 // clears the mark.
 //
-// BattleEnd stops the three clocks, pays the record what this battle earned beyond what
-// an earlier end paid (the paid marks goldSet, gemSet, expSet), gives the equipped
-// guardian its exp, loads it again and cancels its skills. Still to come with the
-// battle's rewards: the reward abilities, the level-up box, the drops and the video
-// button.
-#include <cmath>
+// BattleEnd stops the three clocks, pays through the reward rules (BattleRewards.h:
+// the reward abilities, the record less what an earlier end paid, the guardian's exp),
+// loads the guardian again and cancels its skills. Still to come with the battle's
+// rewards: the level-up box, the drop award and the video button.
 #include <string>
-#include <vector>
 
 #include "battle/BackgroundBattle.h"
+#include "battle/BattleRewards.h"
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
 #include "battle/MainEnemy.h"
 #include "battle/MainEnemyTimer.h"
 #include "battle/MainSummon.h"
 #include "battle/MainSummonSp.h"
-#include "common/BattleHandover.h"
 #include "data/SettingKeys.h"
-#include "data/StoryStep.h"
 #include "engine/Element.h"
 #include "save/SaveSystem.h"
 
@@ -49,38 +45,22 @@ void Calculate::BattleEnd() {
     if (counterTime) counterTime->startCounter = false;
     if (mainEnemyTimer) mainEnemyTimer->startCounter = false;
     if (mainEnemy) {
-        gold = mainEnemy->earnedGold;
-        gem = mainEnemy->earnedGem;
-        grade = mainEnemy->earnedGrade;
-        maxSlot = mainEnemy->earnedMaxSlot;
+        payBattleEnd(*this, *mainEnemy, readRewardHandover(), SaveSystem::LoadGameProgress().progress,
+                     mainSummon ? mainSummon->guardianID : 0);
     }
-    // Academy battles count in the record's statistics only during the tutorials.
-    if (handover::kCurScene.get() != handover::kSceneBattle &&
-        SaveSystem::LoadGameProgress().progress >= StoryStep::BeginingAfterSummonPhi) {
-        totalWIN = totalLOSE = maxStreaksTRUE = 0;
-        answerTRUE = {};
-        answerFALSE = {};
-    }
-    SaveSystem::PlayerStatusChanges(totalWIN, totalLOSE, grade, std::vector<int>(answerTRUE.begin(), answerTRUE.end()),
-                                    std::vector<int>(answerFALSE.begin(), answerFALSE.end()), maxStreaksTRUE,
-                                    gold - goldSet, gem - gemSet, energy, maxSlot);
-    const int earnedExp = mainEnemy ? mainEnemy->earnedExp : 0;
-    SaveSystem::getExpEquipedGuardian(earnedExp - expSet);
     if (mainSummon) mainSummon->setSummonBaseStat();
-    goldSet = gold;
-    gemSet = gem;
-    expSet = earnedExp;
     if (mainSummonSp) mainSummonSp->cancelAllSkill();
 }
 
-void Calculate::fillResultTexts() {
-    setText(textStage, ": " + handover::kStage.get());
-    setText(textLevel, ": " + std::to_string(handover::kLevel.get()));
-    setText(textDifficulty, ": " + handover::kDifficulty.get());
-    const float passed = counterTime ? counterTime->timePassed : 0.0f;
-    setText(textTime, std::to_string(std::lround(passed)) + " s");
-    const int exp = mainEnemy ? mainEnemy->earnedExp : 0;
-    setText(textReward, ": " + std::to_string(exp) + "\n: " + std::to_string(gold) + "\n: " + std::to_string(gem));
+void Calculate::showResultTexts(const ResultPopupTexts& texts) {
+    setText(textTitle, texts.title);
+    setText(textStage, texts.stage);
+    setText(textLevel, texts.level);
+    setText(textDifficulty, texts.difficulty);
+    setText(textTime, texts.time);
+    setText(textReward, texts.reward);
+    setText(textPhiQuotes, texts.quote);
+    isEligibleButton = texts.videoActive;
 }
 
 void Calculate::setBattleWINPopup() {
@@ -89,11 +69,12 @@ void Calculate::setBattleWINPopup() {
         backgroundBattle->startMusicWin();
     }
     isWIN = true;
-    setText(textTitle, "BATTLE WIN!");
-    fillResultTexts();
-    setText(textPhiQuotes, "Phi\n\"Piece of Cake!\"");
-    SaveSystem::SaveChangesStageLevel(false, handover::kStage.get(), handover::kLevel.get(),
-                                      handover::kDifficulty.get());
+    const RewardHandover handover = readRewardHandover();
+    if (mainEnemy) {
+        showResultTexts(winPopupTexts(*mainEnemy, *this, handover, counterTime ? counterTime->timePassed : 0.0f,
+                                      header_keys::kCountReward.get()));
+    }
+    payWinStageProgress(handover);
 }
 
 void Calculate::setBattleLOSEPopup() {
@@ -102,9 +83,11 @@ void Calculate::setBattleLOSEPopup() {
         backgroundBattle->startMusicLose();
     }
     isWIN = false;
-    setText(textTitle, mainSummon && mainSummon->isTimeout ? "TIME UP.." : "BATTLE LOSE..");
-    fillResultTexts();
-    setText(textPhiQuotes, "Phi\n\"Need.. Study..\"");
+    if (mainEnemy) {
+        showResultTexts(losePopupTexts(*mainEnemy, *this, readRewardHandover(),
+                                       counterTime ? counterTime->timePassed : 0.0f,
+                                       mainSummon && mainSummon->isTimeout, header_keys::kCountRevive.get()));
+    }
     if (mainSummon) mainSummon->hideAllweapon();
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/BackgroundBattle.h"
 #include "battle/BattlePopups.h"
+#include "battle/BattleRewards.h"
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
 #include "battle/EnemySpecialAttacks.h"
@@ -252,17 +253,8 @@ void MainEnemy::enemyStartIddle() {
 Routine MainEnemy::endBattleWithDelay() {
     co_await wait(kWinHandOverDelay);
     if (!calculate) co_return;
-    calculate->totalWIN = 1;
-    earnedGold += enemy_keys::kGold[at(3)].get();
-    earnedExp += enemy_keys::kExp[at(3)].get();
-    earnedGold += handover::kGold.get();
-    earnedExp += handover::kExp.get();
-    earnedGem += handover::kGem.get();
-    if (handover::kCurScene.get() == handover::kSceneExam) {
-        earnedGrade = handover::kNextGrade.get();
-        earnedMaxSlot = 12;
-        handover::kNextGrade.set(earnedGrade + "WIN");
-    }
+    completeWinTotals(*calculate, *this, enemy_keys::kGold[at(3)].get(), enemy_keys::kExp[at(3)].get(),
+                      readRewardHandover());
     calculate->BattleEnd();
     calculate->setBattleWINPopup();
     if (boxPopup) boxPopup->show();

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/BattleTotals.h"
 #include "engine/Component.h"
 
 namespace numeria {
@@ -45,7 +46,7 @@ class PictureHolder;
 class ShowMonsterEngine;
 class SoundSource;
 
-class MainEnemy : public Component {
+class MainEnemy : public Component, public BattleEarnings {
 public:
     static constexpr float kWinHandOverDelay = 1.7f;  // seconds from the last fall to the win popup
     static constexpr float kReIdleDelay = 0.2f;       // seconds from an attack back to idle
@@ -60,12 +61,8 @@ public:
     int spd = 0;                 // the attack countdown in whole seconds
     int enemySeq = 1;            // 1..3 the slot fighting; 4 once the last has fallen
 
-    // [SECTION] The enemy side
-    int earnedGold = 0, earnedGem = 0, earnedExp = 0;
-    std::string earnedGrade;
-    int earnedMaxSlot = 0;
-    bool earnedDrop1 = false, earnedDrop2 = false, earnedDrop3 = false;
-    bool earnedFragmentDrop1 = false, earnedFragmentDrop2 = false, earnedFragmentDrop3 = false;
+    // [SECTION] The enemy side; the earned totals and drop flags are the inherited
+    // BattleEarnings (BattleTotals.h)
     bool startCounter = false;   // the enemy side is live: from the start button to the last fall
     std::string enemy1move = "normal", enemy2move = "normal", enemy3move = "normal";
     bool isUseSP = false;        // the special attack has started
