@@ -432,6 +432,59 @@ TEST_F(BattleFight, TheLegendaryBunTakesItsSpecialForm) {
     EXPECT_EQ(d.sprite("BunBone1"), "attackNormal_bun_sp");
 }
 
+TEST_F(BattleFight, TheThirdEnemyComesInWithTheRareOrTheBossTrack) {
+    struct Case {
+        const char* rare;
+        int level;
+        bool rareEffect;
+        const char* track;  // "" for no change of music
+    };
+    const Case cases[] = {
+        {"none", 3, false, ""},
+        {"none", 8, false, "musicBoss1"},
+        {"plusCat", 8, true, "musicRare"},  // a rare encounter wins over the boss level
+        {"", 3, true, "musicRare"},         // an empty text is a rare encounter too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rare) + " " + std::to_string(c.level));
+        handOver(100, 0, 0, 0, "Normal");
+        Settings::setString("rareGuardian", c.rare);
+        Settings::setInt("sel_level", c.level);
+        fightFrom({1, 3, 4});
+        const int bossBefore = timesPlayed("musicBoss1"), rareBefore = timesPlayed("musicRare");
+        enemy->currentHP = 0;
+        enemy->enemyDefeat();
+        EXPECT_EQ(timesPlayed("musicBoss1"), bossBefore) << "not for the second enemy";
+        enemy->currentHP = 0;
+        enemy->enemyDefeat();
+        ASSERT_EQ(enemy->enemySeq, 3);
+        EXPECT_EQ(d.flag("EnemyRare", "isRare"), c.rareEffect);
+        EXPECT_EQ(timesPlayed("musicBoss1") - bossBefore, std::string(c.track) == "musicBoss1" ? 1 : 0);
+        EXPECT_EQ(timesPlayed("musicRare") - rareBefore, std::string(c.track) == "musicRare" ? 1 : 0);
+    }
+}
+
+TEST_F(BattleFight, ASpeedChangeCountsFromTheNextReArmAndAPauseKeepsTheCountdown) {
+    handOver(100, 0, 0, 0, "Normal");
+    fightFrom({1, 3, 4});
+    d.runFor(1.0);
+    const float counter = enemyTimer->enemyCounter;
+    ASSERT_TRUE(d.tap("ButtonExit"));
+    d.runFor(2.0);
+    EXPECT_FLOAT_EQ(enemyTimer->enemyCounter, counter);
+    EXPECT_TRUE(enemyTimer->isHit) << "paused armed";
+    ASSERT_TRUE(d.tap("ButtonExitNo"));
+
+    enemy->spd = 2;  // a skill slows or speeds the enemy
+    d.step();
+    EXPECT_EQ(enemyTimer->enemySpd, 2);
+    EXPECT_GT(enemyTimer->enemyCounter, 2.5f) << "the running countdown goes on";
+    ASSERT_TRUE(runUntilEnemyAttacks(4.0));
+    // Re-armed at -1, from the new speed: the next attack 2 + 1 = 3 s after the last.
+    EXPECT_FALSE(runUntilEnemyAttacks(2.9));
+    EXPECT_TRUE(runUntilEnemyAttacks(0.2));
+}
+
 TEST_F(BattleFight, AFrontBackEnemyIdlesFrontToBack) {
     handOver(100, 0, 0, 0, "Normal");
     Settings::setString("sel_enemy1", "plusRhino");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BattleFixture.h"
+#include "battle/GuardianParts.h"
 #include "common/GuardianMasterData.h"
 
 namespace numeria {
@@ -163,6 +164,30 @@ TEST_F(GuardianUnit, TheSpecialFormSwapsPicturesAndWeapons) {
     EXPECT_EQ(d.sprite("AttackGuardianNormal"), "attackNormal_emperon_sp");
     EXPECT_TRUE(d.flag("WeaponEmperonShield", "isActive"));
     EXPECT_TRUE(d.flag("WeaponEmperonBladeFront", "isActive"));
+}
+
+TEST_F(GuardianUnit, TheHealBoxShowsItsNumberForAMomentOrAfterADelay) {
+    handOver(100, 0, 0, 0, "Normal");
+    fightFrom({1, 3, 4});
+    auto* heal = d.engine().scene()->findObjectOfType<HealBoxGuardian>();
+    ASSERT_NE(heal, nullptr);
+    EXPECT_FALSE(d.shown("HealBoxGuardian"));
+    heal->show(12);
+    EXPECT_TRUE(d.shown("HealBoxGuardian"));
+    EXPECT_EQ(d.text("HealBoxGuardianText"), "12");
+    EXPECT_TRUE(d.flag("HealBoxGuardian", "isActive"));
+    d.runFor(0.75);
+    EXPECT_TRUE(d.shown("HealBoxGuardian"));
+    d.runFor(0.1);
+    EXPECT_FALSE(d.shown("HealBoxGuardian")) << "0.8 s";
+    EXPECT_FALSE(d.flag("HealBoxGuardian", "isActive"));
+
+    heal->showDelay(5);
+    d.runFor(0.65);
+    EXPECT_FALSE(d.shown("HealBoxGuardian"));
+    d.runFor(0.1);
+    EXPECT_TRUE(d.shown("HealBoxGuardian")) << "0.7 s later";
+    EXPECT_EQ(d.text("HealBoxGuardianText"), "5");
 }
 
 TEST_F(GuardianUnit, TheGaugeChargesOneSpASecondAndWaitsFull) {
