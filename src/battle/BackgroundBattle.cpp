@@ -1,5 +1,9 @@
 #include "battle/BackgroundBattle.h"
 
+#include "battle/MainEnemy.h"
+#include "common/BattleHandover.h"
+#include "data/SettingKeys.h"
+#include "engine/Scene.h"
 #include "engine/SceneParts.h"
 
 namespace numeria {
@@ -19,6 +23,21 @@ void BackgroundBattle::Awake() {
 void BackgroundBattle::stopMusicAll() {
     for (SoundSource* track : {musicNormal, musicTimeout, musicBoss1, musicRare, musicWin, musicLose})
         if (track) track->stop();
+}
+
+void BackgroundBattle::initiateBackground() {
+    stopMusicAll();
+    play(musicNormal);
+    const MainEnemy* enemy = scene().findObjectOfType<MainEnemy>();
+    const bool thirdFights = enemy && enemy->enemySeq == 3;
+    if (thirdFights && handover::kLevel.get() == 8) {
+        stopMusicAll();
+        play(musicBoss1);
+    }
+    if (thirdFights && isRareEncounter(handover::kRareGuardian.get())) {
+        stopMusicAll();
+        play(musicRare);
+    }
 }
 
 void BackgroundBattle::startMusicNormalTimeout() { play(musicTimeout); }

@@ -25,6 +25,11 @@ public:
     void Awake() override;
 
     void stopMusicAll();
+    // The track for the fight as it stands, after all music is stopped: the normal one,
+    // the boss track while level 8's third enemy fights, the rare track while a rare
+    // encounter does (the rare one wins). The revive calls it; the stage's backdrop and
+    // its own tracks come with the battle's backdrop.
+    void initiateBackground();
     void startMusicNormalTimeout();
     void startMusicBoss1();
     void startMusicRare();

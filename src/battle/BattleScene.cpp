@@ -4,7 +4,8 @@
 // exit button, ability badges); the enemy band (type, name, HP, countdown); the guardian
 // panels (name, level, operators; HP and SP bars, skill); the answer banner; the
 // question band; the answer pad; the start screen; the tutorial panel, the exit popup,
-// the level-up box and the result popup with its hub buttons; the sounds and the music.
+// the result popup (results, drop row, video button, hub buttons), the level-up box and
+// the ads-not-ready popup over it; the sounds and the music.
 //
 // The clocks sit on their texts (the battle clock in the header, the enemy's countdown
 // in the enemy band, the SP gauge in the guardian panel), so they update after the
@@ -24,6 +25,7 @@
 #include "battle/BattlePopups.h"
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
+#include "battle/DropCardGuardian.h"
 #include "battle/EnemyParts.h"
 #include "battle/GuardianParts.h"
 #include "battle/HitScene.h"
@@ -35,6 +37,7 @@
 #include "engine/PictureHolder.h"
 #include "engine/Scene.h"
 #include "common/ScreenKit.h"
+#include "common/AdMobEngine.h"
 #include "common/GuardianMasterData.h"
 #include "common/TransitionOverlay.h"
 #include "battle/ShowMonsterEngine.h"
@@ -89,7 +92,11 @@ void addEnemyEffects(Element& parent) {
     };
     hidden("CardGet", {300, 900, 0}, {80, 110}, "cardGet");
     hidden("FragmentGet", {360, 900, 0}, {80, 80}, "fragmentGet");
-    hidden("GoldGet", {420, 900, 0}, {80, 80}, "goldGet");
+    Element& gold = hidden("GoldGet", {420, 900, 0}, {80, 80}, "goldGet");
+    gold.anim();
+    Element& shine = gold.addChild("GoldGetShine");  // the coins' sparkle, its own animation
+    shine.size = {80, 80};
+    shine.anim();
     hidden("NormalAttack", {360, 700, 0}, {140, 140}, "attackNormal").anim();
     parent.find("NormalAttack")->addComponent<PictureHolder>("AttackEnemyNormal");
     hidden("AttackGuardianNormal", {360, 780, 0}, {140, 140}, "attackNormal_guardian")
@@ -305,21 +312,61 @@ void addExitPopup(Element& root, Ctrl& ctrl) {
     button(body, "ButtonExitYes", {150, -100, 0}, {240, 88}, "Yes", ctrl, "toCity", &Ctrl::toCity);
 }
 
-// The level-up box after a battle end that raised the guardian's level.
-void addLevelUpBox(Element& root) {
-    Element& box = panel(root, "BoxLevelup", {360, 700, 0}, {500, 400}, kLightPanel);
+// The level-up box after a battle end (or the extra-reward video) that raised the
+// guardian's level: the guardian, old level to new, and the old HP, SP, time and attack
+// beside their gains. It stands over the result popup.
+void addLevelUpBox(Element& root, Ctrl& ctrl) {
+    Element& box = panel(root, "BoxLevelup", {360, 700, 0}, {520, 500}, kLightPanel);
+    label(box, "LevelupTitle", {0, 215, 0}, {480, 48}, "Level Up!", {.fontSize = 36, .bold = true});
     Element& fit = box.addChild("LevelupGuardian");
-    fit.position = {0, 60, 0};
-    fit.size = {200, 200};
+    fit.position = {0, 120, 0};
+    fit.size = {140, 140};
     fit.addComponent<PictureHolder>("ShowLevelupGuardian");
+    label(box, "LevelPreviousLabel", {-180, 25, 0}, {80, 44}, "Lv");
+    label(box, "LevelPrevious", {-90, 25, 0}, {100, 44}, "", {.fontSize = 36, .bold = true});
+    label(box, "LevelArrow", {0, 25, 0}, {60, 44}, ">", {.fontSize = 36});
+    label(box, "LevelCurrent", {90, 25, 0}, {100, 44}, "", {.fontSize = 36, .bold = true});
+    label(box, "LevelStatLabels", {-150, -85, 0}, {120, 130}, "HP\nSP\nTime\nATK", {.fontSize = 24});
+    label(box, "LevelPrevStat", {0, -85, 0}, {140, 130}, "", {.fontSize = 24});
+    label(box, "LevelAddStat", {140, -85, 0}, {140, 130}, "", {.fontSize = 24, .colour = {40, 140, 60, 255}});
+    button(box, "ButtonCloseLevelup", {0, -200, 0}, {200, 70}, "OK", ctrl, "closePopupLevelUp",
+           &Ctrl::closePopupLevelUp);
     box.setShown(false);
+}
+
+// What the video button says when no video is ready; it closes on its button.
+void addAdsNotReadyPopup(Element& root, Ctrl& ctrl) {
+    Element& body = popup(root, "PopupAdsNotReady", "No video yet", 300);
+    label(body, "PopupAdsNotReadyText", {0, 20, 0}, {560, 80}, "No video is ready. Please try again in a moment.",
+          {.fontSize = 24});
+    button(body, "ButtonAdsNotReadyClose", {0, -90, 0}, {200, 80}, "OK", ctrl, "closePopupAdsNotReady",
+           &Ctrl::closePopupAdsNotReady);
+}
+
+// The result popup's drop row: four places for the drops' icons, each with a sold and a
+// fragment marker (hidden until the drop award shows one). The fourth stays empty.
+void addDropRow(Element& body) {
+    Element& row = body.addChild("DropRow");
+    row.position = {0, -150, 0};
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Element& icon = row.addChild("showDrop" + n);
+        icon.position = {-165.0f + 110.0f * static_cast<float>(i), 0, 0};
+        icon.size = {90, 90};
+        icon.img().sprite = "blankGuardian";
+        icon.addComponent<PictureHolder>("showDrop" + n);
+        label(icon, "soldReward" + n, {0, -30, 0}, {90, 30}, "SOLD", {.fontSize = 20, .colour = {200, 40, 40, 255}})
+            .setShown(false);
+        label(icon, "fragmentReward" + n, {0, 30, 0}, {90, 30}, "PIECE", {.fontSize = 20, .colour = {70, 120, 200, 255}})
+            .setShown(false);
+    }
 }
 
 // The battle's end fills this popup (its frame BoxPopup, its result panel
 // BoxPopupQuestComplete); its button leads on by game progress, and the row of hub
 // buttons above it straight to a hub (each shows "isClicked" as the scene closes).
 void addResultPopup(Element& root, Ctrl& ctrl) {
-    Element& body = popup(root, "PopupResult", "Battle over", 640);
+    Element& body = popup(root, "PopupResult", "Battle over", 960);
     root.find("PopupResult")->addComponent<BoxPopup>();
     Element& results = body.addChild("PopupResultQuest");
     results.addComponent<BoxPopupQuestComplete>();
@@ -334,6 +381,18 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
     label(results, "TextRewardLabel", {-150, 40, 0}, {200, 110}, "Exp\nGold\nGems");
     label(results, "TextReward", {100, 40, 0}, {300, 110}, "");
     label(results, "TextPhiQuotes", {0, -60, 0}, {560, 70}, "");
+    Element& phi = results.addChild("PhiResult");
+    phi.position = {0, 340, 0};
+    phi.size = {120, 120};
+    phi.img().sprite = "iconPhiWin";
+    phi.addComponent<PictureHolder>("ShowPhiResult");
+    addDropRow(results);
+    // The video button: half the rewards again after a win, a revive after a loss.
+    Element& video = button(results, "ButtonRewardRevive", {0, -250, 0}, {320, 80}, "", ctrl, "clickAdRewardRevive",
+                            &Ctrl::clickAdRewardRevive);
+    video.img().sprite = "buttonVideoEnable";
+    video.addComponent<PictureHolder>("ShowButtonRewardRevive");
+    label(video, "TextRewardOrRevive", {0, 0, 0}, {300, 76}, "", {.fontSize = 22, .bold = true});
     struct HubWay {
         const char* name;
         const char* text;
@@ -350,12 +409,12 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
     };
     for (int i = 0; i < 5; ++i) {
         const HubWay& way = ways[i];
-        Element& hub = button(body, way.name, {-224.0f + 112.0f * static_cast<float>(i), -160, 0}, {104, 104}, way.text,
+        Element& hub = button(body, way.name, {-224.0f + 112.0f * static_cast<float>(i), -345, 0}, {104, 104}, way.text,
                               ctrl, way.operation, way.op);
         hub.txt().fontSize = 20;
         ctrl.*way.animator = &hub.anim();
     }
-    button(body, "ButtonResult", {0, -260, 0}, {280, 88}, "Continue", ctrl, "afterBatleRedirect",
+    button(body, "ButtonResult", {0, -435, 0}, {280, 80}, "Continue", ctrl, "afterBatleRedirect",
            &Ctrl::afterBatleRedirect);
 }
 
@@ -364,7 +423,8 @@ void addSounds(Element& root) {
     for (const char* name : {"DamageTRUE1", "DamageTRUE2", "DamageFALSE", "DamageReceived1", "DamageBLOCKED", "EnemyDie", "SummonDie",
                              "SmallExplosion", "SummonCardSet", "SummonCircleEffect", "SummonSoundD", "SummonSoundC",
                              "SummonSoundB", "SummonSoundA", "SummonSoundS", "ButtonClick", "MusicNormal",
-                             "MusicTimeout", "MusicBoss1", "MusicRare", "MusicWin", "MusicLose"}) {
+                             "MusicTimeout", "MusicBoss1", "MusicRare", "MusicWin", "MusicLose", "GetCoins",
+                             "GetCard"}) {
         Element& e = sounds.addChild(name);
         std::string clip = name;
         clip[0] = static_cast<char>(clip[0] - 'A' + 'a');
@@ -388,6 +448,8 @@ void buildBattleScene(Scene& scene) {
     root.addChild("MainSummon").addComponent<MainSummon>();
     root.addChild("BackgroundBattle").addComponent<BackgroundBattle>();
     root.addChild("Calculate").addComponent<Calculate>();
+    root.addChild("DropCardGuardian").addComponent<DropCardGuardian>();
+    root.addChild("AdMobEngine").addComponent<AdMobEngine>();
     auto& ctrl = root.addChild("TouchController").addComponent<TouchController>();
 
     Element& enemies = root.addChild("Enemies");
@@ -407,8 +469,9 @@ void buildBattleScene(Scene& scene) {
     addStartScreen(root, ctrl);
     addTutorialPanel(root, ctrl);
     addExitPopup(root, ctrl);
-    addLevelUpBox(root);
     addResultPopup(root, ctrl);
+    addLevelUpBox(root, ctrl);
+    addAdsNotReadyPopup(root, ctrl);
     addSounds(root);
     ctrl.buttonClick = &scene.find("ButtonClick")->snd();
 

@@ -9,6 +9,7 @@
 #include "battle/EnemyParts.h"
 #include "battle/GuardianParts.h"
 #include "battle/CounterTime.h"
+#include "battle/DropCardGuardian.h"
 #include "battle/HitClass.h"
 #include "battle/MainEnemy.h"
 #include "battle/MainEnemyTimer.h"
@@ -18,6 +19,7 @@
 #include "engine/Element.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PictureHolder.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneParts.h"
@@ -70,7 +72,20 @@ void Calculate::Start() {
     textReward = s.find("TextReward");
     textPhiQuotes = s.find("TextPhiQuotes");
     findHitParts(s);
+    textRewardOrRevive = s.find("TextRewardOrRevive");
+    showPhiResult = PictureHolder::find(s, "ShowPhiResult");
+    showButtonRewardRevive = PictureHolder::find(s, "ShowButtonRewardRevive");
+    dropCardGuardian = s.findObjectOfType<DropCardGuardian>();
+    BoxLevelup = s.find("BoxLevelup");
+    LevelCurrent = s.find("LevelCurrent");
+    LevelPrevious = s.find("LevelPrevious");
+    LevelPrevStat = s.find("LevelPrevStat");
+    LevelAddStat = s.find("LevelAddStat");
     battleOver = false;
+    static_cast<BattleRecord&>(*this) = {};
+    isWIN = false;
+    isEligibleButton = false;
+    pendingVideo.clear();
 
     ratePlus = handover::kRatePlus.get();
     rateMinus = handover::kRateMinus.get();

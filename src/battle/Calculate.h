@@ -24,6 +24,15 @@
 // one place where a battle ends (CalculateBattleEnd.cpp); the win hand-over and the
 // guardian's fall call it, then fill the result popup.
 //
+// The battle's record (BattleRecord: the won and lost counts, answers, copies and paid
+// marks) is part of this component. BattleEnd pays it through the reward rules
+// (BattleRewards.h), shows the level-up box when the level rose and runs the drop award
+// (DropCardGuardian). The result popup's video button offers, once, half the rewards
+// again after a win (AddRewardAfterAds, called by the rewarded-video service) or a
+// revive after a loss (the controller's reSummonActive, then ReviveAfterAds). A reward
+// is taken only for the video the button asked for, while the result popup is open
+// and the scene is not being left: a late or repeated reward changes nothing.
+//
 // Hits (CalculateDamage.cpp): a right answer's damage goes to the enemy through a hit
 // picture and the hit box, an enemy's blow through the received-hit rule, the return
 // share and damage over time through the enemy-HP hand-over; the numbers come from the
@@ -35,12 +44,12 @@
 
 #include "battle/BattleTotals.h"
 #include "battle/TypedAnswer.h"
+#include "common/AdMobEngine.h"
 #include "engine/Component.h"
 
 namespace numeria {
 
 class Animator;
-struct ResultPopupTexts;
 class AttackGuardianCritical;
 class AttackGuardianNormal;
 class AttackGuardianSpecial;
@@ -51,6 +60,7 @@ class CounterTime;
 class DamageAttackBox;
 class DamageReceivedBox;
 class DamageReceivedBoxSp;
+class DropCardGuardian;
 class HealBoxGuardian;
 class Element;
 class MainEnemy;
@@ -58,10 +68,13 @@ class MainEnemyTimer;
 class MainSummon;
 class MainSummonSp;
 class Operation;
+class PictureHolder;
 class Scene;
 class SoundSource;
+struct EquippedStats;
+struct ResultPopupTexts;
 
-class Calculate : public Component, public TypedAnswer, public BattleRecord {
+class Calculate : public Component, public TypedAnswer, public BattleRecord, public BattleVideoReward {
 public:
     // [SECTION] The question
     int questionNumber1 = 0, questionNumber2 = 0;
@@ -80,11 +93,12 @@ public:
     int damageReceivedCounter = 0;  // the last enemy blow on the guardian; 0 when blocked
     bool imune = false;
 
-    // [SECTION] This battle's record: the counts, answers, copies and paid marks are the
-    // inherited BattleRecord (BattleTotals.h), which the reward rules pay from.
-    int streaksTRUE = 0;  // the current run of right answers
+    // [SECTION] This battle's record (the counts, answers and paid marks: BattleRecord)
+    int streaksTRUE = 0;  // the running streak of right answers
     int trueChain = 20;
-    bool isWIN = false, isEligibleButton = false;
+    bool isWIN = false;             // the result popup shows a win
+    bool isEligibleButton = false;  // the video button acts when pressed
+    std::string pendingVideo;       // the video category the button asked for, "" for none
 
     // [SECTION] Partners and scene objects, found at scene start
     MainSummon* mainSummon = nullptr;
@@ -126,6 +140,18 @@ public:
     Element* textTime = nullptr;
     Element* textReward = nullptr;
     Element* textPhiQuotes = nullptr;
+    Element* textRewardOrRevive = nullptr;  // the video button's label
+    PictureHolder* showPhiResult = nullptr;
+    PictureHolder* showButtonRewardRevive = nullptr;
+    DropCardGuardian* dropCardGuardian = nullptr;
+    std::string phiWIN = "iconPhiWin", phiLOSE = "iconPhiLose";
+    std::string buttonEnable = "buttonVideoEnable", buttonDisable = "buttonVideoDisable";
+    // The level-up box.
+    Element* BoxLevelup = nullptr;
+    Element* LevelCurrent = nullptr;
+    Element* LevelPrevious = nullptr;
+    Element* LevelPrevStat = nullptr;
+    Element* LevelAddStat = nullptr;
 
     void Start() override;
     void Update() override;
@@ -160,13 +186,25 @@ public:
     void setBattleLOSEPopup();
     int battleEndCount = 0;  // battle ends run in this scene
 
+    // [SECTION] Videos (CalculateBattleEnd.cpp)
+    // Half the rewards again, after a watched "BattleReward" video.
+    void AddRewardAfterAds() override;
+    // The revive's part of the rules: popup closed, clock refilled, music again, the
+    // revive counted, the record cleared of what must not be paid twice.
+    void ReviveAfterAds();
+    // Whether a reward of `category` is one the video button asked for while the result
+    // popup is open; taking it clears the request, so it is granted once.
+    bool takeVideoReward(const std::string& category);
+
 private:
     bool battleOver = false;
     bool criticalHit = false;  // the last right answer's hit class is "CRITICAL!!!"
 
     void inputStep();
     void scoreRight(const std::string& category, int baseDamage, bool critical);
-    void showResultTexts(const ResultPopupTexts& texts);
+    void fillResultTexts(const ResultPopupTexts& texts);
+    void setVideoButton(bool active);
+    void showLevelUpIfRaised(const EquippedStats& before);
     void findHitParts(Scene& s);
     // A hit reaches an HP: the battle clock runs and the battle is not over.
     bool hitsLand() const;

@@ -1,4 +1,4 @@
-// The battle's one end, and the result popup it fills.
+// The battle's one end, the result popup it fills, and the two videos it offers.
 //
 // A battle ends once: by the win hand-over 1.7 s after the last enemy's fall, or by the
 // guardian's fall (HP 0 or time-up). Whichever comes first sets the battle-over mark
@@ -6,22 +6,36 @@
 // paid once and the popup never turns from a win into a loss or back. Only a revive
 // clears the mark.
 //
-// BattleEnd stops the three clocks, pays through the reward rules (BattleRewards.h:
-// the reward abilities, the record less what an earlier end paid, the guardian's exp),
-// loads the guardian again and cancels its skills. Still to come with the battle's
-// rewards: the level-up box, the drop award and the video button.
+// BattleEnd stops the three clocks, pays what this battle earned beyond what an earlier
+// end paid (payBattleEnd, BattleRewards.h: the reward abilities before any revive, the
+// player record, the equipped guardian's exp), loads the guardian again and shows the
+// level-up box when its level rose, runs the drop award and cancels the skills.
+//
+// The video button asks the rewarded-video service for "BattleReward" after a win and
+// "BattleRevive" after a loss; with no video ready it shows the ads-not-ready popup.
+// The service calls back AddRewardAfterAds (here) or the controller's reSummonActive,
+// which each take the reward only through takeVideoReward: the request must be the
+// button's own, the result popup still open and the scene not being left. A reward
+// that arrives twice, or after the result button was tapped, is dropped with a log
+// line and changes no file.
 #include <string>
 
 #include "battle/BackgroundBattle.h"
+#include "battle/BattlePopups.h"
 #include "battle/BattleRewards.h"
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
+#include "battle/DropCardGuardian.h"
 #include "battle/MainEnemy.h"
 #include "battle/MainEnemyTimer.h"
 #include "battle/MainSummon.h"
 #include "battle/MainSummonSp.h"
+#include "common/GuardianMasterData.h"
+#include "common/SceneChange.h"
 #include "data/SettingKeys.h"
 #include "engine/Element.h"
+#include "engine/Log.h"
+#include "engine/PictureHolder.h"
 #include "save/SaveSystem.h"
 
 namespace numeria {
@@ -29,6 +43,12 @@ namespace {
 
 void setText(Element* e, const std::string& value) {
     if (e) e->txt().value = value;
+}
+
+// The equipped guardian's figures as the species service last computed them.
+EquippedStats lastStats(const MainSummon* summon) {
+    if (summon && summon->guardianMasterData) return *summon->guardianMasterData;
+    return {};
 }
 
 }  // namespace
@@ -44,15 +64,32 @@ void Calculate::BattleEnd() {
     if (mainSummonSp) mainSummonSp->startCounter = false;
     if (counterTime) counterTime->startCounter = false;
     if (mainEnemyTimer) mainEnemyTimer->startCounter = false;
-    if (mainEnemy) {
-        payBattleEnd(*this, *mainEnemy, readRewardHandover(), SaveSystem::LoadGameProgress().progress,
-                     mainSummon ? mainSummon->guardianID : 0);
+    if (!mainEnemy) {
+        Log::line("BATTLE: no enemy side in the scene; the battle's end pays nothing");
+        return;
     }
+    const EquippedStats before = lastStats(mainSummon);
+    payBattleEnd(*this, *mainEnemy, readRewardHandover(), SaveSystem::LoadGameProgress().progress,
+                 mainSummon ? mainSummon->guardianID : 0);
     if (mainSummon) mainSummon->setSummonBaseStat();
+    showLevelUpIfRaised(before);
+    if (dropCardGuardian) dropCardGuardian->setDropCardAfterBattle();
     if (mainSummonSp) mainSummonSp->cancelAllSkill();
 }
 
-void Calculate::showResultTexts(const ResultPopupTexts& texts) {
+void Calculate::showLevelUpIfRaised(const EquippedStats& before) {
+    const auto texts = levelUpTexts(before, lastStats(mainSummon));
+    if (!texts) return;
+    setText(LevelCurrent, texts->levelCurrent);
+    setText(LevelPrevious, texts->levelPrevious);
+    setText(LevelPrevStat, texts->prevStat);
+    setText(LevelAddStat, texts->addStat);
+    if (BoxLevelup) BoxLevelup->setShown(true);
+}
+
+// [SECTION] The result popup
+
+void Calculate::fillResultTexts(const ResultPopupTexts& texts) {
     setText(textTitle, texts.title);
     setText(textStage, texts.stage);
     setText(textLevel, texts.level);
@@ -60,7 +97,12 @@ void Calculate::showResultTexts(const ResultPopupTexts& texts) {
     setText(textTime, texts.time);
     setText(textReward, texts.reward);
     setText(textPhiQuotes, texts.quote);
-    isEligibleButton = texts.videoActive;
+    setText(textRewardOrRevive, texts.videoLabel);
+}
+
+void Calculate::setVideoButton(bool active) {
+    isEligibleButton = active;
+    if (showButtonRewardRevive) showButtonRewardRevive->setSprite(active ? buttonEnable : buttonDisable);
 }
 
 void Calculate::setBattleWINPopup() {
@@ -70,11 +112,13 @@ void Calculate::setBattleWINPopup() {
     }
     isWIN = true;
     const RewardHandover handover = readRewardHandover();
-    if (mainEnemy) {
-        showResultTexts(winPopupTexts(*mainEnemy, *this, handover, counterTime ? counterTime->timePassed : 0.0f,
-                                      header_keys::kCountReward.get()));
-    }
+    const float passed = counterTime ? counterTime->timePassed : 0.0f;
+    const BattleEarnings earned = mainEnemy ? static_cast<const BattleEarnings&>(*mainEnemy) : BattleEarnings{};
+    const ResultPopupTexts texts = winPopupTexts(earned, *this, handover, passed, header_keys::kCountReward.get());
+    fillResultTexts(texts);
+    if (showPhiResult) showPhiResult->setSprite(phiWIN);
     payWinStageProgress(handover);
+    setVideoButton(texts.videoActive);
 }
 
 void Calculate::setBattleLOSEPopup() {
@@ -83,12 +127,59 @@ void Calculate::setBattleLOSEPopup() {
         backgroundBattle->startMusicLose();
     }
     isWIN = false;
-    if (mainEnemy) {
-        showResultTexts(losePopupTexts(*mainEnemy, *this, readRewardHandover(),
-                                       counterTime ? counterTime->timePassed : 0.0f,
-                                       mainSummon && mainSummon->isTimeout, header_keys::kCountRevive.get()));
-    }
+    const bool timeout = mainSummon && mainSummon->isTimeout;
+    const float passed = counterTime ? counterTime->timePassed : 0.0f;
+    const BattleEarnings earned = mainEnemy ? static_cast<const BattleEarnings&>(*mainEnemy) : BattleEarnings{};
+    const ResultPopupTexts texts =
+        losePopupTexts(earned, *this, readRewardHandover(), passed, timeout, header_keys::kCountRevive.get());
+    fillResultTexts(texts);
+    if (showPhiResult) showPhiResult->setSprite(phiLOSE);
+    setVideoButton(texts.videoActive);
     if (mainSummon) mainSummon->hideAllweapon();
+}
+
+// [SECTION] Videos
+
+bool Calculate::takeVideoReward(const std::string& category) {
+    const bool open = boxPopup && boxPopup->element().isShown() && !isLeavingScene(*this);
+    if (pendingVideo != category || !open) {
+        Log::line("BATTLE: a \"" + category + "\" reward arrived with " +
+                  (pendingVideo.empty() ? std::string("no video asked for") : "\"" + pendingVideo + "\" asked for") +
+                  (open ? "" : " and the result popup closed") + "; nothing granted");
+        return false;
+    }
+    pendingVideo.clear();
+    return true;
+}
+
+void Calculate::AddRewardAfterAds() {
+    if (!takeVideoReward("BattleReward") || !mainEnemy) return;
+    setVideoButton(false);
+    setText(textReward, extraRewardText(mainEnemy->earnedExp, gold, gem));
+    const EquippedStats before = lastStats(mainSummon);
+    payExtraReward(*mainEnemy, *this);
+    if (mainSummon) mainSummon->setSummonBaseStat();
+    showLevelUpIfRaised(before);
+}
+
+void Calculate::ReviveAfterAds() {
+    settleRevive(*this);
+    if (mainSummon) mainSummon->isTimeout = false;
+    if (boxPopup) boxPopup->hide();
+    if (boxPopupQuestComplete) boxPopupQuestComplete->hide();
+    if (counterTime && mainSummon) counterTime->timeLeft = mainSummon->time;
+    if (backgroundBattle) backgroundBattle->initiateBackground();
+    // The gauge starts empty and charges again.
+    if (mainSummonSp) {
+        mainSummonSp->hideSPFull();
+        mainSummonSp->SPcounter = 0;
+        mainSummonSp->startCounter = true;
+    }
+    if (mainSummon) {
+        mainSummon->currentSp = 0;
+        mainSummon->setCurrentSP();
+    }
+    clearBattleOver();
 }
 
 }  // namespace numeria

@@ -41,6 +41,10 @@ void MainEnemy::Start() {
     cardGet = s.find("CardGet");
     FragmentGet = s.find("FragmentGet");
     goldGet = s.find("GoldGet");
+    animatorGold = animatorOf(s, "GoldGet");
+    animatorGold2 = animatorOf(s, "GoldGetShine");
+    getCoins = soundOf(s, "GetCoins");
+    getCard = soundOf(s, "GetCard");
     attackEnemyNormal = PictureHolder::find(s, "AttackEnemyNormal");
     bunBone1 = s.find("BunBone1");
     bunBone2 = s.find("BunBone2");
@@ -53,10 +57,8 @@ void MainEnemy::Start() {
     mainSummon = s.findObjectOfType<MainSummon>();
     calculate = s.findObjectOfType<Calculate>();
 
-    earnedGold = earnedGem = earnedExp = earnedMaxSlot = 0;
-    earnedGrade.clear();
-    earnedDrop1 = earnedDrop2 = earnedDrop3 = false;
-    earnedFragmentDrop1 = earnedFragmentDrop2 = earnedFragmentDrop3 = false;
+    static_cast<BattleEarnings&>(*this) = {};
+    static_cast<DropRollFigures&>(*this) = {};
     for (Element* drop : {cardGet, goldGet, FragmentGet})
         if (drop) drop->setShown(false);
     isUseSP = false;
@@ -246,6 +248,37 @@ void MainEnemy::enemyStartIddle() {
     setIdle(enemySeq);
     setFlag(enemyGuardian[i], "startAttack", false);
     setFlag(enemyShadow[i], "startAttack", false);
+}
+
+// [SECTION] Drops
+
+void MainEnemy::dropItem(int slot) {
+    const std::string_view shown = numeria::dropItem(slot, mainSummon ? mainSummon->guardianID : 0, *this, *this);
+    if (!shown.empty()) startRoutine(showDropItem(std::string(shown)));
+}
+
+// Two falls within 1.5 s share the pictures: the earlier routine's end hides what the
+// later one showed.
+Routine MainEnemy::showDropItem(std::string category) {
+    Element* picture = category == "Card" ? cardGet : category == "Fragment" ? FragmentGet : nullptr;
+    if (!picture) co_return;
+    play(getCard);
+    picture->setShown(true);
+    co_await wait(kDropPictureTime);
+    picture->setShown(false);
+}
+
+void MainEnemy::showDropGold() { startRoutine(showDropGoldRoutine()); }
+
+Routine MainEnemy::showDropGoldRoutine() {
+    play(getCoins);
+    if (goldGet) goldGet->setShown(true);
+    setFlag(animatorGold, "isDroped", true);
+    setFlag(animatorGold2, "isDropped", true);
+    co_await wait(kDropPictureTime);
+    if (goldGet) goldGet->setShown(false);
+    setFlag(animatorGold, "isDroped", false);
+    setFlag(animatorGold2, "isDropped", false);
 }
 
 // [SECTION] The win

@@ -18,10 +18,16 @@
 // style ("startIddle" for "normal", "startIddleFB" for "frontback"); after each attack
 // it returns to that idle flag 0.2 s later (waitReIddle).
 //
-// Not here yet, each with its own part of the battle: the drop roll and the gold
-// picture (dropItem, showDropGold), the normal-attack pictures by enemy family
-// (setEnemyNormalAttack), and the special attacks' routines (startSpecialAttack only
-// records which one the table picked, and swaps the legendary enemies' pictures).
+// Every fallen enemy rolls its drop at once (dropItem, DropRoll.h): a card or a fragment
+// flag of the earned totals and its picture over the enemy for 1.5 s (showDropItem),
+// and the gold picture for 1.5 s whatever its gold (showDropGold). The earned totals
+// (BattleEarnings) and the last roll's figures (DropRollFigures) are part of this
+// component; the win hand-over completes the totals (BattleRewards.h).
+//
+// Not here yet, each with its own part of the battle: the normal-attack pictures by
+// enemy family (setEnemyNormalAttack), and the special attacks' routines
+// (startSpecialAttack only records which one the table picked, and swaps the legendary
+// enemies' pictures).
 #pragma once
 
 #include <array>
@@ -29,6 +35,7 @@
 #include <string_view>
 
 #include "battle/BattleTotals.h"
+#include "battle/DropRoll.h"
 #include "engine/Component.h"
 
 namespace numeria {
@@ -46,10 +53,11 @@ class PictureHolder;
 class ShowMonsterEngine;
 class SoundSource;
 
-class MainEnemy : public Component, public BattleEarnings {
+class MainEnemy : public Component, public BattleEarnings, public DropRollFigures {
 public:
     static constexpr float kWinHandOverDelay = 1.7f;  // seconds from the last fall to the win popup
     static constexpr float kReIdleDelay = 0.2f;       // seconds from an attack back to idle
+    static constexpr float kDropPictureTime = 1.5f;   // seconds a drop or gold picture shows
 
     // [SECTION] The current enemy
     std::string enemyName;
@@ -61,8 +69,7 @@ public:
     int spd = 0;                 // the attack countdown in whole seconds
     int enemySeq = 1;            // 1..3 the slot fighting; 4 once the last has fallen
 
-    // [SECTION] The enemy side; the earned totals and drop flags are the inherited
-    // BattleEarnings (BattleTotals.h)
+    // [SECTION] The enemy side (the earned totals and drop flags: BattleEarnings)
     bool startCounter = false;   // the enemy side is live: from the start button to the last fall
     std::string enemy1move = "normal", enemy2move = "normal", enemy3move = "normal";
     bool isUseSP = false;        // the special attack has started
@@ -80,6 +87,10 @@ public:
     Element* cardGet = nullptr;
     Element* FragmentGet = nullptr;
     Element* goldGet = nullptr;
+    Animator* animatorGold = nullptr;   // flag "isDroped"
+    Animator* animatorGold2 = nullptr;  // flag "isDropped"
+    SoundSource* getCoins = nullptr;
+    SoundSource* getCard = nullptr;     // for cards and fragments
     PictureHolder* attackEnemyNormal = nullptr;
     Element* bunBone1 = nullptr;
     Element* bunBone2 = nullptr;
@@ -115,9 +126,11 @@ private:
     void setIdle(int slot);
     void restartCountdown();
     void startSpecialAttack(std::string_view key);
-    // The drop roll of a fallen slot and its gold picture: come with the enemy drops.
-    void dropItem(int) {}
-    void showDropGold() {}
+    // The drop roll of the enemy that fell in `slot`, and its picture.
+    void dropItem(int slot);
+    void showDropGold();
+    Routine showDropItem(std::string category);  // "Card" or "Fragment"
+    Routine showDropGoldRoutine();
     Routine waitReIddle();
     Routine endBattleWithDelay();
 };

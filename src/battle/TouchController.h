@@ -13,10 +13,18 @@
 // (TouchControllerExits.cpp). Once a way out has begun, the others are ignored: a
 // second tap on the result button would otherwise run the next tutorial's hand-over
 // too (progress and the owned guardians) before the scene is gone.
+//
+// In TouchControllerRewards.cpp: the result popup's video button (a "BattleReward" video
+// after a win, a "BattleRevive" video after a loss, through the scene's AdMobEngine; the
+// ads-not-ready popup when none is ready), the revive that the service calls back
+// (reSummonActive: the guardian loaded again, the summon played again, and 3.2 s later
+// the fight goes on against the enemies as they stood), and the buttons that close the
+// level-up box and the ads-not-ready popup.
 #pragma once
 
 #include <array>
 
+#include "common/AdMobEngine.h"
 #include "engine/Component.h"
 
 namespace numeria {
@@ -33,7 +41,7 @@ class ShowMonsterEngine;
 class SoundSource;
 class Transition;
 
-class TouchController : public Component {
+class TouchController : public Component, public BattleReviveReward {
 public:
     SoundSource* buttonClick = nullptr;  // set in the scene
     Transition* transition = nullptr;    // found at start
@@ -52,6 +60,9 @@ public:
     Element* showTutorial = nullptr;
     Element* exitButton = nullptr;
     Element* initiateScreen = nullptr;
+    AdMobEngine* adMobEngine = nullptr;
+    Element* BoxLevelup = nullptr;
+    Element* PopupAdsNotReady = nullptr;
     // The eight animations of the summon: card, circle, aura, guardian, its shadow, the
     // operator signs in front and behind, particles.
     std::array<Animator*, 8> summonAnimators{};
@@ -98,6 +109,14 @@ public:
     void popupExitCancel();
     void WildCard() {}
     Routine waitClickedBattleButtonAnimate();
+
+    // [SECTION] Result popup: video button, revive, level-up box (TouchControllerRewards.cpp)
+    void clickAdRewardRevive();
+    // The "BattleRevive" reward: revives the guardian and lets the fight go on.
+    void reSummonActive() override;
+    Routine reCallingAnimationSummon();
+    void closePopupLevelUp();
+    void closePopupAdsNotReady();
 
     // [SECTION] Ways out
     // Closes the transition and loads "CityScene" after 0.2 s + 1.8 s.

@@ -43,6 +43,9 @@ void TouchController::findBattlePartners() {
     showTutorial = s.find("ShowTutorial");
     exitButton = s.find("ButtonExit");
     initiateScreen = s.find("InitiateScreen");
+    adMobEngine = s.findObjectOfType<AdMobEngine>();
+    BoxLevelup = s.find("BoxLevelup");
+    PopupAdsNotReady = s.find("PopupAdsNotReady");
     for (std::size_t i = 0; i < summonAnimators.size(); ++i) summonAnimators[i] = animatorOf(s, kSummonAnimators[i]);
     summonGuardian = animatorOf(s, "SummonGuardian");
     summonShadow = animatorOf(s, "SummonShadow");

@@ -153,6 +153,7 @@ constexpr IconPicture kIcons[] = {
     {"color",     "🌀"},
     {"attack",    "💥"},
     {"fragment",  "🧩"},
+    {"phi",       "🦉"},
 };
 
 template <class Row, std::size_t N>

@@ -43,15 +43,14 @@ TEST_F(BattleFight, AWholeFightAgainstThreeEnemiesEndsInTheWinPopupAndLeadsBackT
     EXPECT_EQ(d.text("EnemyType"), "+");
     EXPECT_EQ(d.text("MainEnemyHP"), "15");
 
-    // The player answers 9 - 2 on the pad until all three slimes have fallen.
+    // The player answers right on the pad until all three slimes have fallen.
     int answers = 0;
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(enemy->enemySeq, slot);
         EXPECT_TRUE(d.flag("ShowEnemy" + std::to_string(slot), "startAppear"));
         while (enemy->enemySeq == slot && answers < 40) {
-            next({1, 9, 2});
-            pad("7=");
+            answerRight();
             d.runFrames(kHitFrames);
             ++answers;
         }

@@ -110,6 +110,24 @@ protected:
         return n;
     }
 
+    // The right answer of the question on screen, typed on the pad and sent. A fight of
+    // many answers plays this way, so that draws the battle makes between questions
+    // (each fallen enemy's drop roll) cannot put the questions off the script.
+    void answerRight() {
+        const int a = calc->questionNumber1, b = calc->questionNumber2;
+        int value = 0;
+        switch (calc->operators) {
+            case 1: value = a + b; break;
+            case 2: value = a - b; break;
+            case 3: value = a * b; break;
+            case 4: value = b != 0 ? a / b : 0; break;
+            default: break;
+        }
+        std::string keys = std::to_string(value < 0 ? -value : value);
+        if (value < 0) keys = "-" + keys;
+        pad(keys + "=");
+    }
+
     // Taps pad buttons: digits, '-' the sign, '<' delete, '=' OK.
     void pad(const std::string& keys) {
         for (char c : keys) {
