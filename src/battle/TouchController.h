@@ -136,6 +136,8 @@ private:
     void findBattlePartners();
     void pressPad(int index, const char* key);
     void startClocks(bool sp);
+    // The summon's arrival sound for the guardian's grade (none for no grade).
+    void playArrivalSound();
     Routine callingAnimationSummon();
 };
 

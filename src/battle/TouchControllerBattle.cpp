@@ -99,14 +99,7 @@ Routine TouchController::callingAnimationSummon() {
     play(summonCircleEffect);
     co_await wait(2.0f);
 
-    switch (mainSummon && mainSummon->grade ? *mainSummon->grade : Grade::E) {
-        case Grade::D: play(summonSoundD); break;
-        case Grade::C: play(summonSoundC); break;
-        case Grade::B: play(summonSoundB); break;
-        case Grade::A: play(summonSoundA); break;
-        case Grade::S: play(summonSoundS); break;
-        case Grade::E: break;  // no guardian, or none of the five: no arrival sound
-    }
+    playArrivalSound();
     if (mainSummon) mainSummon->setSummonSizeMovement();
     for (Animator* animator : summonAnimators) setFlag(animator, "startSummon", false);
     const bool frontBack = mainSummon && mainSummon->movement == "frontback";
@@ -123,6 +116,17 @@ Routine TouchController::callingAnimationSummon() {
     } else {
         // The tutorial lets the fight begin (startBattleAfterTutorial).
         if (showTutorial) showTutorial->setShown(true);
+    }
+}
+
+void TouchController::playArrivalSound() {
+    switch (mainSummon && mainSummon->grade ? *mainSummon->grade : Grade::E) {
+        case Grade::D: play(summonSoundD); break;
+        case Grade::C: play(summonSoundC); break;
+        case Grade::B: play(summonSoundB); break;
+        case Grade::A: play(summonSoundA); break;
+        case Grade::S: play(summonSoundS); break;
+        case Grade::E: break;  // no guardian, or none of the five: no arrival sound
     }
 }
 

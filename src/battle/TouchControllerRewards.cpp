@@ -54,12 +54,7 @@ Routine TouchController::reCallingAnimationSummon() {
     play(summonCircleEffect);
     co_await wait(2.0f);
 
-    const std::string grade = mainSummon ? mainSummon->grade : std::string();
-    if (grade == "D") play(summonSoundD);
-    else if (grade == "C") play(summonSoundC);
-    else if (grade == "B") play(summonSoundB);
-    else if (grade == "A") play(summonSoundA);
-    else if (grade == "S") play(summonSoundS);
+    playArrivalSound();
     for (Animator* animator : summonAnimators) setFlag(animator, "startSummon", false);
     startClocks(true);
     const bool frontBack = mainSummon && mainSummon->movement == "frontback";

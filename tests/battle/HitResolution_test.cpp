@@ -177,8 +177,10 @@ TEST_F(HitResolution, AFinishingHitBurstsAndTheNextEnemyComesOn) {
 
 TEST_F(HitResolution, TheLastEnemysFallEndsTheFlinchNowhereAndTheBoxStillAsks) {
     fight(10, 10);
-    // 3 + 4, then 20 + 30, then 1 + 1: each answer fells the enemy it hits.
-    const std::pair<const char*, std::vector<int>> answers[] = {{"7=", {1, 20, 30}}, {"50=", {1, 1, 1}}, {"2=", {1, 2, 2}}};
+    // 3 + 4, then 20 + 30, then 1 + 1: each answer fells the enemy it hits, whose drop
+    // roll draws first (100: nothing dropped), then the next question.
+    const std::pair<const char*, std::vector<int>> answers[] = {
+        {"7=", {100, 1, 20, 30}}, {"50=", {100, 1, 1, 1}}, {"2=", {100, 1, 2, 2}}};
     for (const auto& [keys, nextDraws] : answers) {
         enemy->currentHP = 10;
         next(nextDraws);
