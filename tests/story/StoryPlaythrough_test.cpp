@@ -1,0 +1,246 @@
+// The story as a player meets it, played through the driver scene by scene: a new game
+// from the cover through the opening to the city, then each chapter from the quest map,
+// with its story battles (level 1 after the Enter event, the boss after the BeforeBoss
+// event) fought and won on the keyboard, up to the to-be-continued popup of the last
+// chapter. After each chapter the save files hold the next stage's progress, the
+// dragon's fragments and the stages it opened.
+//
+// The two tutorial battles cannot be fought through the driver yet (they have no
+// tutorial of their own so far), so the opening leaves each of them by its result
+// button's own way out, which moves the progress on and takes the lent dragon back.
+// Levels 2 to 7 of each stage, which the story does not tell of, are opened in the
+// stage record instead of being fought, and the chapters are played by a player who has
+// grown on the way (the dragon equipped at its highest level), as the starter alone
+// does not outlast the later bosses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "battle/TouchController.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "save/SaveSystem.h"
+#include "story/DialogEngine.h"
+
+namespace numeria {
+namespace {
+
+constexpr int kDragon = 16;  // Legend Binary Emperon
+
+class StoryPlaythrough : public ::testing::Test {
+protected:
+    Driver d;
+
+    // Runs until the named scene has loaded; false after `seconds` without it.
+    bool reach(const std::string& scene, double seconds = 5) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) && d.sceneName() != scene; ++f) d.step();
+        return d.sceneName() == scene;
+    }
+    void tap(const std::string& element) {
+        const Result r = d.tap(element);
+        ASSERT_TRUE(r) << r.error;
+    }
+    DialogEngine* dialog() { return d.engine().scene()->findObjectOfType<DialogEngine>(); }
+
+    // Plays the dialog scene's event to its exit, one tap a step; its energy charge.
+    struct Told {
+        std::string event;
+        int steps = 0;
+        int charged = 0;
+    };
+    Told tell() {
+        Told told;
+        d.runFor(1.0);
+        DialogEngine* p = dialog();
+        if (!p) {
+            ADD_FAILURE() << "no dialog in " << d.sceneName();
+            return told;
+        }
+        told.event = p->eventCat;
+        const int energy = SaveSystem::LoadPlayer().energy;
+        for (int f = 0; f < 60 * 600 && p->isEnableClick; ++f) {
+            if (p->isWaitingForTap()) {
+                tap("DialogBox");
+                ++told.steps;
+            } else {
+                d.step();
+            }
+        }
+        told.charged = energy - SaveSystem::LoadPlayer().energy;
+        return told;
+    }
+
+    // Fights the battle scene's battle with right answers on the keyboard ("w" answers
+    // right as a critical hit) until the win popup, then takes its result button.
+    void winBattle() {
+        d.runFor(1.0);
+        ASSERT_TRUE(d.press("PressStartBattle"));
+        d.runFor(3.5);
+        for (int i = 0; i < 2000 && !d.shown("PopupResult"); ++i) {
+            d.key("w");
+            d.runFor(0.2);
+        }
+        d.runFor(1.0);
+        ASSERT_TRUE(d.shown("PopupResult"));
+        ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+        tap("ButtonResult");
+    }
+
+    // The map's battle button on a story stage's level, from the city.
+    void startLevel(const std::string& flag, int level) {
+        if (d.sceneName() != "MapScene") {
+            tap("ToMap");
+            ASSERT_TRUE(reach("MapScene"));
+        }
+        d.runFor(1.1);
+        tap(flag);
+        if (level != 1) tap("buttonLevel" + std::to_string(level));
+        tap("buttonBattle");
+    }
+    static void fillEnergy() {
+        const PlayerData p = SaveSystem::LoadPlayer();
+        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
+                               p.gem, 20, p.maxSlot);
+    }
+    static int dragonFragments() {
+        for (const FragmentOwn& f : SaveSystem::LoadFragment().fragmentOwn)
+            if (f.id == kDragon) return f.count;
+        return 0;
+    }
+};
+
+TEST_F(StoryPlaythrough, ANewGamePlaysTheOpeningFromTheCoverToTheCityAtProgressThree) {
+    ASSERT_TRUE(d.load("CoverScene"));
+    d.runFor(1);
+    tap("CoverTap");
+    ASSERT_TRUE(reach("LogoStoryScene"));
+    ASSERT_TRUE(reach("DialogScene", 50)) << "the story is told first";
+
+    Told told = tell();
+    EXPECT_EQ(told.event, "begining");
+    EXPECT_EQ(told.steps, 47);
+    ASSERT_TRUE(reach("BattleScene"));
+    EXPECT_EQ(Settings::getString("sel_enemy3"), "tutorSlime2");
+    d.runFor(1.0);
+    d.engine().scene()->findObjectOfType<TouchController>()->afterBatleRedirect();
+    ASSERT_TRUE(reach("DialogScene"));
+    EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 1);
+
+    told = tell();
+    EXPECT_EQ(told.event, "beginingAfterTutor");
+    EXPECT_EQ(told.steps, 36);
+    ASSERT_TRUE(reach("BattleScene"));
+    EXPECT_EQ(Settings::getString("sel_enemy3"), "tutorMinusCyclop");
+    ASSERT_EQ(SaveSystem::LoadGuardianPlayer().guardiansOwn.size(), 2u) << "the dragon is lent for the battle";
+    EXPECT_EQ(SaveSystem::LoadGuardianPlayer().guardiansOwn[1].id, kDragon);
+    d.runFor(1.0);
+    d.engine().scene()->findObjectOfType<TouchController>()->afterBatleRedirect();
+    ASSERT_TRUE(reach("DialogScene"));
+    EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 2);
+
+    told = tell();
+    EXPECT_EQ(told.event, "beginingAfterSummonPhi");
+    EXPECT_EQ(told.steps, 70);
+    ASSERT_TRUE(reach("CityScene"));
+    EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 3);
+    EXPECT_EQ(SaveSystem::LoadGuardianPlayer(), SaveSystem::newGameGuardian()) << "the lent dragon went back";
+    EXPECT_EQ(SaveSystem::LoadFragment(), SaveSystem::newGameFragment()) << "the fragment the professor finds is told";
+    EXPECT_EQ(SaveSystem::LoadPlayer().energy, SaveSystem::newGamePlayer().energy) << "the opening costs nothing";
+}
+
+struct Chapter {
+    const char* flag;  // the stage's flag on the map
+    const char* enter;
+    const char* beforeBoss;
+    const char* afterBoss;
+    int enterSteps, beforeBossSteps, afterBossSteps;
+    int progressAfter;  // the next stage's enter step
+    int fragments;      // the dragon's fragments after the boss
+};
+
+TEST_F(StoryPlaythrough, EachChapterFromTheMapThroughItsEventsAndBattlesToTheToBeContinuedPopup) {
+    SaveSystem::SaveGameProgress(3, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    // A player who has grown on the way: the dragon, merged from its fragments, equipped
+    // at its highest level.
+    std::vector<GuardianOwn> owned = SaveSystem::LoadGuardianPlayer().guardiansOwn;
+    ASSERT_EQ(owned.size(), 1u);
+    owned[0].isEquip = false;
+    owned.emplace_back(1, kDragon, true, 100000, 96, 0, 0, 0, 0);
+    SaveSystem::SaveGuardian(2, owned);
+    ASSERT_TRUE(d.load("CityScene"));
+    const Chapter chapters[] = {
+        // flag                   enter             before boss             after boss            steps       after frag
+        {"flagStage1_grassland", "grasslandEnter", "grasslandBeforeBoss", "grasslandAfterBoss", 14, 14, 30, 6,  2},
+        {"flagStage2_forest",    "forestEnter",    "forestBeforeBoss",    "forestAfterBoss",    10, 15, 29, 9,  3},
+        {"flagStage3_river",     "riverEnter",     "riverBeforeBoss",     "riverAfterBoss",     13, 9,  30, 12, 4},
+        {"flagStage4_desert",    "desertEnter",    "desertBeforeBoss",    "desertAfterBoss",    7,  6,  34, 15, 5},
+        {"flagStage5_ruins",     "ruinsEnter",     "ruinsBeforeBoss",     "ruinsAfterBoss",     16, 17, 59, 18, 6},
+        {"flagStage6_volcano",   "volcanoEnter",   "volcanoBeforeBoss",   "volcanoAfterBoss",   8,  14, 35, 21, 7},
+    };
+    for (std::size_t n = 0; n < std::size(chapters); ++n) {
+        const Chapter& c = chapters[n];
+        SCOPED_TRACE(c.enter);
+        fillEnergy();
+
+        startLevel(c.flag, 1);
+        ASSERT_TRUE(reach("DialogScene"));
+        Told told = tell();
+        EXPECT_EQ(told.event, c.enter);
+        EXPECT_EQ(told.steps, c.enterSteps);
+        EXPECT_EQ(told.charged, 2);
+        ASSERT_TRUE(reach("BattleScene"));
+        winBattle();
+        ASSERT_TRUE(reach("MapScene"));
+
+        // Levels 2 to 7 as won.
+        StageLevelData s = SaveSystem::LoadStageProgress();
+        int* levels[] = {&s.stageLevel1, &s.stageLevel2, &s.stageLevel3, &s.stageLevel4, &s.stageLevel5, &s.stageLevel6};
+        ASSERT_EQ(*levels[n], 2) << "level 1 won";
+        *levels[n] = 8;
+        SaveSystem::SaveStageProgress(s.isEnd, s.stageLevel1, s.stageDifficulties1, s.stageLevel2, s.stageDifficulties2,
+                                      s.stageLevel3, s.stageDifficulties3, s.stageLevel4, s.stageDifficulties4,
+                                      s.stageLevel5, s.stageDifficulties5, s.stageLevel6, s.stageDifficulties6,
+                                      s.stageLevel7, s.stageDifficulties7, s.stageLevelIsland, s.stageDifficultiesIsland,
+                                      s.stageLevelPortal, s.stageDifficultiesPortal, s.stageLevelStadium,
+                                      s.stageDifficultiesStadium);
+        ASSERT_TRUE(d.load("MapScene"));
+
+        startLevel(c.flag, 8);
+        ASSERT_TRUE(reach("DialogScene"));
+        told = tell();
+        EXPECT_EQ(told.event, c.beforeBoss);
+        EXPECT_EQ(told.steps, c.beforeBossSteps);
+        EXPECT_EQ(told.charged, 3);
+        ASSERT_TRUE(reach("BattleScene"));
+        winBattle();
+        ASSERT_TRUE(reach("DialogScene")) << "the boss's first fall is told";
+
+        told = tell();
+        EXPECT_EQ(told.event, c.afterBoss);
+        EXPECT_EQ(told.steps, c.afterBossSteps);
+        EXPECT_EQ(told.charged, 0);
+        if (n + 1 == std::size(chapters)) {
+            EXPECT_TRUE(d.shown("popupTobeContinue"));
+        }
+        ASSERT_TRUE(reach("CityScene"));
+
+        EXPECT_EQ(SaveSystem::LoadGameProgress().progress, c.progressAfter);
+        EXPECT_EQ(dragonFragments(), c.fragments);
+        s = SaveSystem::LoadStageProgress();
+        EXPECT_EQ(*levels[n], 1) << "the stage opens on Normal";
+        if (n + 1 < std::size(chapters)) {
+            EXPECT_EQ(*levels[n + 1], 1) << "the next stage is open";
+        }
+    }
+
+    // The story told so far is over: the map's stages lead straight into their battles.
+    fillEnergy();
+    startLevel("flagStage1_grassland", 1);
+    ASSERT_TRUE(reach("BattleScene"));
+    EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 21);
+}
+
+}  // namespace
+}  // namespace numeria
