@@ -218,7 +218,8 @@ std::optional<LevelUpTexts> levelUpTexts(const EquippedStats& before, const Equi
     texts.prevStat = std::to_string(before.eqHp) + "\n" + std::to_string(before.eqSp) + "\n" +
                      plainDecimal(before.eqTime) + "\n" + std::to_string(before.eqAtk);
     texts.addStat = "+" + std::to_string(after.eqHp - before.eqHp) + "\n+" + std::to_string(after.eqSp - before.eqSp) +
-                    "\n+" + plainDecimal(after.eqTime - before.eqTime) + "\n+" + std::to_string(after.eqAtk - before.eqAtk);
+                    "\n+" + plainDecimal(after.eqTime - before.eqTime) + "\n+" +
+                    std::to_string(after.eqAtk - before.eqAtk);
     return texts;
 }
 

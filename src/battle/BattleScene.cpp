@@ -355,10 +355,10 @@ void addDropRow(Element& body) {
         icon.size = {90, 90};
         icon.img().sprite = "blankGuardian";
         icon.addComponent<PictureHolder>("showDrop" + n);
-        label(icon, "soldReward" + n, {0, -30, 0}, {90, 30}, "SOLD", {.fontSize = 20, .colour = {200, 40, 40, 255}})
-            .setShown(false);
-        label(icon, "fragmentReward" + n, {0, 30, 0}, {90, 30}, "PIECE", {.fontSize = 20, .colour = {70, 120, 200, 255}})
-            .setShown(false);
+        const TextStyle sold{.fontSize = 20, .colour = {200, 40, 40, 255}};
+        const TextStyle piece{.fontSize = 20, .colour = {70, 120, 200, 255}};
+        label(icon, "soldReward" + n, {0, -30, 0}, {90, 30}, "SOLD", sold).setShown(false);
+        label(icon, "fragmentReward" + n, {0, 30, 0}, {90, 30}, "PIECE", piece).setShown(false);
     }
 }
 

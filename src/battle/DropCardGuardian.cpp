@@ -36,7 +36,9 @@ void DropCardGuardian::setDropCardAfterBattle() {
         const auto index = static_cast<std::size_t>(shown.position - 1);
         if (shown.iconSpecies && cardDrop[index])
             cardDrop[index]->setSprite(guardianMasterData->getGuardianSprite(*shown.iconSpecies, "icon"));
-        Element* marker = shown.marker == "sold" ? soldReward[index] : shown.marker == "fragment" ? fragmentReward[index] : nullptr;
+        Element* marker = shown.marker == "sold"       ? soldReward[index]
+                          : shown.marker == "fragment" ? fragmentReward[index]
+                                                       : nullptr;
         if (marker) marker->setShown(true);
     }
 }

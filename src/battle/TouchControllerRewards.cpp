@@ -33,7 +33,9 @@ void TouchController::reSummonActive() {
     if (!calculate || !calculate->takeVideoReward("BattleRevive")) return;
     if (mainSummon) mainSummon->setSummonBaseStat();
     if (counterTime && mainSummon) counterTime->timeLeft = mainSummon->time;
-    for (Animator* animator : {summonAnimators[0], summonAnimators[1], summonAnimators[2], summonGuardian, summonShadow})
+    // Card, circle, aura, guardian and shadow first, the signs and particles after.
+    for (Animator* animator : {summonAnimators[0], summonAnimators[1], summonAnimators[2], summonGuardian,
+                               summonShadow})
         setFlag(animator, "startSummon", true);
     for (Animator* unit : {summonGuardian, summonShadow}) {
         setFlag(unit, "startIddle", false);

@@ -47,9 +47,11 @@ protected:
         // Grassland open to level 2 on "Easy", so a level 2 win opens level 3.
         SaveSystem::SaveStageProgress(false, 2, "Easy", 1, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0,
                                       "Easy", 0, "Easy", 0, "Easy", 0, "Easy");
-        for (const auto load : {+[] { (void)SaveSystem::LoadPlayer(); }, +[] { (void)SaveSystem::LoadGuardianPlayer(); },
-                                +[] { (void)SaveSystem::LoadFragment(); }, +[] { (void)SaveSystem::LoadGuardianRecord(); }})
-            load();
+        // The new game's files, so that every snapshot holds all of them.
+        (void)SaveSystem::LoadPlayer();
+        (void)SaveSystem::LoadGuardianPlayer();
+        (void)SaveSystem::LoadFragment();
+        (void)SaveSystem::LoadGuardianRecord();
     }
 
     void begin() {
@@ -174,6 +176,24 @@ TEST_F(BattleEnd, TheLevelUpBoxShowsTheOldFiguresAndTheGains) {
     EXPECT_FALSE(d.shown("BoxLevelup"));
 }
 
+TEST_F(BattleEnd, TheLevelUpBoxCanShowAgainAfterTheRewardVideo) {
+    Settings::setInt("sel_exp", 2000);
+    begin();
+    winThree();
+    StatusEngine levels;
+    const std::string grade = guardianSpecies(42).grade;
+    const int afterEnd = levels.getLevel(2006, grade);
+    const int afterVideo = levels.getLevel(2006 + 1003, grade);
+    ASSERT_GT(afterVideo, afterEnd) << "the amounts must raise the level twice";
+    ASSERT_TRUE(d.shown("BoxLevelup"));
+    EXPECT_EQ(d.text("LevelCurrent"), std::to_string(afterEnd));
+    ASSERT_TRUE(d.tap("ButtonCloseLevelup"));
+    watch();
+    EXPECT_TRUE(d.shown("BoxLevelup"));
+    EXPECT_EQ(d.text("LevelPrevious"), std::to_string(afterEnd));
+    EXPECT_EQ(d.text("LevelCurrent"), std::to_string(afterVideo));
+}
+
 // [SECTION] Drops
 
 TEST_F(BattleEnd, EnemyDropsBecomeGuardiansAndShowOnThePopup) {
@@ -271,40 +291,60 @@ TEST_F(BattleEnd, TwoTapsWhileTheVideoPlaysPayOnce) {
     EXPECT_EQ(Settings::getInt("countReward"), 1);
 }
 
-TEST_F(BattleEnd, NoVideoReadyShowsTheNotReadyPopupAndKeepsTheOffer) {
-    d.test().ads().setOutcome(StandInAdNetwork::Outcome::Unavailable);
-    begin();
-    winThree();
-    const Saves before = saves();
-    ASSERT_TRUE(tapVideo());
-    EXPECT_TRUE(d.shown("PopupAdsNotReady"));
-    EXPECT_EQ(ctrl->adMobEngine->whereCategory, "BattleReward");
-    d.runFor(kVideoSeconds + 1);
-    EXPECT_EQ(changed(before, saves()), "");
-    EXPECT_EQ(Settings::getInt("countReward"), 0);
-    EXPECT_TRUE(calc->isEligibleButton);
-    ASSERT_TRUE(d.tap("ButtonAdsNotReadyClose"));
-    EXPECT_FALSE(d.shown("PopupAdsNotReady"));
+// Both offers, the reward after a win and the revive after a loss, go the same paths.
+struct Offer {
+    bool win;
+    const char* category;
+    const char* counter;
+};
+constexpr Offer kOffers[] = {{true, "BattleReward", "countReward"}, {false, "BattleRevive", "countRevive"}};
 
-    // Once a video loads, the same button pays.
-    d.test().ads().setOutcome(StandInAdNetwork::Outcome::Reward);
-    d.test().ads().makeLoaded();
-    watch();
-    EXPECT_EQ(Settings::getInt("countReward"), 1);
+TEST_F(BattleEnd, NoVideoReadyShowsTheNotReadyPopupAndKeepsTheOffer) {
+    for (const Offer& offer : kOffers) {
+        SCOPED_TRACE(offer.category);
+        d.test().ads().setOutcome(StandInAdNetwork::Outcome::Unavailable);
+        begin();
+        if (offer.win) winThree();
+        else loseByHp();
+        const Saves before = saves();
+        ASSERT_TRUE(tapVideo());
+        EXPECT_TRUE(d.shown("PopupAdsNotReady"));
+        EXPECT_EQ(ctrl->adMobEngine->whereCategory, offer.category);
+        d.runFor(kVideoSeconds + 1);
+        EXPECT_EQ(changed(before, saves()), "");
+        EXPECT_EQ(Settings::getInt(offer.counter), 0);
+        EXPECT_TRUE(calc->isEligibleButton);
+        EXPECT_TRUE(d.shown("PopupResult"));
+        ASSERT_TRUE(d.tap("ButtonAdsNotReadyClose"));
+        EXPECT_FALSE(d.shown("PopupAdsNotReady"));
+
+        // Once a video loads, the same button grants it.
+        d.test().ads().setOutcome(StandInAdNetwork::Outcome::Reward);
+        d.test().ads().makeLoaded();
+        watch();
+        EXPECT_EQ(Settings::getInt(offer.counter), 1);
+        Settings::setInt(offer.counter, 0);
+    }
 }
 
 TEST_F(BattleEnd, AVideoThatFailsOrClosesEarlyGrantsNothing) {
-    for (const auto outcome : {StandInAdNetwork::Outcome::FailToShow, StandInAdNetwork::Outcome::CloseEarly}) {
-        SCOPED_TRACE(static_cast<int>(outcome));
-        d.test().ads().setOutcome(outcome);
-        begin();
-        winThree();
-        const Saves before = saves();
-        watch();
-        EXPECT_EQ(changed(before, saves()), "");
-        EXPECT_EQ(Settings::getInt("countReward"), 0);
-        EXPECT_TRUE(calc->isEligibleButton) << "the offer stays open";
-        EXPECT_EQ(d.text("TextReward"), ": 16\n: 106\n: 3");
+    for (const Offer& offer : kOffers) {
+        for (const auto outcome : {StandInAdNetwork::Outcome::FailToShow, StandInAdNetwork::Outcome::CloseEarly}) {
+            SCOPED_TRACE(testing::Message() << offer.category << " " << static_cast<int>(outcome));
+            d.test().ads().setOutcome(outcome);
+            begin();
+            if (offer.win) winThree();
+            else loseByHp();
+            const std::string reward = d.text("TextReward");
+            const Saves before = saves();
+            watch();
+            EXPECT_EQ(changed(before, saves()), "");
+            EXPECT_EQ(Settings::getInt(offer.counter), 0);
+            EXPECT_TRUE(calc->isEligibleButton) << "the offer stays open";
+            EXPECT_TRUE(d.shown("PopupResult"));
+            EXPECT_FALSE(calc->isRevive);
+            EXPECT_EQ(d.text("TextReward"), reward);
+        }
     }
 }
 
