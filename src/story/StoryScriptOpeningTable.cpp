@@ -39,7 +39,7 @@ std::vector<Block> openingBlocks() {
             // step speaker        actions                                                line
             {1,  kKeep,            {play(musicPeacefull), popupHide(popupChapter1)},      kKeep},
             {2,  "Phi",            {show(Phi)},                                           "Mmmh... I'm still so sleepy..."},
-            {3,  "Intro",          {dimOn()},                                             "This is Phi: lazy, yet hiding a great potential. His parents have been missing since the great battle ten years ago."},
+            {3,  "Intro",          {dimOn()},                                             "This is Phi: lazy, yet with a hidden potential. His parents have been missing since the great battle ten years ago."},
             {4,  "Phi",            {dimOff()},                                            "Just ten more minutes..."},
             {5,  "",               {hide(Phi)},                                           "*Knock, knock*"},
             {6,  "Beth",           {show(Beth)},                                          "Phi! Wake up! We're almost late!"},
@@ -85,7 +85,7 @@ std::vector<Block> openingBlocks() {
             {7,  "Phi",            {},                                                                      "I'm only an \"E\" grade student."},
             {8,  "Phi",            {},                                                                      "And you've already reached grade \"B\"."},
             {9,  "Beth",           {hide(Phi), show(Beth), face(Beth, Normal)},                             "The professor said anyone who studies can become a strong master."},
-            {10, "Beth",           {face(Beth, Smile)},                                                     "Besides, when we were kids, you always beat me at maths."},
+            {10, "Beth",           {face(Beth, Smile)},                                                     "Besides, when we were kids, you beat me at maths."},
             {11, "Phi",            {show(Phi), hide(Beth)},                                                 "I don't remember that."},
             {12, "Beth",           {hide(Phi), show(Beth), face(Beth, Normal)},                             "You're not stupid, Phi. You're just lazy."},
             {13, "Phi",            {show(Phi), hide(Beth)},                                                 "Was that meant to cheer me up, or to make fun of me?"},
