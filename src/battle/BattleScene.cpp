@@ -182,7 +182,8 @@ void addHeader(Element& root, Ctrl& ctrl) {
     badges.position = {360, 1150, 0};
     for (int i = 0; i < 4; ++i) {
         label(badges, "Ability" + std::to_string(i + 1), {-255.0f + 170.0f * static_cast<float>(i), 0, 0}, {160, 36},
-              "", {.fontSize = 22, .colour = kLightText});
+              "", {.fontSize = 22, .colour = kLightText})
+            .anim();  // lit by the hit box when its ability acted
     }
 }
 

@@ -162,8 +162,11 @@ public:
     void checkAnswer();
     // The right answer's damage; see CalculateDamage.cpp.
     void damage();
-    // B plus the equipped guardian's ability bonuses on this answer.
+    // B plus the equipped guardian's ability bonuses on this answer; also adds their
+    // seconds to the clock, heals the guardian and fills the badges.
     int calculateAdditionalDamage(int currentDamage);
+    // Writes a name into the first free badge; nothing when all four hold one.
+    void setAbilityActivated(const std::string& abilityActivated);
 
     void animateAttack();
     void animateIddle();

@@ -3,7 +3,8 @@
 // (DamageRules.h) and the roads by which they reach an HP.
 //
 //   - A right answer: B (the hit class's base, at least 1, doubled under Binary
-//     Territory), the ability bonuses, the enemy's factor and immunity give the final
+//     Territory), the ability bonuses (AnswerAbilities.h: damage, and the extra
+//     seconds, heals and badges that come with them), the enemy's factor and immunity give the final
 //     damage; the hit picture carries the HP it leaves and writes it when it ends, then
 //     the hit box frees the answer and asks the next question (AttackGuardianNormal 0.7 s
 //     and box 0.1 s; critical 0.6 s and 0.1 s). The enemy-fall sound plays at the answer.
@@ -12,12 +13,16 @@
 //   - A tick: the guardian's attack times the tick's share, through the hand-over.
 // Damage is always computed and shown; it reaches an HP only while the battle clock runs
 // and the battle is not over, so no hit lands after a battle has ended.
+#include <array>
 #include <string>
 
+#include "battle/AnswerAbilities.h"
 #include "battle/AttackGuardianSpecial.h"
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
 #include "battle/DamageRules.h"
+#include "battle/EquippedEntry.h"
+#include "battle/GuardianParts.h"
 #include "battle/HitBoxes.h"
 #include "battle/HitPictures.h"
 #include "battle/MainEnemy.h"
@@ -64,9 +69,39 @@ void Calculate::damage() {
 }
 
 int Calculate::calculateAdditionalDamage(int currentDamage) {
-    // The ability bonuses are each a share of this same base, added to it; the battle
-    // carries no damage ability here, so the total is the base.
-    return currentDamage;
+    for (Element* badge : ability)
+        if (badge) badge->txt().value.clear();
+    // The slots are read from the saved list at every answer; a list that does not hold
+    // the equipped guardian's row (damaged or hand-edited) carries no ability.
+    std::array<int, 4> carried{};
+    if (mainSummon) {
+        if (const auto entry = loadEquippedEntry(mainSummon->guardianID))
+            carried = {entry->abilityId1, entry->abilityId2, entry->abilityId3, entry->abilityId4};
+    }
+    const RightAnswer answer{currentDamage, answerText, operators, trueChain, mainSummon ? mainSummon->hp : 0};
+    const AnswerAbilityOutcome outcome = answerAbilities(carried, answer);
+
+    if (counterTime) counterTime->timeLeft += outcome.extraSeconds;
+    if (mainSummon) {
+        for (const int heal : outcome.heals) {
+            mainSummon->currentHp += heal;
+            if (healBoxGuardian) healBoxGuardian->showDelay(heal);  // the whole amount, capped or not
+            if (mainSummon->currentHp > mainSummon->hp) mainSummon->currentHp = mainSummon->hp;
+        }
+        mainSummon->setCurrentHP();
+    }
+    if (outcome.chainActed) trueChain += kTruthChainStep;
+    for (const std::string& name : outcome.badges) setAbilityActivated(name);
+    return outcome.total;
+}
+
+void Calculate::setAbilityActivated(const std::string& abilityActivated) {
+    for (Element* badge : ability) {
+        if (badge && badge->txt().value.empty()) {
+            badge->txt().value = abilityActivated;
+            return;
+        }
+    }
 }
 
 void Calculate::calculateReceiveDamage(int enemyDamage, const std::string& type) {
