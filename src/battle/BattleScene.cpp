@@ -317,7 +317,7 @@ void addExitPopup(Element& root, Ctrl& ctrl) {
 // guardian's level: the guardian, old level to new, and the old HP, SP, time and attack
 // beside their gains. It stands over the result popup.
 void addLevelUpBox(Element& root, Ctrl& ctrl) {
-    Element& box = panel(root, "BoxLevelup", {360, 700, 0}, {520, 500}, kLightPanel);
+    Element& box = panel(root, "BoxLevelup", {360, 700, 0}, {520, 500}, {255, 232, 190, 255});
     label(box, "LevelupTitle", {0, 215, 0}, {480, 48}, "Level Up!", {.fontSize = 36, .bold = true});
     Element& fit = box.addChild("LevelupGuardian");
     fit.position = {0, 120, 0};
@@ -392,6 +392,7 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
     Element& video = button(results, "ButtonRewardRevive", {0, -250, 0}, {320, 80}, "", ctrl, "clickAdRewardRevive",
                             &Ctrl::clickAdRewardRevive);
     video.img().sprite = "buttonVideoEnable";
+    video.txt();  // its words are its label's below, not the art's own
     video.addComponent<PictureHolder>("ShowButtonRewardRevive");
     label(video, "TextRewardOrRevive", {0, 0, 0}, {300, 76}, "", {.fontSize = 22, .bold = true});
     struct HubWay {
