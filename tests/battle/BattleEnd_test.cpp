@@ -432,6 +432,20 @@ TEST_F(BattleEnd, ASecondLossAfterAReviveOffersNoRevive) {
     EXPECT_EQ(player().totalLOSE, 2);
 }
 
+// Like the first summon's: the exit popup closed during the revive's summon leaves the
+// clocks to the summon's end, so no time runs before the guardian stands again.
+TEST_F(BattleEnd, TheExitPopupDuringTheRevivesSummonStartsNoClock) {
+    begin();
+    loseByHp();
+    watch();
+    ASSERT_FALSE(d.shown("PopupResult"));
+    ASSERT_TRUE(d.tap("ButtonExit"));
+    ASSERT_TRUE(d.tap("ButtonExitNo"));
+    EXPECT_FALSE(clock->startCounter || enemyTimer->startCounter);
+    d.runFrames(kSummonFrames);
+    EXPECT_TRUE(clock->startCounter && enemyTimer->startCounter);
+}
+
 TEST_F(BattleEnd, ATimeUpIsRevivedLikeALoss) {
     begin();
     clock->timeLeft = 0.05f;
