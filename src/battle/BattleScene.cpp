@@ -27,6 +27,7 @@
 #include "battle/CounterTime.h"
 #include "battle/DropCardGuardian.h"
 #include "battle/EnemyParts.h"
+#include "battle/EnemySpecialsScene.h"
 #include "battle/GuardianParts.h"
 #include "battle/HitScene.h"
 #include "battle/MainEnemy.h"
@@ -461,6 +462,7 @@ void buildBattleScene(Scene& scene) {
     addEnemyEffects(enemies);
     addHitResolution(enemies);
     addGuardian(root);
+    addEnemySpecialEffects(root);
 
     addHeader(root, ctrl);
     addEnemyBand(root);

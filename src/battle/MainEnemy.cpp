@@ -7,7 +7,9 @@
 #include "battle/BattleRewards.h"
 #include "battle/Calculate.h"
 #include "battle/CounterTime.h"
+#include "battle/EnemyParts.h"
 #include "battle/EnemySpecialAttacks.h"
+#include "battle/EnemySpecials.h"
 #include "battle/MainEnemyTimer.h"
 #include "battle/MainSummon.h"
 #include "battle/ShowMonsterEngine.h"
@@ -56,6 +58,8 @@ void MainEnemy::Start() {
     mainEnemyTimer = s.findObjectOfType<MainEnemyTimer>();
     mainSummon = s.findObjectOfType<MainSummon>();
     calculate = s.findObjectOfType<Calculate>();
+    damageReceivedBoxSp = s.findObjectOfType<DamageReceivedBoxSp>();
+    healBoxEnemy = s.findObjectOfType<HealBoxEnemy>();
 
     static_cast<BattleEarnings&>(*this) = {};
     static_cast<DropRollFigures&>(*this) = {};
@@ -209,19 +213,6 @@ void MainEnemy::enemyDefeat() {
     if (currentHP <= maxhp / 2 && startCounter && enemySeq == 3 && !isUseSP) {
         isUseSP = true;
         startSpecialAttack(handover::kEnemy3.get());
-    }
-}
-
-void MainEnemy::startSpecialAttack(std::string_view key) {
-    specialAttack = specialAttackFor(key);
-    if (key == "legendBun") {
-        if (showMonsterEngine) showMonsterEngine->setBunSPForm();
-        for (Element* bone : {bunBone1, bunBone2})
-            if (bone) bone->img().sprite = "attackNormal_bun_sp";
-        if (attackEnemyNormal) attackEnemyNormal->setSprite("attackNormal_bun_sp");
-    } else if (key == "legendMultiDragon") {
-        if (showMonsterEngine) showMonsterEngine->setBlazonSPForm();
-        if (attackEnemyNormal) attackEnemyNormal->setSprite("attackNormal_blazon_sp");
     }
 }
 

@@ -24,10 +24,11 @@
 // (BattleEarnings) and the last roll's figures (DropRollFigures) are part of this
 // component; the win hand-over completes the totals (BattleRewards.h).
 //
-// Not here yet, each with its own part of the battle: the normal-attack pictures by
-// enemy family (setEnemyNormalAttack), and the special attacks' routines
-// (startSpecialAttack only records which one the table picked, and swaps the legendary
-// enemies' pictures).
+// The special attacks themselves are routines of this class in EnemySpecials.cpp (what
+// they show and do: EnemySpecials.h).
+//
+// Not here yet, with its own part of the battle: the normal-attack pictures by enemy
+// family (setEnemyNormalAttack).
 #pragma once
 
 #include <array>
@@ -46,12 +47,15 @@ class BoxPopup;
 class BoxPopupQuestComplete;
 class Calculate;
 class CounterTime;
+class DamageReceivedBoxSp;
 class Element;
+class HealBoxEnemy;
 class MainEnemyTimer;
 class MainSummon;
 class PictureHolder;
 class ShowMonsterEngine;
 class SoundSource;
+struct EnemyStrike;
 
 class MainEnemy : public Component, public BattleEarnings, public DropRollFigures {
 public:
@@ -102,6 +106,8 @@ public:
     MainEnemyTimer* mainEnemyTimer = nullptr;
     MainSummon* mainSummon = nullptr;
     Calculate* calculate = nullptr;
+    DamageReceivedBoxSp* damageReceivedBoxSp = nullptr;  // the box of a special hit
+    HealBoxEnemy* healBoxEnemy = nullptr;
 
     void Start() override;
 
@@ -133,6 +139,25 @@ private:
     Routine showDropGoldRoutine();
     Routine waitReIddle();
     Routine endBattleWithDelay();
+
+    // [SECTION] The special attacks (EnemySpecials.cpp)
+    Routine enemySpStrike(const EnemyStrike* strike);
+    Routine enemySpHealL();
+    Routine enemySpImune(float seconds);
+    Routine enemySpAuraDefence(const char* background, const char* rising, float damageFactor);
+    Routine enemySpAuraBigRobot();
+    Routine enemySpAuraBun();
+    Routine enemySpAuraBlazon();
+    Routine enemySpAuraEnemyPoison();
+    Routine ContinousDamage(int amount, int time, int duration);
+    Routine BlazonRegenEnemyHeal(int amount, int time);
+    void showAuraSet(const char* background, const char* rising);
+    void raiseAttack(float factor);
+    void specialHit(int damage);  // the box, then the hit of kind "skill"
+    void healBy(int amount);
+    void setPartShown(std::string_view name, bool shown);
+    void setPartFlag(std::string_view name, std::string_view flag, bool on);
+    void playPart(std::string_view name);
 };
 
 }  // namespace numeria
