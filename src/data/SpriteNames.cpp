@@ -86,6 +86,8 @@ SpriteCatalogue::SpriteCatalogue() {
     for (const PortraitSprite& p : portraitSprites())
         add(std::string(p.sprite), {SpriteKind::Portrait, -1, "", "", true, false, std::string(p.character),
                                     std::string(p.expression)});
+    for (const SkillEffectSprite& e : skillEffectSprites())
+        add(std::string(e.sprite), {SpriteKind::SkillEffect, -1, "", "", true, false, std::string(e.part), ""});
 }
 
 }  // namespace numeria

@@ -57,6 +57,7 @@ enum class SpriteKind {
     EquipedMarker,   // the mark on the equipped guardian's grid slot
     StoryBackdrop,   // a dialog scene backdrop (subject: the place)
     Portrait,        // a story character's portrait (subject: the character; expression)
+    SkillEffect,     // a picture of a guardian's skill effect in battle (subject: the part it shows)
 };
 
 struct SpriteInfo {
@@ -88,6 +89,14 @@ std::span<const PortraitSprite> portraitSprites();
 // The sprite of a place or of a character's expression; empty when the story has none.
 std::string_view storyBackdropSprite(std::string_view place);
 std::string_view portraitSprite(std::string_view character, std::string_view expression);
+
+// The pictures of the guardian's skill effects in battle (SpriteNamesSkills.cpp), each
+// with the part of the effect it shows ("paw", "rain drop", "aura token").
+struct SkillEffectSprite {
+    std::string_view part;
+    std::string_view sprite;
+};
+std::span<const SkillEffectSprite> skillEffectSprites();
 
 // Every sprite name the guardian screens use, built once and never changed.
 class SpriteCatalogue {
