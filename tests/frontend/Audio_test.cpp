@@ -71,8 +71,13 @@ TEST(FrontendAudio, ADeviceHearsTheClipsTonesAndAStopFadesThem) {
     audio.stop(7);
     EXPECT_EQ(waitFor(0), 0);
 
+    // The device goes on writing silence for as long as it is open, so read only what
+    // stands in the file now (reading to its end can chase the writer for ever).
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(file));
+    std::vector<char> bytes(size);
     std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     std::size_t loud = 0;
     for (std::size_t i = 0; i + sizeof(float) <= bytes.size(); i += sizeof(float)) {
         float sample = 0;
