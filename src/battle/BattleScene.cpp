@@ -21,6 +21,8 @@
 #include <string>
 
 #include "battle/BackgroundBattle.h"
+#include "battle/BattleBackdrops.h"
+#include "battle/EnemyMotion.h"
 #include "battle/BattleHud.h"
 #include "battle/BattlePopups.h"
 #include "battle/Calculate.h"
@@ -53,26 +55,82 @@ using Ctrl = TouchController;
 
 constexpr Color kMinusButton{70, 120, 200, 255};
 
+// [SECTION] Backdrops
+
+// The ten stage backdrops, all off until the stage's comes on (BackgroundBattle), and the
+// stages' decorations on the ground behind the enemies, hidden until shown.
+void addBackdrops(Element& root) {
+    Element& backdrops = root.addChild("Backdrops");
+    backdrops.position = {360, 640, 0};
+    for (const BattleBackdropLook& look : battleBackdropLooks()) {
+        Element& e = backdrops.addChild(std::string(look.element));
+        e.size = {720, 1280};
+        e.img().sprite = look.sprite;
+        e.active = false;
+    }
+    struct Place {
+        BattleDecoration decoration;
+        Vec3 at;
+        Vec2 size;
+    };
+    const Place places[] = {
+        {BattleDecoration::DesertCactus, {-250, 260, 0}, {120, 160}},
+        {BattleDecoration::VolcanoStone, {250, 230, 0}, {140, 120}},
+        {BattleDecoration::PortalStone1, {-270, 250, 0}, {110, 130}},
+        {BattleDecoration::PortalStone2, {270, 250, 0}, {110, 130}},
+    };
+    for (const Place& place : places) {
+        const BattleDecorationLook& look = battleDecorationLooks()[static_cast<std::size_t>(place.decoration)];
+        Element& e = backdrops.addChild(std::string(look.element));
+        e.position = place.at;
+        e.size = place.size;
+        e.img().sprite = look.sprite;
+        e.setShown(false);
+    }
+}
+
 // [SECTION] Field
 
-// One enemy slot: the object the set-up moves, holding the object it scales, which holds
-// the shadow (drawn first, at the feet) and the picture.
-void addEnemySlot(Element& parent, int slot, float x) {
+// The enemy field: the three enemy slots in field units, where x 1130 is the middle of
+// the screen; enemy 1 stands there, enemies 2 and 3 wait off the screen to the right
+// (right of 1700) until their turn, and slide in and out by EnemyMotion.h.
+constexpr float kFieldOffsetX = 360 - 1130;  // field x 1130 on the canvas's middle
+constexpr float kEnemyRestX = 1130;
+constexpr float kEnemyWaitX = 1740;          // off the field even at the drift's left turn
+
+// One enemy slot: the object the set-up moves up and down holds the shadow (drawn
+// first, at the feet) and the moving picture, which holds the object the set-up scales
+// and the picture itself. The motion components sit on the shadow and the picture.
+template <class Drift, class Swap, class ShadowDrift>
+void addEnemySlot(Element& field, int slot, float x) {
     const std::string n = std::to_string(slot);
-    Element& object = parent.addChild("enemyObject" + n);
-    object.position = {x, 820, 0};
-    Element& size = object.addChild("sizeObject" + n);
-    Element& shadow = size.addChild("ShowEnemyBattleShadow" + n);
-    shadow.position = {0, -110, 0};
+    Element& object = field.addChild("enemyObject" + n);
+    object.position = {0, 820, 0};
+    Element& shadow = object.addChild("ShowEnemyBattleShadow" + n);
+    shadow.position = {x, -110, 0};
     shadow.size = {180, 40};
     shadow.img().sprite = "shadowXS";
     shadow.addComponent<PictureHolder>("ShowEnemyBattleShadow" + n);
+    shadow.addComponent<ShadowDrift>();
+    Element& mover = object.addChild("Enemy" + n);
+    mover.position = {x, 0, 0};
+    mover.addComponent<Drift>();
+    mover.addComponent<Swap>();
+    Element& size = mover.addChild("sizeObject" + n);
     Element& picture = size.addChild("ShowEnemy" + n);
-    picture.size = {220, 220};
+    picture.size = {200, 200};
     picture.img().sprite = "blankGuardian";
     picture.addComponent<PictureHolder>("ShowEnemy" + n);
     picture.anim();
     shadow.anim();
+}
+
+void addEnemyField(Element& enemies) {
+    Element& field = enemies.addChild("EnemyField");
+    field.position = {kFieldOffsetX, 0, 0};
+    addEnemySlot<AnimationEnemy1, MainEnemy1Swap, AnimationEnemyShadow1>(field, 1, kEnemyRestX);
+    addEnemySlot<AnimationEnemy2, MainEnemy2Swap, AnimationEnemyShadow2>(field, 2, kEnemyWaitX);
+    addEnemySlot<AnimationEnemy3, MainEnemy3Swap, AnimationEnemyShadow3>(field, 3, kEnemyWaitX);
 }
 
 // What the enemy side shows around the slots: the rare encounter's effect over slot 3,
@@ -80,7 +138,7 @@ void addEnemySlot(Element& parent, int slot, float x) {
 // guardian's own normal attack, all hidden until used.
 void addEnemyEffects(Element& parent) {
     Element& rare = parent.addChild("EnemyRare");
-    rare.position = {540, 820, 0};
+    rare.position = {360, 820, 0};
     rare.size = {260, 260};
     rare.anim();
     const auto hidden = [&parent](const char* name, Vec3 at, Vec2 size, const char* sprite) -> Element& {
@@ -102,6 +160,10 @@ void addEnemyEffects(Element& parent) {
     parent.find("NormalAttack")->addComponent<PictureHolder>("AttackEnemyNormal");
     hidden("AttackGuardianNormal", {360, 780, 0}, {140, 140}, "attackNormal_guardian")
         .addComponent<PictureHolder>("AttackGuardianNormal");
+    // The legendary enemies' own weapons, beside the enemy fighting; shown by its attack picture.
+    hidden("EnemyBunBone1", {250, 760, 0}, {70, 70}, "attackNormal_bun");
+    hidden("EnemyBunBone2", {470, 760, 0}, {70, 70}, "attackNormal_bun");
+    hidden("EnemyBlazonWeapon", {440, 880, 0}, {120, 120}, "attackNormal_blazon");
 }
 
 // The guardian and the animations of its summon, back to front. The summoning pictures
@@ -126,25 +188,47 @@ void addGuardian(Element& root) {
     coloured("SummonOperatorsBack", "ShowSummoningOpBack", {0, 0, 0}, {220, 220});
     coloured("SummonCircle", "ShowSummoningCircle", {0, -60, 0}, {240, 80});
     coloured("SummonAura", "ShowSummoningAura", {0, 0, 0}, {200, 200});
-    animated("SummonShadow", {0, -80, 0}, {140, 30}).img().sprite = "shadowS";
-    animated("SummonGuardian", {0, 0, 0}, {160, 160}).img().sprite = "blankGuardian";
-    animated("SummonCardDrop", {0, 40, 0}, {100, 140}).addComponent<SummonPiece>();
-    coloured("SummonOperatorsFront", "ShowSummoningOpFront", {0, 0, 0}, {220, 220});
-    coloured("SummonParticle", "ShowSummoningParticle", {0, 0, 0}, {240, 240});
+    // The guardian: its anchor (moved by its species' placement) holds its shadow and its
+    // body (scaled and mirrored by the placement), which holds its picture and weapons.
+    // The picture and the shadow idle by drifting a little.
+    Element& anchor = field.addChild("SummonObjectLoc");
+    Element& shadow = anchor.addChild("SummonShadow");
+    shadow.position = {0, -70, 0};
+    shadow.size = {150, 34};
+    shadow.img().sprite = "shadowXS";
+    shadow.anim();
+    shadow.addComponent<PictureHolder>("ShowSummonBattleShadow");
+    shadow.addComponent<AnimationShadow>();
+    Element& body = anchor.addChild("SummonObject");
+    Element& guardian = body.addChild("SummonGuardian");
+    guardian.size = {140, 140};
+    guardian.img().sprite = "blankGuardian";
+    guardian.anim();
+    guardian.addComponent<AnimationIddleUpDown>();
 
     // Weapon parts of the three species with a special form, shown by their placement.
-    for (const char* bone : {"BunBone1", "BunBone2"}) {
-        Element& e = field.addChild(bone);
-        e.size = {60, 60};
-        e.img().sprite = "attackNormal_bun";
+    const auto weapon = [&body](const char* name, Vec3 at, Vec2 size, const char* sprite) -> Element& {
+        Element& e = body.addChild(name);
+        e.position = at;
+        e.size = size;
+        e.img().sprite = sprite;
         e.setShown(false);
-    }
-    Element& blazon = field.addChild("WeaponBlazon");
+        return e;
+    };
+    weapon("BunBone1", {-80, 20, 0}, {60, 60}, "attackNormal_bun");
+    weapon("BunBone2", {80, 20, 0}, {60, 60}, "attackNormal_bun");
+    // Emperon's and Blazon's weapons are their animated parts, with no picture of their own.
+    body.addChild("PhiWeapon1").setShown(false);
+    Element& blazon = body.addChild("WeaponBlazon");
     blazon.size = {200, 200};
     blazon.setShown(false);
     for (int i = 1; i <= 4; ++i) blazon.addChild("WeaponBlazon" + std::to_string(i)).anim();
     for (const char* part : {"WeaponEmperonShield", "WeaponEmperonBladeBack", "WeaponEmperonBladeFront"})
-        field.addChild(part).anim();
+        body.addChild(part).anim();
+
+    animated("SummonCardDrop", {0, 40, 0}, {100, 140}).addComponent<SummonPiece>();
+    coloured("SummonOperatorsFront", "ShowSummoningOpFront", {0, 0, 0}, {220, 220});
+    coloured("SummonParticle", "ShowSummoningParticle", {0, 0, 0}, {240, 240});
 
     // The blow's effect, the received-damage boxes and the heal number over the guardian.
     Element& effect = field.addChild("NormalAttackEffect");
@@ -425,24 +509,23 @@ void addSounds(Element& root) {
     Element& sounds = root.addChild("Sounds");
     for (const char* name : {"DamageTRUE1", "DamageTRUE2", "DamageFALSE", "DamageReceived1", "DamageBLOCKED", "EnemyDie", "SummonDie",
                              "SmallExplosion", "SummonCardSet", "SummonCircleEffect", "SummonSoundD", "SummonSoundC",
-                             "SummonSoundB", "SummonSoundA", "SummonSoundS", "ButtonClick", "MusicNormal",
-                             "MusicTimeout", "MusicBoss1", "MusicRare", "MusicWin", "MusicLose", "GetCoins",
+                             "SummonSoundB", "SummonSoundA", "SummonSoundS", "ButtonClick", "GetCoins",
                              "GetCard"}) {
         Element& e = sounds.addChild(name);
         std::string clip = name;
         clip[0] = static_cast<char>(clip[0] - 'A' + 'a');
         e.snd().clip = clip;
     }
+    // The battle's ten tracks (BackgroundBattle).
+    for (const BattleTrackSource& track : battleTrackSources())
+        sounds.addChild(std::string(track.element)).snd().clip = track.clip;
 }
 
 }  // namespace
 
 void buildBattleScene(Scene& scene) {
     Element& root = scene.root();
-    Element& backdrop = root.addChild("Backdrop");
-    backdrop.position = {360, 640, 0};
-    backdrop.size = {720, 1280};
-    backdrop.img().sprite = "backdropBattle";
+    addBackdrops(root);
 
     // The battle's logic objects: the question loop runs before the HUD redraws.
     root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
@@ -456,9 +539,7 @@ void buildBattleScene(Scene& scene) {
     auto& ctrl = root.addChild("TouchController").addComponent<TouchController>();
 
     Element& enemies = root.addChild("Enemies");
-    addEnemySlot(enemies, 1, 180);
-    addEnemySlot(enemies, 2, 360);
-    addEnemySlot(enemies, 3, 540);
+    addEnemyField(enemies);
     addEnemyEffects(enemies);
     addHitResolution(enemies);
     addGuardian(root);

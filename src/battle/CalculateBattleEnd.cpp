@@ -108,7 +108,7 @@ void Calculate::setVideoButton(bool active) {
 void Calculate::setBattleWINPopup() {
     if (backgroundBattle) {
         backgroundBattle->stopMusicAll();
-        backgroundBattle->startMusicWin();
+        backgroundBattle->startMusicWIN();
     }
     isWIN = true;
     const RewardHandover handover = readRewardHandover();
@@ -124,7 +124,7 @@ void Calculate::setBattleWINPopup() {
 void Calculate::setBattleLOSEPopup() {
     if (backgroundBattle) {
         backgroundBattle->stopMusicAll();
-        backgroundBattle->startMusicLose();
+        backgroundBattle->startMusicLOSE();
     }
     isWIN = false;
     const bool timeout = mainSummon && mainSummon->isTimeout;

@@ -48,8 +48,9 @@ void MainEnemy::Start() {
     getCoins = soundOf(s, "GetCoins");
     getCard = soundOf(s, "GetCard");
     attackEnemyNormal = PictureHolder::find(s, "AttackEnemyNormal");
-    bunBone1 = s.find("BunBone1");
-    bunBone2 = s.find("BunBone2");
+    bunBone1 = s.find("EnemyBunBone1");
+    bunBone2 = s.find("EnemyBunBone2");
+    blazonWeapon = s.find("EnemyBlazonWeapon");
     backgroundBattle = s.findObjectOfType<BackgroundBattle>();
     showMonsterEngine = s.findObjectOfType<ShowMonsterEngine>();
     boxPopup = s.findObjectOfType<BoxPopup>();

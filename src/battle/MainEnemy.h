@@ -27,8 +27,10 @@
 // The special attacks themselves are routines of this class in EnemySpecials.cpp (what
 // they show and do: EnemySpecials.h).
 //
-// Not here yet, with its own part of the battle: the normal-attack pictures by enemy
-// family (setEnemyNormalAttack).
+// Every enemy that comes in puts its normal-attack picture on the attack picture
+// (setEnemyNormalAttack, by the table in EnemyAttackPictures.h); the two legendary
+// enemies also bring their own weapons (EnemyBunBone1, EnemyBunBone2, EnemyBlazonWeapon)
+// into view, which are not the guardian's.
 #pragma once
 
 #include <array>
@@ -98,6 +100,7 @@ public:
     PictureHolder* attackEnemyNormal = nullptr;
     Element* bunBone1 = nullptr;
     Element* bunBone2 = nullptr;
+    Element* blazonWeapon = nullptr;
     BackgroundBattle* backgroundBattle = nullptr;
     ShowMonsterEngine* showMonsterEngine = nullptr;
     BoxPopup* boxPopup = nullptr;
@@ -120,9 +123,9 @@ public:
     void enemyDefeat();
     void enemyStartAttack();
     void enemyStartIddle();
-    // The normal-attack picture of an enemy key; comes with the enemies' attack
-    // pictures, until then the picture stays as it is.
-    void setEnemyNormalAttack(std::string_view) {}
+    // The normal-attack picture of an enemy key (a stored key, not the display name);
+    // a key without one leaves the picture as it is.
+    void setEnemyNormalAttack(std::string_view enemyName);
 
 private:
     void loadSlot(int slot);

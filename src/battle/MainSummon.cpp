@@ -66,6 +66,10 @@ void MainSummon::Start() {
     textSummonSkill = s.find("TextSummonSkill");
     summonGuardian = animatorOf(s, "SummonGuardian");
     summonShadow = animatorOf(s, "SummonShadow");
+    showSummonBattleShadow = PictureHolder::find(s, "ShowSummonBattleShadow");
+    summonObject = s.find("SummonObject");
+    summonObjectLoc = s.find("SummonObjectLoc");
+    phiWeapon1 = s.find("PhiWeapon1");
     bunBone1 = s.find("BunBone1");
     bunBone2 = s.find("BunBone2");
     weaponBlazon = s.find("WeaponBlazon");

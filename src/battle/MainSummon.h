@@ -15,8 +15,8 @@
 //
 // The skills act through the setters below; the special form swaps the guardian's
 // picture and its weapon parts for three species (14, 16, 161). Where the guardian
-// stands and how it idles (setSummonSizeMovement) comes with the placement table;
-// until then it keeps the "normal" idle style.
+// stands and how it idles comes from its species' row of the placement table
+// (GuardianPlacement.h), applied once by setSummonSizeMovement at the end of the summon.
 #pragma once
 
 #include <array>
@@ -91,6 +91,10 @@ public:
     Element* textSummonSkill = nullptr;
     Animator* summonGuardian = nullptr;
     Animator* summonShadow = nullptr;
+    PictureHolder* showSummonBattleShadow = nullptr;  // the shadow's size
+    Element* summonObject = nullptr;     // the guardian's body: scaled and mirrored by its placement
+    Element* summonObjectLoc = nullptr;  // the guardian's anchor: shifted by its placement
+    Element* phiWeapon1 = nullptr;
     Element* bunBone1 = nullptr;
     Element* bunBone2 = nullptr;
     Element* weaponBlazon = nullptr;
@@ -120,8 +124,9 @@ public:
     void GuardianRevertSpecialForm();
     void hideAllweapon();
     void reShowWeaponRevive();
-    // Size, place and idle style on the field: comes with the placement table.
-    void setSummonSizeMovement() {}
+    // Size, place, shadow, attack picture, weapons and idle style of the species, once
+    // a scene (MainSummonPlacement.cpp).
+    void setSummonSizeMovement();
 
     // [SECTION] The fall
     void summonDie();

@@ -73,7 +73,7 @@ TEST_F(BattleFight, AWholeFightAgainstThreeEnemiesEndsInTheWinPopupAndLeadsBackT
     EXPECT_EQ(after.gem, before.gem + 1);
     EXPECT_EQ(after.totalWIN, before.totalWIN + 1);
     EXPECT_EQ(after.answerTRUE[1], before.answerTRUE[1] + answers);
-    EXPECT_TRUE(played("musicWin"));
+    EXPECT_TRUE(played("musicBattleWIN"));
     EXPECT_EQ(d.text("MainSummonHP"), "HP:0/" + std::to_string(summon->hp)) << "a battle end leaves the bar empty";
 
     ASSERT_TRUE(d.tap("ButtonResult"));
@@ -428,7 +428,11 @@ TEST_F(BattleFight, TheLegendaryBunTakesItsSpecialForm) {
     EXPECT_EQ(enemy->specialAttack, "enemySpAuraBun");
     EXPECT_EQ(d.sprite("ShowEnemy3"), d.engine().scene()->findObjectOfType<GuardianMasterData>()->getGuardianSprite(161, "special"));
     EXPECT_EQ(d.sprite("NormalAttack"), "attackNormal_bun_sp");
-    EXPECT_EQ(d.sprite("BunBone1"), "attackNormal_bun_sp");
+    EXPECT_EQ(d.sprite("EnemyBunBone1"), "attackNormal_bun_sp");
+    EXPECT_EQ(d.sprite("EnemyBunBone2"), "attackNormal_bun_sp");
+    // The enemy's bones are its own: the guardian's stay as they were, hidden.
+    EXPECT_EQ(d.sprite("BunBone1"), "attackNormal_bun");
+    EXPECT_FALSE(d.shown("BunBone1"));
 }
 
 TEST_F(BattleFight, TheThirdEnemyComesInWithTheRareOrTheBossTrack) {

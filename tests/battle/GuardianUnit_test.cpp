@@ -265,16 +265,16 @@ TEST_F(GuardianUnit, AtThirtySecondsTheClockTurnsRedAndTheLowTimeTrackStartsOnce
     d.runFor(1.0);
     EXPECT_TRUE(clock->isRunningOut);
     EXPECT_NE(d.find("CounterTime")->txt().color, kBlack);
-    EXPECT_EQ(timesPlayed("musicTimeout"), 1);
+    EXPECT_EQ(timesPlayed("musicBattleNormalTimeout"), 1);
     d.runFor(2.0);
-    EXPECT_EQ(timesPlayed("musicTimeout"), 1) << "once while the clock counts down";
+    EXPECT_EQ(timesPlayed("musicBattleNormalTimeout"), 1) << "once while the clock counts down";
 
     // A revive or extra time lifts the clock above 30 s again: black, and armed anew.
     clock->timeLeft = 31.0f;
     d.step();
     EXPECT_EQ(d.find("CounterTime")->txt().color, kBlack);
     d.runFor(1.1);
-    EXPECT_EQ(timesPlayed("musicTimeout"), 2);
+    EXPECT_EQ(timesPlayed("musicBattleNormalTimeout"), 2);
 }
 
 // Exactly 30.0 s is both "30 or above" and "30 or less": a clock standing there (paused
@@ -285,8 +285,8 @@ TEST_F(GuardianUnit, AClockStandingAtExactlyThirtySecondsStartsTheTrackOnce) {
     ASSERT_TRUE(d.tap("ButtonExit"));
     clock->timeLeft = 30.0f;
     d.runFor(1.0);
-    EXPECT_EQ(timesPlayed("musicTimeout"), 1);
-    EXPECT_TRUE(d.find("MusicTimeout")->snd().isPlaying());
+    EXPECT_EQ(timesPlayed("musicBattleNormalTimeout"), 1);
+    EXPECT_TRUE(d.find("MusicBattleNormalTimeout")->snd().isPlaying());
     EXPECT_NE(d.find("CounterTime")->txt().color, kBlack);
 }
 
@@ -296,7 +296,7 @@ TEST_F(GuardianUnit, BeforeTheStartTheClockIsBlackAndSilent) {
     open();
     d.runFor(1.0);
     EXPECT_EQ(d.find("CounterTime")->txt().color, kBlack);
-    EXPECT_EQ(timesPlayed("musicTimeout"), 0);
+    EXPECT_EQ(timesPlayed("musicBattleNormalTimeout"), 0);
     EXPECT_FALSE(clock->startCounter);
 }
 
