@@ -444,9 +444,9 @@ TEST_F(BattleFight, TheThirdEnemyComesInWithTheRareOrTheBossTrack) {
     };
     const Case cases[] = {
         {"none", 3, false, ""},
-        {"none", 8, false, "musicBoss1"},
-        {"plusCat", 8, true, "musicRare"},  // a rare encounter wins over the boss level
-        {"", 3, true, "musicRare"},         // an empty text is a rare encounter too
+        {"none", 8, false, "musicBattleBoss1"},
+        {"plusCat", 8, true, "musicBattleRare"},  // a rare encounter wins over the boss level
+        {"", 3, true, "musicBattleRare"},         // an empty text is a rare encounter too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rare) + " " + std::to_string(c.level));
@@ -454,16 +454,16 @@ TEST_F(BattleFight, TheThirdEnemyComesInWithTheRareOrTheBossTrack) {
         Settings::setString("rareGuardian", c.rare);
         Settings::setInt("sel_level", c.level);
         fightFrom({1, 3, 4});
-        const int bossBefore = timesPlayed("musicBoss1"), rareBefore = timesPlayed("musicRare");
+        const int bossBefore = timesPlayed("musicBattleBoss1"), rareBefore = timesPlayed("musicBattleRare");
         enemy->currentHP = 0;
         enemy->enemyDefeat();
-        EXPECT_EQ(timesPlayed("musicBoss1"), bossBefore) << "not for the second enemy";
+        EXPECT_EQ(timesPlayed("musicBattleBoss1"), bossBefore) << "not for the second enemy";
         enemy->currentHP = 0;
         enemy->enemyDefeat();
         ASSERT_EQ(enemy->enemySeq, 3);
         EXPECT_EQ(d.flag("EnemyRare", "isRare"), c.rareEffect);
-        EXPECT_EQ(timesPlayed("musicBoss1") - bossBefore, std::string(c.track) == "musicBoss1" ? 1 : 0);
-        EXPECT_EQ(timesPlayed("musicRare") - rareBefore, std::string(c.track) == "musicRare" ? 1 : 0);
+        EXPECT_EQ(timesPlayed("musicBattleBoss1") - bossBefore, std::string(c.track) == "musicBattleBoss1" ? 1 : 0);
+        EXPECT_EQ(timesPlayed("musicBattleRare") - rareBefore, std::string(c.track) == "musicBattleRare" ? 1 : 0);
     }
 }
 
