@@ -17,14 +17,14 @@ constexpr std::array<EnemyStrikeKind, 4> kKinds{{
 }};
 
 constexpr std::array<EnemyStrike, 7> kStrikes{{
-    // special                 kind     pictures                                                                   shown  damage
-    {"enemySpPaw",             "paw",   {},                                                                          0.6f,   15},
-    {"enemySpRapidRhino",      "rapid", {"rapidRhino"},                                                              0.9f,   30},
-    {"enemySpBiteSnake",       "bite",  {"biteEffectSnake", "biteSnake", "biteSnake"},                               0.6f,   40},
-    {"enemySpClawCrab",        "claw",  {"clawCrab", "clawCrab", "clawEffectCrab", "clawEffectCrab"},                0.8f,   60},
-    {"enemySpRapidTricera",    "rapid", {"rapidTricera"},                                                            0.9f,   75},
-    {"enemySpClawSlamander",   "claw",  {"clawSalamander", "clawSalamander", "clawEffectMole", "clawEffectMole"},    0.8f,  100},
-    {"enemySpBiteTyrano",      "bite",  {"biteEffectTyrano", "biteTyranoUp", "biteTyranoDown"},                      0.6f,  140},
+    // special                 kind     pictures                                                                                                          shown  damage
+    {"enemySpPaw",             "paw",   {},                                                                                                               0.6f,   15},
+    {"enemySpRapidRhino",      "rapid", {"attackSpRapidRhino"},                                                                                           0.9f,   30},
+    {"enemySpBiteSnake",       "bite",  {"attackSpBiteEffectSnake", "attackSpBiteSnake", "attackSpBiteSnake"},                                            0.6f,   40},
+    {"enemySpClawCrab",        "claw",  {"attackSpClawCrab", "attackSpClawCrab", "attackSpClawEffectCrab", "attackSpClawEffectCrab"},                     0.8f,   60},
+    {"enemySpRapidTricera",    "rapid", {"attackSpRapidTricera"},                                                                                         0.9f,   75},
+    {"enemySpClawSlamander",   "claw",  {"attackSpClawSalamander", "attackSpClawSalamander", "attackSpClawEffectMole", "attackSpClawEffectMole"},         0.8f,  100},
+    {"enemySpBiteTyrano",      "bite",  {"attackSpBiteEffectTyrano", "attackSpBiteTyranoUp", "attackSpBiteTyranoDown"},                                   0.6f,  140},
 }};
 
 }  // namespace

@@ -59,12 +59,12 @@ TEST_F(EnemySpecials, EachStrikeShowsAfterHalfASecondThenHitsTheGuardianForItsDa
     };
     const Case cases[] = {
         {"plusCat",        "PawAttack",   "SpPaw",        "FirePaw",   "",                                 "",                "pawAttackSound",   36,  15},
-        {"plusRhino",      "RapidAttack", "SpRapid",      "FireRapid", "ShowEnemyAttackSpRapid",           "rapidRhino",      "rapidAttackSound", 54,  30},
-        {"divideSnake",    "BiteAttack",  "SpBiteUp",     "FireBite",  "ShowEnemyAttackSpBiteDown",        "biteSnake",       "biteAttackSound",  36,  40},
-        {"multiCrab",      "ClawAttack",  "SpClawLeft",   "FireClaw",  "ShowEnemyAttackSpClawEffectRight", "clawEffectCrab",  "slashAttackSound", 48,  60},
-        {"minusTricera",   "RapidAttack", "SpRapid",      "FireRapid", "ShowEnemyAttackSpRapid",           "rapidTricera",    "rapidAttackSound", 54,  75},
-        {"plusSalamander", "ClawAttack",  "SpClawRight",  "FireClaw",  "ShowEnemyAttackSpClawLeft",        "clawSalamander",  "slashAttackSound", 48, 100},
-        {"minusTyrano",    "BiteAttack",  "SpBiteEffect", "FireBite",  "ShowEnemyAttackSpBiteUp",          "biteTyranoUp",    "biteAttackSound",  36, 140},
+        {"plusRhino",      "RapidAttack", "SpRapid",      "FireRapid", "ShowEnemyAttackSpRapid",           "attackSpRapidRhino",      "rapidAttackSound", 54,  30},
+        {"divideSnake",    "BiteAttack",  "SpBiteUp",     "FireBite",  "ShowEnemyAttackSpBiteDown",        "attackSpBiteSnake",       "biteAttackSound",  36,  40},
+        {"multiCrab",      "ClawAttack",  "SpClawLeft",   "FireClaw",  "ShowEnemyAttackSpClawEffectRight", "attackSpClawEffectCrab",  "slashAttackSound", 48,  60},
+        {"minusTricera",   "RapidAttack", "SpRapid",      "FireRapid", "ShowEnemyAttackSpRapid",           "attackSpRapidTricera",    "rapidAttackSound", 54,  75},
+        {"plusSalamander", "ClawAttack",  "SpClawRight",  "FireClaw",  "ShowEnemyAttackSpClawLeft",        "attackSpClawSalamander",  "slashAttackSound", 48, 100},
+        {"minusTyrano",    "BiteAttack",  "SpBiteEffect", "FireBite",  "ShowEnemyAttackSpBiteUp",          "attackSpBiteTyranoUp",    "biteAttackSound",  36, 140},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Driver.h"
+#include "battle/EnemySpecials.h"
 #include "data/SpriteNames.h"
 #include "frontend/ArtFactory.h"
 #include "frontend/PictureTable.h"
@@ -41,6 +42,10 @@ SpriteNames spritesTheGameAsksFor() {
             names[std::string(n)] = false;
     }
     for (int icon = -4; icon < 0; ++icon) names[std::string(fixedIconSprite(icon))] = false;
+    // The enemies' strikes put theirs on only when they strike.
+    for (const EnemyStrike& strike : enemyStrikeTable())
+        for (const std::string_view sprite : strike.sprites)
+            if (!sprite.empty()) names[std::string(sprite)] = false;
     for (const char* scene : {"LogoStoryScene", "CoverScene", "CityScene", "HomeScene", "MapScene", "ShopScene",
                               "SummonScene", "BattleScene", "DialogScene", "AcademyScene"}) {
         Driver driver;
