@@ -37,6 +37,7 @@
 #include "battle/MainSummon.h"
 #include "battle/MainSummonSp.h"
 #include "battle/TouchController.h"
+#include "battle/TutorialBattleScene.h"
 #include "engine/PictureHolder.h"
 #include "engine/Scene.h"
 #include "common/ScreenKit.h"
@@ -382,15 +383,6 @@ void addStartScreen(Element& root, Ctrl& ctrl) {
            &Ctrl::PressStartBattle).anim();
 }
 
-// The tutorial battles' panel: a line and a button that lets the fight begin.
-void addTutorialPanel(Element& root, Ctrl& ctrl) {
-    Element& panelTutorial = panel(root, "ShowTutorial", {360, 1060, 0}, {600, 220}, kLightPanel);
-    label(panelTutorial, "ShowTutorialText", {0, 45, 0}, {560, 80}, "Answer the questions to attack!");
-    button(panelTutorial, "ButtonTutorialStart", {0, -50, 0}, {240, 88}, "OK", ctrl, "startBattleAfterTutorial",
-           &Ctrl::startBattleAfterTutorial);
-    panelTutorial.setShown(false);
-}
-
 void addExitPopup(Element& root, Ctrl& ctrl) {
     Element& body = popup(root, "PopupExit", "Leave the battle?", 320);
     label(body, "PopupExitText", {0, 30, 0}, {560, 80}, "What you earned in this battle is lost.", {.fontSize = 22});
@@ -552,7 +544,7 @@ void buildBattleScene(Scene& scene) {
     addQuestionBand(root);
     addPad(root, ctrl);
     addStartScreen(root, ctrl);
-    addTutorialPanel(root, ctrl);
+    addTutorialLayer(root);
     addExitPopup(root, ctrl);
     addResultPopup(root, ctrl);
     addLevelUpBox(root, ctrl);

@@ -154,6 +154,7 @@ constexpr IconPicture kIcons[] = {
     {"attack",    "💥"},
     {"fragment",  "🧩"},
     {"phi",       "🦉"},
+    {"arrow",     "👇"},
 };
 
 template <class Row, std::size_t N>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BattleFixture.h"
+#include "battle/TutorialBattle.h"
 
 namespace numeria {
 namespace {
@@ -93,7 +94,18 @@ TEST_F(BattleController, TutorialBattlesWaitForTheTutorialAndHaveNoWayOut) {
         EXPECT_FALSE(clock->startCounter || enemyTimer->startCounter || sp->startCounter);
         pad("7=");
         EXPECT_EQ(calc->damageCategory, "") << "no answer is sent before the tutorial lets the fight begin";
-        ASSERT_TRUE(d.tap("ButtonTutorialStart"));
+        // The basic tutorial's last tap lets the fight begin; the skill tutorial's skill
+        // button does it by the same call.
+        ShowTutorialBattleEvent* guide = d.engine().scene()->findObjectOfType<ShowTutorialBattleEvent>();
+        ASSERT_NE(guide, nullptr);
+        if (tutorial == 0) {
+            for (int tap = 0; tap < 19; ++tap) {
+                ASSERT_TRUE(d.tap("TutorialPanel"));
+                if (tap < 18) d.runFrames(120);  // the longest line types in under 2 s
+            }
+        } else {
+            ctrl->startBattleAfterTutorial();
+        }
         EXPECT_FALSE(d.shown("ShowTutorial"));
         EXPECT_TRUE(clock->startCounter && enemyTimer->startCounter && sp->startCounter);
         EXPECT_FALSE(calc->isAttack);

@@ -1,0 +1,34 @@
+// TutorialBattleScene: the tutorial battles' layer of the battle scene (hidden until the
+// summon's end at game progress 0 and 1): two dimming overlays, the pointer arrows, and
+// the speaker's panel that takes the taps (ShowTutorialBattleEvent, TutorialBattle.h).
+//
+// Each overlay is a set of dim pieces, one for each screen area; a piece tied to one of
+// its overlay's flags stands aside while that flag is on (TutorialDimming), so the area
+// it covered shows through. The overlays take no taps: only the panel does, and in the
+// skill tutorial the skill button beneath.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace numeria {
+
+class Element;
+
+class TutorialDimming : public Component {
+public:
+    struct Piece {
+        Element* dim = nullptr;
+        std::string flag;  // "" for a piece that always dims
+    };
+    std::vector<Piece> pieces;  // set by the builder
+
+    void Update() override;
+};
+
+// Adds the layer to `root`; the panel's taps go to the layer's ShowTutorialBattleEvent.
+void addTutorialLayer(Element& root);
+
+}  // namespace numeria

@@ -1,0 +1,298 @@
+// The two tutorial battles through the driver: Prof. Integral's lines typed one
+// character a frame, taps refused while a line types, the overlays and arrows of each
+// step, the basic tutorial's last tap that lets the fight begin, the skill tutorial's
+// gate on the skill button; and a new game played from the opening dialog through the
+// first tutorial battle to its result, and into the second up to its skill button, with
+// the lent guardian given and taken back.
+#include <string>
+#include <vector>
+
+#include "BattleFixture.h"
+#include "battle/TutorialBattle.h"
+#include "battle/TutorialBattleScript.h"
+#include "story/DialogEngine.h"
+
+namespace numeria {
+namespace {
+
+// The guide's lines, as the player reads them.
+const std::vector<std::string> kBasicLines = {
+    "You will battle using your equiped Numerion.",
+    "Every Guardian have their strong and weakness:\nPlus (+)\nMinus (-)\nMultiply (×)\nDivide (÷)",
+    "When the question have same symbol with Guardian's strong type, then it give more damage.",
+    "For example, we have addition (+) question, and your Guardian strong type also plus (+).",
+    "If you answer correctly, it will give more damage / CRITICAL ATTACK.",
+    "However, if the question have same symbol with Guardian's weak type, then it give less damage.",
+    "If your answer is wrong, then your Guardian will not attack.",
+    "You will face next enemy, when enemy's HP goes to 0.",
+    "But, if  your Guardian HP goes to 0, then you lose the battle.",
+    "Also, each Guardian have their time limit.",
+    "If your Guardian time goes to 0, you lose the battle.",
+    "Oh, 1 important things!",
+    "Every Guardian that you control have special skill.",
+    "When their SP is full, you can use their skill.",
+    "Every Numerion species have their unique skill, like attack, heal, give battle effect.",
+    "Ok, that's the basic of math battle.",
+    "Let's defeat 3 slime for this training.",
+    "Answer the math question by click on the number button, then click \"OK Execute\".",
+};
+const std::vector<std::string> kSkillLines = {
+    "Guardian skill have 2 main type: \"Direct\" and \"Effect\"",
+    "\"Direct\" type will give effect directly when activated.",
+    "While \"Effect\" type will give the battle effect as long they activated.",
+    "Look's like your SP is full..",
+    "Emperon have special \"Effect\" skill.",
+    "Which change the battle question into \"0\" or \"1\" number.",
+    "It's also give \"Direct\" attack after effect ends.",
+    "Let's try it.\nClick on Skill button.",
+};
+
+// Characters, not bytes: "×" and "÷" are one each, as is a line break.
+int characters(const std::string& text) {
+    int n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+class TutorialBattle : public BattleFixture {
+protected:
+    ShowTutorialBattleEvent* guide = nullptr;
+
+    void openAt(int p) {
+        handOver(100, 0, 0, 0, "Easy");
+        progress(p);
+        open();
+        guide = d.engine().scene()->findObjectOfType<ShowTutorialBattleEvent>();
+        ASSERT_NE(guide, nullptr);
+    }
+    // The start button and the summon; the panel shows at its end.
+    void startToPanel() {
+        start({1, 3, 4});
+        d.runFrames(kSummonFrames);
+        ASSERT_TRUE(d.shown("ShowTutorial"));
+    }
+    // Taps the panel and watches the line type: one more character each frame, the
+    // first in the tap's frame; a tap in its last frame is refused. On return the line
+    // stands whole and the next tap is taken.
+    void tapAndWatch(const std::string& line) {
+        const int seq = guide->chatSeq;
+        ASSERT_TRUE(d.tap("TutorialPanel"));
+        EXPECT_EQ(guide->chatSeq, seq + 1);
+        const int n = characters(line);
+        for (int typed = 1; typed < n; ++typed) {
+            ASSERT_TRUE(guide->isType);
+            ASSERT_EQ(characters(d.text("TutorialCharText")), typed);
+            d.step();
+        }
+        EXPECT_EQ(d.text("TutorialCharText"), line);
+        ASSERT_TRUE(d.tap("TutorialPanel")) << "a tap while the last character types";
+        EXPECT_EQ(guide->chatSeq, seq + 1) << "is refused";
+        EXPECT_FALSE(guide->isType);
+        EXPECT_EQ(guide->chartext, line);
+    }
+    bool upper(const char* flag) { return d.flag("TutorialBlack", flag); }
+    bool lower(const char* flag) { return d.flag("TutorialBlackDown", flag); }
+};
+
+TEST_F(TutorialBattle, TheGuideOpensWithItsFirstLineAndShowsOnlyAfterTheSummonAtProgressZeroAndOne) {
+    struct Case {
+        int progress;
+        const char* opening;
+    };
+    for (const Case& c : {Case{0, "Ok, Let me explain basic of Math Battle.."},
+                          Case{1, "Ok, Let me explain bit detail of battle mechanic."}}) {
+        SCOPED_TRACE(c.progress);
+        openAt(c.progress);
+        EXPECT_EQ(d.text("TutorialCharName"), "Prof. Integral");
+        EXPECT_EQ(d.text("TutorialCharText"), c.opening) << "shown whole, not typed";
+        EXPECT_FALSE(guide->isType);
+        EXPECT_EQ(guide->chatSeq, 1);
+        start({1, 3, 4});
+        d.runFrames(kSummonFrames - 1);
+        EXPECT_FALSE(d.shown("ShowTutorial"));
+        d.step();
+        EXPECT_TRUE(d.shown("ShowTutorial"));
+        for (const char* arrow : {"ArrowStrongWeak", "ArrowHP", "ArrowSP", "ArrowTime", "ArrowQuestion", "ArrowSkill"})
+            EXPECT_FALSE(d.shown(arrow)) << arrow;
+        EXPECT_TRUE(d.shown("DimHeader") && d.shown("DimPad")) << "the screen is dimmed";
+    }
+}
+
+TEST_F(TutorialBattle, AtProgressTwoThePanelNeverShowsAndTapsOnlyCount) {
+    openAt(2);
+    start({1, 3, 4});
+    d.runFrames(kSummonFrames + 60);
+    EXPECT_FALSE(d.shown("ShowTutorial"));
+    EXPECT_TRUE(clock->startCounter);
+    const std::string text = d.text("TutorialCharText");
+    for (int i = 0; i < 3; ++i) guide->changeChat();
+    EXPECT_EQ(guide->chatSeq, 4);
+    EXPECT_FALSE(guide->isType);
+    EXPECT_EQ(d.text("TutorialCharText"), text);
+}
+
+TEST_F(TutorialBattle, TheBasicTutorialTypesItsEighteenLinesAndItsNineteenthTapStartsTheFight) {
+    openAt(0);
+    startToPanel();
+    for (std::size_t i = 0; i < kBasicLines.size(); ++i) {
+        const int step = static_cast<int>(i) + 1;
+        SCOPED_TRACE(step);
+        tapAndWatch(kBasicLines[i]);
+        EXPECT_FALSE(clock->startCounter) << "the fight waits for the guide";
+        EXPECT_TRUE(d.shown("ShowTutorial"));
+        // The screen as each step leaves it.
+        const bool bar = (step >= 2 && step <= 6) || (step >= 9 && step <= 11) || step == 14;
+        EXPECT_EQ(upper("isShowBar"), bar);
+        EXPECT_EQ(upper("isShowController"), step >= 3 && step <= 6);
+        EXPECT_EQ(lower("isShowQuestion"), step >= 3 && step <= 6);
+        EXPECT_EQ(d.shown("DimHeader"), !bar) << "the bar's dimming stands aside while lifted";
+        EXPECT_EQ(d.shown("ArrowStrongWeak"), step >= 2 && step <= 6);
+        EXPECT_EQ(d.shown("ArrowQuestion"), step >= 3 && step <= 6);
+        EXPECT_EQ(d.shown("ArrowHP"), step == 9);
+        EXPECT_EQ(d.shown("ArrowTime"), step == 10 || step == 11);
+        EXPECT_EQ(d.shown("ArrowSP"), step == 14);
+        EXPECT_FALSE(upper("isShowSkill") || d.shown("ArrowSkill"));
+    }
+    EXPECT_TRUE(played("soundTyping"));
+    ASSERT_TRUE(d.tap("TutorialPanel"));  // step 19
+    EXPECT_FALSE(d.shown("ShowTutorial"));
+    EXPECT_TRUE(clock->startCounter && enemyTimer->startCounter && sp->startCounter);
+    EXPECT_FALSE(calc->isAttack) << "answers can be sent";
+    EXPECT_EQ(guide->chatSeq, 20);
+    guide->changeChat();  // past the script
+    EXPECT_EQ(guide->chatSeq, 21);
+    EXPECT_FALSE(guide->isType);
+}
+
+TEST_F(TutorialBattle, TheSkillTutorialOpensTheSkillButtonFromTheTapOnItsLastLine) {
+    openAt(1);
+    startToPanel();
+    EXPECT_TRUE(d.shown("SpMeter")) << "the gauge is full from the start";
+    for (std::size_t i = 0; i + 1 < kSkillLines.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        tapAndWatch(kSkillLines[i]);
+        EXPECT_FALSE(guide->isSkillAllowed());
+        EXPECT_FALSE(upper("isShowSkill") || lower("isShowSkill") || d.shown("ArrowSkill"));
+    }
+    ASSERT_TRUE(d.tap("TutorialPanel"));  // step 8
+    EXPECT_TRUE(guide->isType) << "its line is still typing";
+    EXPECT_EQ(d.text("TutorialCharText"), "L");
+    EXPECT_TRUE(guide->isSkillAllowed());
+    EXPECT_TRUE(upper("isShowSkill") && lower("isShowSkill") && d.shown("ArrowSkill"));
+    EXPECT_FALSE(d.shown("DimSkill") || d.shown("DimSkillFoot"));
+    d.runFrames(characters(kSkillLines.back()));
+    EXPECT_EQ(d.text("TutorialCharText"), kSkillLines.back());
+    ASSERT_TRUE(d.tap("TutorialPanel"));
+    EXPECT_EQ(guide->chatSeq, 10) << "further taps only count";
+    EXPECT_TRUE(d.shown("ShowTutorial")) << "no tap starts the fight: the skill button does";
+    EXPECT_FALSE(clock->startCounter);
+}
+
+TEST(TutorialBattleScript, StepsRunInOrderAndEachScriptEndsWhereTheFightIsHandedOn) {
+    ASSERT_EQ(tutorialScripts().size(), 2u);
+    for (const TutorialScript& script : tutorialScripts()) {
+        SCOPED_TRACE(script.progress);
+        EXPECT_EQ(tutorialScriptFor(script.progress), &script);
+        for (std::size_t i = 0; i < script.steps.size(); ++i) EXPECT_EQ(script.steps[i].step, static_cast<int>(i) + 1);
+        int fightStarts = 0;
+        for (const TutorialStep& step : script.steps)
+            for (const TutorialChange change : step.changes) fightStarts += change == TutorialChange::StartFight;
+        EXPECT_EQ(fightStarts, script.progress == 0 ? 1 : 0) << "the skill tutorial leaves it to the skill button";
+    }
+    EXPECT_EQ(tutorialScriptFor(0)->steps.back().changes[0], TutorialChange::StartFight);
+    EXPECT_EQ(tutorialScriptFor(1)->steps.size() + 1, static_cast<std::size_t>(kTutorialSkillStep));
+    EXPECT_EQ(tutorialScriptFor(2), nullptr);
+}
+
+// [SECTION] A new game through the driver
+
+class NewGameTutorials : public ::testing::Test {
+protected:
+    Driver d;
+
+    bool reach(const std::string& scene, double seconds = 5) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) && d.sceneName() != scene; ++f) d.step();
+        return d.sceneName() == scene;
+    }
+    // The dialog's event, one tap a step, to its exit.
+    void tell() {
+        d.runFor(1.0);
+        DialogEngine* dialog = d.engine().scene()->findObjectOfType<DialogEngine>();
+        ASSERT_NE(dialog, nullptr);
+        for (int f = 0; f < 60 * 600 && dialog->isEnableClick; ++f) {
+            if (dialog->isWaitingForTap()) {
+                ASSERT_TRUE(d.tap("DialogBox"));
+            } else {
+                d.step();
+            }
+        }
+    }
+    ShowTutorialBattleEvent* guide() { return d.engine().scene()->findObjectOfType<ShowTutorialBattleEvent>(); }
+    // The guide's taps, each once its line has typed.
+    void tapThrough(int taps) {
+        for (int i = 0; i < taps; ++i) {
+            for (int f = 0; f < 300 && guide()->isType; ++f) d.step();
+            ASSERT_TRUE(d.tap("TutorialPanel"));
+        }
+    }
+};
+
+TEST_F(NewGameTutorials, TheFirstTutorialBattleIsPlayedToItsResultAndTheSecondToItsSkillButton) {
+    ASSERT_TRUE(d.load("DialogScene"));
+    tell();
+    ASSERT_TRUE(reach("BattleScene"));
+    d.runFor(1.0);
+    ASSERT_TRUE(d.press("PressStartBattle"));
+    d.runFor(3.3);
+    ASSERT_TRUE(d.shown("ShowTutorial"));
+    EXPECT_EQ(d.text("TutorialCharText"), "Ok, Let me explain basic of Math Battle..");
+    tapThrough(18);
+    EXPECT_TRUE(d.shown("ShowTutorial"));
+    tapThrough(1);
+    EXPECT_FALSE(d.shown("ShowTutorial"));
+
+    // Three slimes, beaten with right answers ("w" answers right as a critical hit).
+    for (int i = 0; i < 200 && !d.shown("PopupResult"); ++i) {
+        d.key("w");
+        d.runFor(0.2);
+    }
+    d.runFor(1.0);
+    ASSERT_TRUE(d.shown("PopupResult"));
+    EXPECT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+    ASSERT_TRUE(d.tap("ButtonResult"));
+    ASSERT_TRUE(reach("DialogScene"));
+    EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 1);
+
+    // The second: the dragon lent for it, the skill tutorial up to the skill button.
+    tell();
+    ASSERT_TRUE(reach("BattleScene"));
+    GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    ASSERT_EQ(owned.guardiansOwn.size(), 2u);
+    EXPECT_EQ(owned.guardiansOwn[1].id, 16) << "Legend Binary Emperon";
+    EXPECT_TRUE(owned.guardiansOwn[1].isEquip);
+    d.runFor(1.0);
+    ASSERT_TRUE(d.press("PressStartBattle"));
+    d.runFor(3.3);
+    ASSERT_TRUE(d.shown("ShowTutorial"));
+    EXPECT_EQ(d.text("TutorialCharText"), "Ok, Let me explain bit detail of battle mechanic.");
+    EXPECT_EQ(d.text("MainEnemyHP"), "????");
+    tapThrough(7);
+    EXPECT_FALSE(guide()->isSkillAllowed());
+    tapThrough(1);
+    EXPECT_TRUE(guide()->isSkillAllowed());
+    EXPECT_TRUE(d.shown("ArrowSkill"));
+    EXPECT_TRUE(d.shown("ButtonUseSkill"));
+
+    // The battle's way out takes the dragon back; the list is numbered by position.
+    d.engine().scene()->findObjectOfType<TouchController>()->afterBatleRedirect();
+    ASSERT_TRUE(reach("DialogScene"));
+    EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 2);
+    owned = SaveSystem::LoadGuardianPlayer();
+    ASSERT_EQ(owned.guardiansOwn.size(), 1u);
+    EXPECT_EQ(owned.guardiansOwn[0].id, 42);
+    EXPECT_TRUE(owned.guardiansOwn[0].isEquip);
+    EXPECT_EQ(owned.guardiansOwn[0].uniqueId, 0);
+}
+
+}  // namespace
+}  // namespace numeria
