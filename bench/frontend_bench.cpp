@@ -4,7 +4,10 @@
 //     page of twelve slots);
 //   - a busier home screen of our own (a full page of twelve guardians with grade
 //     frames, the detail card, tabs, buttons, a slider), the worst case to expect;
-//   - the battle scene.
+//   - the battle scene: its start screen, and the busiest moment of a fight: a hit
+//     picture and its damage box with smoke and explosion over the enemy, the enemy's
+//     blow with its effect and received-damage box over the guardian, an enemy aura
+//     behind it, the heal number, the bars, countdowns and clock running.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +15,8 @@
 #include "app/Driver.h"
 #include "frontend/OffscreenCanvas.h"
 #include "frontend/SceneRenderer.h"
+#include "engine/Settings.h"
+#include "save/SaveSystem.h"
 
 namespace numeria {
 namespace {
@@ -135,6 +140,38 @@ void BM_DrawBattleScene(benchmark::State& state) {
     count(state, b);
 }
 BENCHMARK(BM_DrawBattleScene)->Unit(benchmark::kMillisecond);
+
+// The busiest battle frame: a running fight with every picture of a moment of blows on
+// screen at once, drawn as the window draws it.
+void BM_DrawBusiestBattleFrame(benchmark::State& state) {
+    Driver driver;
+    Settings::setInt("sel_rateplus", 100);
+    Settings::setString("sel_difficulty", "Easy");
+    Settings::setString("sel_stage", "Volcano");
+    for (const char* key : {"sel_enemy1", "sel_enemy2", "sel_enemy3"}) Settings::setString(key, "plusSlime");
+    SaveSystem::ChangeGameProgress(2, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    driver.load("BattleScene");
+    driver.press("PressStartBattle");
+    driver.runFor(4.0);  // the summon, then the fight
+    for (const char* shown : {"AttackGuardianNormal", "DamageAttackBox", "AttackEffectExplosion", "AttackEffect",
+                              "NormalAttack", "NormalAttackEffect", "DamageReceivedBox", "HealBoxGuardian",
+                              "AuraDefenceAttack"}) {
+        if (Element* e = driver.find(shown)) e->setShown(true);
+    }
+    for (auto [label, text] : {std::pair{"DamageCounter", "128"}, std::pair{"DamageText", "CRITICAL!!!"},
+                               std::pair{"DamageReceived", "12"}, std::pair{"HealBoxGuardianText", "+20"}}) {
+        if (Element* e = driver.find(label)) e->txt().value = text;
+    }
+    OffscreenCanvas canvas;
+    SceneRenderer renderer(canvas.renderer());
+    const auto frame = [&] { renderer.drawFrame(driver.engine().scene(), driver.platform(), driver.engine().time().time); };
+    frame();  // fills the caches
+    for (auto _ : state) frame();
+    int elements = 0;
+    driver.engine().scene()->root().visit([&](Element& e) { elements += e.isShown(); });
+    state.counters["elements"] = elements;
+}
+BENCHMARK(BM_DrawBusiestBattleFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace numeria

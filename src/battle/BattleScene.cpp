@@ -75,10 +75,10 @@ void addBackdrops(Element& root) {
         Vec2 size;
     };
     const Place places[] = {
-        {BattleDecoration::DesertCactus, {-250, 260, 0}, {120, 160}},
-        {BattleDecoration::VolcanoStone, {250, 230, 0}, {140, 120}},
-        {BattleDecoration::PortalStone1, {-270, 250, 0}, {110, 130}},
-        {BattleDecoration::PortalStone2, {270, 250, 0}, {110, 130}},
+        {BattleDecoration::DesertCactus, {-270, 160, 0}, {110, 150}},
+        {BattleDecoration::VolcanoStone, {270, 140, 0}, {120, 100}},
+        {BattleDecoration::PortalStone1, {-280, 150, 0}, {100, 120}},
+        {BattleDecoration::PortalStone2, {280, 150, 0}, {100, 120}},
     };
     for (const Place& place : places) {
         const BattleDecorationLook& look = battleDecorationLooks()[static_cast<std::size_t>(place.decoration)];
