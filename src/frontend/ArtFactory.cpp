@@ -308,9 +308,12 @@ SurfacePtr ArtFactory::paint(const SpriteArt& art, int width, int height) {
             letter(s.get(), art.letter, w / 2, h * 0.78f, w * 0.2f, kWhite);
             break;
         }
-        case ArtKind::Shadow:
-            p.ellipse(w / 2, h / 2, w / 2, h / 2, art.main);
+        case ArtKind::Shadow: {
+            // Extra small to large: 55 % to all of the box's width.
+            const float width = 0.55f + 0.15f * static_cast<float>(art.variant);
+            p.ellipse(w / 2, h / 2, w / 2 * width, h / 2 * (0.8f + 0.2f * width), art.main);
             break;
+        }
         case ArtKind::Outline:
             p.roundedRect({0, 0, w, h}, cornerFor(w, h), art.main);
             p.roundedOutline({0, 0, w, h}, cornerFor(w, h), 2, art.accent);

@@ -378,6 +378,9 @@ SpriteArt describeSprite(std::string_view sprite, bool onButton) {
     if (low.starts_with("shadow")) {
         art.kind = ArtKind::Shadow;
         art.main = Color{0, 0, 0, 90};
+        // The battle's four shadow sizes: the extra-small one is the narrowest in its box.
+        const std::string_view size = low.substr(6);
+        art.variant = size == "xs" ? 0 : size == "s" ? 1 : size == "m" ? 2 : 3;
         return art;
     }
     if (containsAny(low, {"blank", "transparent"})) {

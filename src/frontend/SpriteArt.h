@@ -38,7 +38,7 @@ struct SpriteArt {
     std::string letter;      // the family's initial on a species, the grade on a badge or
                              // the word's initial on an icon
     SpeciesPicture picture = SpeciesPicture::Preview;
-    int variant = 0;         // 0..3: which silhouette a species family has
+    int variant = 0;         // 0..3: which silhouette a species family has; a shadow's size
     bool labelled = false;   // carries the element's label (buttons, frames, plain panels)
     // The picture (PictureTable): drawn when the emoji font is there, else the shapes above.
     std::string_view glyph;  // the creature of a species, the glyph of an icon

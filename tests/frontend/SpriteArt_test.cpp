@@ -71,6 +71,16 @@ TEST(SpriteArt, NamesChooseTheirKindOfArt) {
     EXPECT_EQ(describeSprite("equipDisabled", false).main, (Color{150, 150, 150, 255}));
 }
 
+TEST(SpriteArt, TheFourShadowSizesGrowFromExtraSmallToLarge) {
+    int last = -1;
+    for (const char* shadow : {"shadowXS", "shadowS", "shadowM", "shadowL"}) {
+        const SpriteArt art = describeSprite(shadow, false);
+        EXPECT_EQ(art.kind, ArtKind::Shadow) << shadow;
+        EXPECT_GT(art.variant, last) << shadow;
+        last = art.variant;
+    }
+}
+
 TEST(SpriteArt, SpeciesOfOneOperatorAndLetterStillLookDifferent) {
     // Every species' preview, grouped by the operator its picture shows: no two alike.
     std::map<std::string, std::set<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t, int, std::string>>> looks;
