@@ -20,13 +20,6 @@
 namespace numeria {
 namespace {
 
-template <std::size_t N>
-std::array<Element*, N> findElements(Scene& scene, const std::string& family) {
-    std::array<Element*, N> found{};
-    for (std::size_t i = 0; i < N; ++i) found[i] = scene.find(family + std::to_string(i + 1));
-    return found;
-}
-
 std::string operatorText(int code) { return GuardianMasterData::getOperatorSymbol(code); }
 
 }  // namespace
@@ -35,37 +28,39 @@ void CityEngine::Start() {
     Scene& s = scene();
     transition = s.findObjectOfType<Transition>();
     guardianMasterData = s.findObjectOfType<GuardianMasterData>();
-    showEncyclopediaGuardian = s.findObjectOfType<ShowEncyclopediaGuardian>();
-    showEncyclopediaCardBase = s.findObjectOfType<ShowEncyclopediaCardBase>();
-    showEncyclopediaSlot = findNumbered<ShowEncyclopediaSlot, 5>(s, "ShowEncyclopediaSlot");
-    showEncyclopediaSlotGuardian = findNumbered<ShowEncyclopediaSlotGuardian, 5>(s, "ShowEncyclopediaSlotGuardian");
-    showEncyclopediaGemButton = s.findObjectOfType<ShowEncyclopediaGemButton>();
-    showEncyclopediaSlotGem = findNumbered<ShowEncyclopediaSlotGem, 5>(s, "ShowEncyclopediaSlotGem");
-    showEncyclopediaHabitat = s.findObjectOfType<ShowEncyclopediaHabitat>();
-    getGem = s.find("getGemSound");
-
-    gemSlot = findElements<5>(s, "gemSlot");
-    gemReady = findElements<5>(s, "gemReady");
-    gemSlotText = findElements<5>(s, "gemSlotText");
-    cardGuardianName = s.find("cardGuardianName");
-    cardGuardianStrong = s.find("cardGuardianStrong");
-    cardGuardianWeak = s.find("cardGuardianWeak");
-    cardGuardianType = s.find("cardGuardianType");
-    infoGuardianName = s.find("infoGuardianName");
-    infoGuardianGrade = s.find("infoGuardianGrade");
-    infoGuardianType = s.find("infoGuardianType");
-    infoGuardianStrong = s.find("infoGuardianStrong");
-    infoGuardianWeak = s.find("infoGuardianWeak");
-    infoGuardianHabitat = s.find("infoGuardianHabitat");
-    infoGuardianSkillName = s.find("infoGuardianSkillName");
-    infoGuardianSkillDesc = s.find("infoGuardianSkillDesc");
-    infoGuardianDsc = s.find("infoGuardianDsc");
-    textEncyclopediaPage = s.find("textEncyclopediaPage");
 
     isEnableGem = false;
     selectedIndex = 0;
     page = 1;
     openTransitionAfter(*this, transition, kOpenDelay);
+}
+
+HandedParts CityEngine::handedParts() const {
+    return HandedParts()
+        .part("ShowEncyclopediaGuardian", showEncyclopediaGuardian)
+        .part("ShowEncyclopediaCardBase", showEncyclopediaCardBase)
+        .family("ShowEncyclopediaSlotGuardian", showEncyclopediaSlotGuardian)
+        .part("ShowEncyclopediaGemButton", showEncyclopediaGemButton)
+        .family("ShowEncyclopediaSlotGem", showEncyclopediaSlotGem)
+        .part("ShowEncyclopediaHabitat", showEncyclopediaHabitat)
+        .part("getGemSound", getGem)
+        .family("gemSlot", gemSlot)
+        .family("gemReady", gemReady)
+        .family("gemSlotText", gemSlotText)
+        .part("cardGuardianName", cardGuardianName)
+        .part("cardGuardianStrong", cardGuardianStrong)
+        .part("cardGuardianWeak", cardGuardianWeak)
+        .part("cardGuardianType", cardGuardianType)
+        .part("infoGuardianName", infoGuardianName)
+        .part("infoGuardianGrade", infoGuardianGrade)
+        .part("infoGuardianType", infoGuardianType)
+        .part("infoGuardianStrong", infoGuardianStrong)
+        .part("infoGuardianWeak", infoGuardianWeak)
+        .part("infoGuardianHabitat", infoGuardianHabitat)
+        .part("infoGuardianSkillName", infoGuardianSkillName)
+        .part("infoGuardianSkillDesc", infoGuardianSkillDesc)
+        .part("infoGuardianDsc", infoGuardianDsc)
+        .part("textEncyclopediaPage", textEncyclopediaPage);
 }
 
 // [SECTION] Page fill

@@ -20,8 +20,7 @@
 // city's screen transition one second after the scene starts.
 //
 // Pictures are sprite names, assigned in the scene (the defaults below are the city's);
-// the elements are found by name when the scene starts, and one missing from the scene
-// is left alone.
+// the builder hands over the pictures and texts it makes (handedParts lists them).
 #pragma once
 
 #include <array>
@@ -29,6 +28,7 @@
 
 #include "engine/Component.h"
 #include "data/SpriteNames.h"
+#include "common/HandedParts.h"
 
 namespace numeria {
 
@@ -37,7 +37,6 @@ class GuardianMasterData;
 class Transition;
 class ShowEncyclopediaGuardian;
 class ShowEncyclopediaCardBase;
-class ShowEncyclopediaSlot;
 class ShowEncyclopediaSlotGuardian;
 class ShowEncyclopediaGemButton;
 class ShowEncyclopediaSlotGem;
@@ -48,9 +47,10 @@ public:
     // [SECTION] Partners, found when the scene starts
     Transition* transition = nullptr;
     GuardianMasterData* guardianMasterData = nullptr;
+
+    // [SECTION] Parts, handed over by the builder
     ShowEncyclopediaGuardian* showEncyclopediaGuardian = nullptr;  // card picture
     ShowEncyclopediaCardBase* showEncyclopediaCardBase = nullptr;  // card frame
-    std::array<ShowEncyclopediaSlot*, 5> showEncyclopediaSlot{};  // slot frames; the controller sets them
     std::array<ShowEncyclopediaSlotGuardian*, 5> showEncyclopediaSlotGuardian{};  // slot icons
     ShowEncyclopediaGemButton* showEncyclopediaGemButton = nullptr;  // the claim button
     std::array<ShowEncyclopediaSlotGem*, 5> showEncyclopediaSlotGem{};  // gem badge pictures
@@ -75,7 +75,7 @@ public:
                 habitatVolcano = "habitatVolcano", habitatCastle = "habitatCastle",
                 habitatIsland = "habitatIsland", habitatPortal = "habitatPortal";
 
-    // [SECTION] Elements, found by name when the scene starts
+    // [SECTION] Elements, handed over by the builder
     std::array<Element*, 5> gemSlot{};      // gem badge of slot N, shown or hidden
     std::array<Element*, 5> gemReady{};     // ready marker: shown while the bonus can be taken
     std::array<Element*, 5> gemSlotText{};  // the badge's text
@@ -97,6 +97,8 @@ public:
     // Finds the partners, resets the state and opens the transition 1 s later. The page
     // is not filled here: the popup fills it when it opens.
     void Start() override;
+    // The parts the builder is to hand over.
+    HandedParts handedParts() const;
 
     // Page fill of `page`: slot icons and gem badges; leaves the card to the card fill.
     void loadEncyclopedia();

@@ -2,6 +2,9 @@
 // encyclopedia button; the currency header; the encyclopedia popup and the receive-gem
 // popup; the tips screens shown while leaving; the transition overlay.
 //
+// The builder hands every part it makes to the logic that fills or animates it (the
+// encyclopedia engine and the controller), so no one looks a part up again by name.
+//
 // Canvas 720 x 1280, y up. Header 1184-1280; the hub between 220 and 1000. The popup's
 // panel spans 76-1156: the card and its information on top, the skill and the claim
 // button in the middle, the row of five slots with their gem badges and arrows below.
@@ -19,6 +22,7 @@
 #include "city/EncyclopediaPictures.h"
 #include "city/TouchControllerCity.h"
 #include "common/CurrencyHeader.h"
+#include "common/HandedParts.h"
 #include "common/TransitionOverlay.h"
 
 namespace numeria {
@@ -27,6 +31,13 @@ namespace {
 using namespace ui;
 
 using Ctrl = TouchControllerCity;
+
+// Hands a part just made to the logic that uses it, and gives it back for more set-up.
+template <class Part>
+Part& handTo(Part*& slot, Part& part) {
+    slot = &part;
+    return part;
+}
 
 // A popup: a dim layer over the whole canvas that takes the taps missing the popup, and
 // a light panel with a title. Hidden until its controller shows it.
@@ -45,57 +56,64 @@ struct HubWay {
     const char* button;     // element
     const char* operation;  // controller operation
     void (Ctrl::*op)();
+    Animator* Ctrl::*animate;  // where the controller keeps the button's animator
     const char* label;
     Vec3 position;
     Vec2 size;
 };
 
-//                        button       operation         op                     label        position         size
+//                        button       operation         op                     animate                      label        position         size
 const std::array<HubWay, 5> kHubWays = {{
-    {"ToMap",     "toQuest",        &Ctrl::toQuest,        "Quest Map", {360, 900, 0}, {260, 160}},
-    {"ToHome",    "toHome",         &Ctrl::toHome,         "Home",      {170, 700, 0}, {240, 140}},
-    {"ToAcademy", "toAcademy",      &Ctrl::toAcademy,      "Academy",   {550, 700, 0}, {240, 140}},
-    {"ToSummon",  "toSummonCircle", &Ctrl::toSummonCircle, "Summon",    {170, 500, 0}, {240, 140}},
-    {"ToShop",    "toShop",         &Ctrl::toShop,         "Shop",      {550, 500, 0}, {240, 140}},
+    {"ToMap",     "toQuest",        &Ctrl::toQuest,        &Ctrl::circleMapAnimate,     "Quest Map", {360, 900, 0}, {260, 160}},
+    {"ToHome",    "toHome",         &Ctrl::toHome,         &Ctrl::circleHomeAnimate,    "Home",      {170, 700, 0}, {240, 140}},
+    {"ToAcademy", "toAcademy",      &Ctrl::toAcademy,      &Ctrl::circleAcademyAnimate, "Academy",   {550, 700, 0}, {240, 140}},
+    {"ToSummon",  "toSummonCircle", &Ctrl::toSummonCircle, &Ctrl::circleSummonAnimate,  "Summon",    {170, 500, 0}, {240, 140}},
+    {"ToShop",    "toShop",         &Ctrl::toShop,         &Ctrl::circleShopAnimate,    "Shop",      {550, 500, 0}, {240, 140}},
 }};
 
 void buildHub(Element& root, Ctrl& ctrl) {
     label(root, "CityTitle", {360, 1100, 0}, {672, 60}, "Numeria City",
           {.fontSize = 36, .colour = kLightText, .bold = true});
     for (const HubWay& way : kHubWays)
-        button(root, way.button, way.position, way.size, way.label, ctrl, way.operation, way.op);
+        ctrl.*way.animate = &button(root, way.button, way.position, way.size, way.label, ctrl, way.operation, way.op).anim();
     button(root, "ButtonEncyclopedia", {360, 300, 0}, {360, 110}, "Encyclopedia", ctrl, "encyclopediaPopupOpen",
            &Ctrl::encyclopediaPopupOpen);
 }
 
 // [SECTION] Encyclopedia popup
 
-void buildCard(Element& body, const CityEngine& engine) {
+void buildCard(Element& body, CityEngine& engine) {
     Element& card = body.addChild("EncyclopediaCard");
     card.position = {-170, 240, 0};
-    picture(card, "ShowEncyclopediaCardBase", {0, 0, 0}, {260, 360}, engine.cardTemplateD)
-        .addComponent<ShowEncyclopediaCardBase>();
-    picture(card, "ShowEncyclopediaGuardian", {0, 20, 0}, {220, 220}, engine.blank)
-        .addComponent<ShowEncyclopediaGuardian>();
-    label(card, "cardGuardianType", {-96, 146, 0}, {52, 52}, "", {.fontSize = 36, .bold = true});
-    label(card, "cardGuardianName", {0, -110, 0}, {240, 34}, "", {.fontSize = 22, .bold = true});
-    label(card, "cardGuardianStrong", {-60, -148, 0}, {90, 30}, "", {.fontSize = 24});
-    label(card, "cardGuardianWeak", {60, -148, 0}, {90, 30}, "", {.fontSize = 24});
+    handTo(engine.showEncyclopediaCardBase,
+           picture(card, "ShowEncyclopediaCardBase", {0, 0, 0}, {260, 360}, engine.cardTemplateD)
+               .addComponent<ShowEncyclopediaCardBase>());
+    handTo(engine.showEncyclopediaGuardian, picture(card, "ShowEncyclopediaGuardian", {0, 20, 0}, {220, 220}, engine.blank)
+                                                .addComponent<ShowEncyclopediaGuardian>());
+    handTo(engine.cardGuardianType,
+           label(card, "cardGuardianType", {-96, 146, 0}, {52, 52}, "", {.fontSize = 36, .bold = true}));
+    handTo(engine.cardGuardianName,
+           label(card, "cardGuardianName", {0, -110, 0}, {240, 34}, "", {.fontSize = 22, .bold = true}));
+    handTo(engine.cardGuardianStrong, label(card, "cardGuardianStrong", {-60, -148, 0}, {90, 30}, "", {.fontSize = 24}));
+    handTo(engine.cardGuardianWeak, label(card, "cardGuardianWeak", {60, -148, 0}, {90, 30}, "", {.fontSize = 24}));
 }
 
-void buildInformation(Element& body, const CityEngine& engine) {
-    label(body, "infoGuardianName", {170, 390, 0}, {320, 40}, "", {.align = TextAlign::Left, .bold = true});
-    label(body, "infoGuardianGrade", {170, 340, 0}, {320, 32}, "", {.fontSize = 22, .align = TextAlign::Left});
-    label(body, "infoGuardianType", {170, 300, 0}, {320, 32}, "", {.fontSize = 22, .align = TextAlign::Left});
-    label(body, "infoGuardianStrong", {170, 260, 0}, {320, 32}, "", {.fontSize = 22, .align = TextAlign::Left});
-    label(body, "infoGuardianWeak", {170, 220, 0}, {320, 32}, "", {.fontSize = 22, .align = TextAlign::Left});
-    label(body, "infoGuardianHabitat", {170, 180, 0}, {320, 32}, "", {.fontSize = 22, .align = TextAlign::Left});
-    picture(body, "ShowEncyclopediaHabitat", {170, 100, 0}, {200, 110}, engine.blank)
-        .addComponent<ShowEncyclopediaHabitat>();
-    label(body, "infoGuardianSkillName", {0, 10, 0}, {640, 34}, "",
-          {.fontSize = 24, .align = TextAlign::Left, .bold = true});
-    label(body, "infoGuardianSkillDesc", {0, -40, 0}, {640, 60}, "", {.fontSize = 22, .align = TextAlign::Left});
-    label(body, "infoGuardianDsc", {0, -120, 0}, {640, 90}, "", {.fontSize = 20, .align = TextAlign::Left});
+void buildInformation(Element& body, CityEngine& engine) {
+    const TextStyle line{.fontSize = 22, .align = TextAlign::Left};
+    handTo(engine.infoGuardianName,
+           label(body, "infoGuardianName", {170, 390, 0}, {320, 40}, "", {.align = TextAlign::Left, .bold = true}));
+    handTo(engine.infoGuardianGrade, label(body, "infoGuardianGrade", {170, 340, 0}, {320, 32}, "", line));
+    handTo(engine.infoGuardianType, label(body, "infoGuardianType", {170, 300, 0}, {320, 32}, "", line));
+    handTo(engine.infoGuardianStrong, label(body, "infoGuardianStrong", {170, 260, 0}, {320, 32}, "", line));
+    handTo(engine.infoGuardianWeak, label(body, "infoGuardianWeak", {170, 220, 0}, {320, 32}, "", line));
+    handTo(engine.infoGuardianHabitat, label(body, "infoGuardianHabitat", {170, 180, 0}, {320, 32}, "", line));
+    handTo(engine.showEncyclopediaHabitat, picture(body, "ShowEncyclopediaHabitat", {170, 100, 0}, {200, 110}, engine.blank)
+                                               .addComponent<ShowEncyclopediaHabitat>());
+    handTo(engine.infoGuardianSkillName, label(body, "infoGuardianSkillName", {0, 10, 0}, {640, 34}, "",
+                                               {.fontSize = 24, .align = TextAlign::Left, .bold = true}));
+    handTo(engine.infoGuardianSkillDesc, label(body, "infoGuardianSkillDesc", {0, -40, 0}, {640, 60}, "", line));
+    handTo(engine.infoGuardianDsc, label(body, "infoGuardianDsc", {0, -120, 0}, {640, 90}, "",
+                                         {.fontSize = 20, .align = TextAlign::Left}));
 }
 
 constexpr float kSlotRowY = -330;
@@ -103,44 +121,51 @@ constexpr float kSlotStep = 116;
 constexpr float kSlotSize = 104;
 float slotX(int slot) { return kSlotStep * static_cast<float>(slot - 3); }
 
-void buildSlots(Element& body, Ctrl& ctrl, const CityEngine& engine) {
+void buildSlots(Element& body, Ctrl& ctrl, CityEngine& engine) {
     for (int n = 1; n <= 5; ++n) {
         const std::string k = std::to_string(n);
+        const auto i = static_cast<std::size_t>(n - 1);
         Element& slot = picture(body, "ShowEncyclopediaSlot" + k, {slotX(n), kSlotRowY, 0}, {kSlotSize, kSlotSize},
                                 ctrl.SlotItem);
-        slot.addComponent<ShowEncyclopediaSlot>(slot.name());
+        handTo(ctrl.showEncyclopediaSlot[i], slot.addComponent<ShowEncyclopediaSlot>(slot.name()));
         slot.bind("selectSlot" + k, [&ctrl, n] { ctrl.selectSlot(n); });
         Element& icon = picture(slot, "ShowEncyclopediaSlotGuardian" + k, {0, 0, 0}, {88, 88}, engine.blank);
-        icon.addComponent<ShowEncyclopediaSlotGuardian>(icon.name());
-        picture(slot, "gemReady" + k, {40, 40, 0}, {28, 28}, "gemReadyMarker").setShown(false);
+        handTo(engine.showEncyclopediaSlotGuardian[i], icon.addComponent<ShowEncyclopediaSlotGuardian>(icon.name()));
+        handTo(engine.gemReady[i], picture(slot, "gemReady" + k, {40, 40, 0}, {28, 28}, "gemReadyMarker"))
+            .setShown(false);
 
         // The gem badge under the slot: its picture and its text.
-        Element& badge = panel(body, "gemSlot" + k, {slotX(n), kSlotRowY - 80, 0}, {108, 36}, kDarkPanel);
+        Element& badge =
+            handTo(engine.gemSlot[i], panel(body, "gemSlot" + k, {slotX(n), kSlotRowY - 80, 0}, {108, 36}, kDarkPanel));
         Element& gemPicture = picture(badge, "ShowEncyclopediaSlotGem" + k, {-40, 0, 0}, {24, 24}, engine.gem);
-        gemPicture.addComponent<ShowEncyclopediaSlotGem>(gemPicture.name());
-        label(badge, "gemSlotText" + k, {12, 0, 0}, {84, 30}, "",
-              {.fontSize = 16, .colour = kLightText});
+        handTo(engine.showEncyclopediaSlotGem[i], gemPicture.addComponent<ShowEncyclopediaSlotGem>(gemPicture.name()));
+        handTo(engine.gemSlotText[i],
+               label(badge, "gemSlotText" + k, {12, 0, 0}, {84, 30}, "", {.fontSize = 16, .colour = kLightText}));
         badge.setShown(false);
     }
     Element& left = button(body, "ArrowLeft", {-318, kSlotRowY, 0}, {56, 120}, "", ctrl, "previousPageGuardianSlot",
                            &Ctrl::previousPageGuardianSlot);
     left.img().sprite = ctrl.SlotNavigationDisabled;
-    left.addComponent<ArrowLeft>();
+    handTo(ctrl.arrowLeft, left.addComponent<ArrowLeft>());
+    ctrl.buttonArrowLeftAnimate = &left.anim();
     Element& right = button(body, "ArrowRight", {318, kSlotRowY, 0}, {56, 120}, "", ctrl, "nextPageGuardianSlot",
                             &Ctrl::nextPageGuardianSlot);
     right.img().sprite = ctrl.SlotNavigationDisabled;
-    right.addComponent<ArrowRight>();
-    label(body, "textEncyclopediaPage", {0, -475, 0}, {200, 34}, "", {.fontSize = 24});
+    handTo(ctrl.arrowRight, right.addComponent<ArrowRight>());
+    ctrl.buttonArrowRightAnimate = &right.anim();
+    handTo(engine.textEncyclopediaPage,
+           label(body, "textEncyclopediaPage", {0, -475, 0}, {200, 34}, "", {.fontSize = 24}));
 }
 
-void buildEncyclopedia(Element& root, Ctrl& ctrl, const CityEngine& engine) {
+void buildEncyclopedia(Element& root, Ctrl& ctrl, CityEngine& engine) {
     Element& body = popup(root, "popUpEncyclopedia", "Encyclopedia", {700, 1080}, -24);
+    ctrl.popUpEncyclopedia = body.parent();
     button(body, "ButtonCloseEncyclopedia", {290, 490, 0}, {88, 88}, "X", ctrl, "encyclopediaPopupClose",
            &Ctrl::encyclopediaPopupClose);
     buildCard(body, engine);
     buildInformation(body, engine);
     Element& claim = picture(body, "ShowEncyclopediaGemButton", {0, -210, 0}, {260, 88}, engine.buttonDisabled);
-    claim.addComponent<ShowEncyclopediaGemButton>();
+    handTo(engine.showEncyclopediaGemButton, claim.addComponent<ShowEncyclopediaGemButton>());
     claim.txt().value = "Get 20 Gems";
     claim.txt().bold = true;
     claim.bind("getGemEncyclopedia", [&ctrl] { ctrl.getGemEncyclopedia(); });
@@ -149,6 +174,7 @@ void buildEncyclopedia(Element& root, Ctrl& ctrl, const CityEngine& engine) {
 
 void buildReceiveGem(Element& root, Ctrl& ctrl) {
     Element& body = popup(root, "popupReceiveGem", "Encyclopedia Bonus", {600, 340});
+    ctrl.popupReceiveGem = body.parent();
     label(body, "textReceiveGem", {0, 10, 0}, {540, 80}, "You received 20 gems!", {.fontSize = 30, .bold = true});
     button(body, "ButtonCloseReceiveGem", {0, -110, 0}, {200, 88}, "Close", ctrl, "closePopupReceiveGem",
            &Ctrl::closePopupReceiveGem);
@@ -158,22 +184,23 @@ void buildReceiveGem(Element& root, Ctrl& ctrl) {
 
 struct Tips {
     const char* name;
+    Element* Ctrl::*screen;  // where the controller keeps it
     const char* title;
     const char* tip;
 };
 
-//                  element              title            tip
+//                  element              screen                    title            tip
 const std::array<Tips, 5> kTips = {{
-    {"tipsScreenHome",    "Home",          "Equip your strongest guardian before a battle,\nand enhance it with the ones you do not need."},
-    {"tipsScreenAcademy", "Academy",       "Pass the grade exams to raise your grade:\neach grade lets you keep more guardians."},
-    {"tipsScreenSummon",  "Summon Circle", "Fragments found on your quests\nmerge into new guardians."},
-    {"tipsScreenShop",    "Card Shop",     "A higher player grade\nopens rarer cards in the shop."},
-    {"tipsScreenMap",     "Quest Map",     "Every guardian is strong against one operator\nand weak against another."},
+    {"tipsScreenHome",    &Ctrl::tipsScreenHome,    "Home",          "Equip your strongest guardian before a battle,\nand enhance it with the ones you do not need."},
+    {"tipsScreenAcademy", &Ctrl::tipsScreenAcademy, "Academy",       "Pass the grade exams to raise your grade:\neach grade lets you keep more guardians."},
+    {"tipsScreenSummon",  &Ctrl::tipsScreenSummon,  "Summon Circle", "Fragments found on your quests\nmerge into new guardians."},
+    {"tipsScreenShop",    &Ctrl::tipsScreenShop,    "Card Shop",     "A higher player grade\nopens rarer cards in the shop."},
+    {"tipsScreenMap",     &Ctrl::tipsScreenMap,     "Quest Map",     "Every guardian is strong against one operator\nand weak against another."},
 }};
 
-void buildTips(Element& root) {
+void buildTips(Element& root, Ctrl& ctrl) {
     for (const Tips& tips : kTips) {
-        Element& screen = panel(root, tips.name, {360, 640, 0}, {720, 1280}, kDarkPanel);
+        Element& screen = handTo(ctrl.*tips.screen, panel(root, tips.name, {360, 640, 0}, {720, 1280}, kDarkPanel));
         screen.bind("tipsBackground", [] {});  // nothing under a tips screen takes a tap while the city is left
         label(screen, std::string(tips.name) + "Title", {0, 120, 0}, {640, 60}, tips.title,
               {.fontSize = 36, .colour = kLightText, .bold = true});
@@ -193,18 +220,23 @@ void buildCityScene(Scene& scene) {
 
     // The screen's logic. The swipe detector comes first, so the controller reads this
     // frame's swipe.
-    root.addChild("TouchSwap").addComponent<TouchSwap>();
+    TouchSwap& swipe = root.addChild("TouchSwap").addComponent<TouchSwap>();
     root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
     CityEngine& engine = root.addChild("CityEngine").addComponent<CityEngine>();
     Ctrl& ctrl = root.addChild("TouchControllerCity").addComponent<Ctrl>();
-    root.addChild("getGemSound").snd().clip = "getGem";
+    ctrl.touchSwap = &swipe;
+    ctrl.cityEngine = &engine;
+    Element& getGemSound = handTo(engine.getGem, root.addChild("getGemSound"));
+    getGemSound.snd().clip = "getGem";
 
     buildHub(root, ctrl);
     buildCurrencyHeader(root);
     buildEncyclopedia(root, ctrl, engine);
     buildReceiveGem(root, ctrl);
-    buildTips(root);
+    buildTips(root, ctrl);
     addTransitionOverlay(scene);
+    checkHanded(scene, engine.handedParts());
+    checkHanded(scene, ctrl.handedParts());
 }
 
 }  // namespace numeria

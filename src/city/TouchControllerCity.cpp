@@ -17,32 +17,36 @@
 namespace numeria {
 
 void TouchControllerCity::Start() {
+    // The screen's parts come from the builder; the header and transition are the kit's.
     Scene& s = scene();
     transition = s.findObjectOfType<Transition>();
     loadGameInfo = s.findObjectOfType<LoadGameInfo>();
-    cityEngine = s.findObjectOfType<CityEngine>();
-    arrowLeft = s.findObjectOfType<ArrowLeft>();
-    arrowRight = s.findObjectOfType<ArrowRight>();
-    showEncyclopediaSlot = findNumbered<ShowEncyclopediaSlot, 5>(s, "ShowEncyclopediaSlot");
-    touchSwap = s.findObjectOfType<TouchSwap>();
-
-    circleHomeAnimate = animatorOf(s, "ToHome");
-    circleSummonAnimate = animatorOf(s, "ToSummon");
-    circleShopAnimate = animatorOf(s, "ToShop");
-    circleAcademyAnimate = animatorOf(s, "ToAcademy");
-    circleMapAnimate = animatorOf(s, "ToMap");
-    buttonArrowRightAnimate = animatorOf(s, "ArrowRight");
-    buttonArrowLeftAnimate = animatorOf(s, "ArrowLeft");
-    popUpEncyclopedia = s.find("popUpEncyclopedia");
-    popupReceiveGem = s.find("popupReceiveGem");
-    tipsScreenHome = s.find("tipsScreenHome");
-    tipsScreenSummon = s.find("tipsScreenSummon");
-    tipsScreenShop = s.find("tipsScreenShop");
-    tipsScreenAcademy = s.find("tipsScreenAcademy");
-    tipsScreenMap = s.find("tipsScreenMap");
 
     setShown(popUpEncyclopedia, false);
     pagePopup = Page::Main;
+}
+
+HandedParts TouchControllerCity::handedParts() const {
+    return HandedParts()
+        .part("CityEngine", cityEngine)
+        .part("ArrowLeft", arrowLeft)
+        .part("ArrowRight", arrowRight)
+        .family("ShowEncyclopediaSlot", showEncyclopediaSlot)
+        .part("ToHome", circleHomeAnimate)
+        .part("ToSummon", circleSummonAnimate)
+        .part("ToShop", circleShopAnimate)
+        .part("ToAcademy", circleAcademyAnimate)
+        .part("ToMap", circleMapAnimate)
+        .part("ArrowRight animator", buttonArrowRightAnimate)
+        .part("ArrowLeft animator", buttonArrowLeftAnimate)
+        .part("popUpEncyclopedia", popUpEncyclopedia)
+        .part("popupReceiveGem", popupReceiveGem)
+        .part("tipsScreenHome", tipsScreenHome)
+        .part("tipsScreenSummon", tipsScreenSummon)
+        .part("tipsScreenShop", tipsScreenShop)
+        .part("tipsScreenAcademy", tipsScreenAcademy)
+        .part("tipsScreenMap", tipsScreenMap)
+        .part("TouchSwap", touchSwap);
 }
 
 void TouchControllerCity::Update() {

@@ -21,6 +21,7 @@
 
 #include "engine/Component.h"
 #include "data/SpriteNames.h"
+#include "common/HandedParts.h"
 #include "common/SceneId.h"
 
 namespace numeria {
@@ -37,9 +38,11 @@ class Transition;
 
 class TouchControllerCity : public Component {
 public:
-    // [SECTION] Partners and scene objects, found when the scene starts
+    // [SECTION] Partners, found when the scene starts
     Transition* transition = nullptr;
     LoadGameInfo* loadGameInfo = nullptr;
+
+    // [SECTION] Parts, handed over by the builder
     CityEngine* cityEngine = nullptr;
     ArrowLeft* arrowLeft = nullptr;
     ArrowRight* arrowRight = nullptr;
@@ -67,6 +70,8 @@ public:
     Page pagePopup = Page::Main;  // Encyclopedia while the popup is open
 
     void Start() override;
+    // The parts the builder is to hand over.
+    HandedParts handedParts() const;
     // Turns the encyclopedia's pages by swipe while the popup is open.
     void Update() override;
 

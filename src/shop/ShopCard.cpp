@@ -21,12 +21,6 @@ namespace {
 
 constexpr PagedSlotGrid kShopGrid{kShopSlots};
 
-std::array<Element*, kShopSlots> findTexts(Scene& scene, const std::string& family) {
-    std::array<Element*, kShopSlots> found{};
-    for (std::size_t i = 0; i < found.size(); ++i) found[i] = scene.find(family + std::to_string(i + 1));
-    return found;
-}
-
 }  // namespace
 
 // [SECTION] Pure rules
@@ -58,21 +52,25 @@ void ShopCard::Start() {
     Scene& s = scene();
     loadGameInfo = s.findObjectOfType<LoadGameInfo>();
     guardianMasterData = s.findObjectOfType<GuardianMasterData>();
-    showShopSlot = findNumbered<ShowShopSlot, kShopSlots>(s, "ShowShopSlot");
-    showShopGrade = findNumbered<ShowShopGrade, kShopSlots>(s, "ShowShopGrade");
-    showShopGradeColor = findNumbered<ShowShopGradeColor, kShopSlots>(s, "ShowShopGradeColor");
-    ShopCardName = findTexts(s, "ShopCardName");
-    ShopCardSkill = findTexts(s, "ShopCardSkill");
-    ShopCardPrice = findTexts(s, "ShopCardPrice");
-    costTypeGem = findTexts(s, "costTypeGem");
-    costTypeGold = findTexts(s, "costTypeGold");
-    ConfirmationCardBuy = s.find("ConfirmationCardBuy");
-    textShopPage = s.find("textShopPage");
     transition = s.findObjectOfType<Transition>();
 
     page = 1;
     selectedIndex = 0;
     openTransitionAfter(*this, transition, kOpenDelay);
+}
+
+HandedParts ShopCard::handedParts() const {
+    return HandedParts()
+        .family("ShowShopSlot", showShopSlot)
+        .family("ShowShopGrade", showShopGrade)
+        .family("ShowShopGradeColor", showShopGradeColor)
+        .family("ShopCardName", ShopCardName)
+        .family("ShopCardSkill", ShopCardSkill)
+        .family("ShopCardPrice", ShopCardPrice)
+        .family("costTypeGem", costTypeGem)
+        .family("costTypeGold", costTypeGold)
+        .part("ConfirmationCardBuy", ConfirmationCardBuy)
+        .part("textShopPage", textShopPage);
 }
 
 // [SECTION] The page

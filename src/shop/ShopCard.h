@@ -14,7 +14,8 @@
 // redrawn after a purchase: the same offer can be bought again at once.
 //
 // ShopCard is the shop scene's opener: it opens the transition one second after the
-// scene starts. The controller (TouchControllerShop) calls everything else.
+// scene starts. The controller (TouchControllerShop) calls everything else. The builder
+// hands over the slots' pictures and texts and the popup's text (handedParts lists them).
 #pragma once
 
 #include <array>
@@ -26,6 +27,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "data/Guardian.h"
+#include "common/HandedParts.h"
 
 namespace numeria {
 
@@ -79,6 +81,8 @@ public:
     std::array<Element*, kShopSlots> costTypeGold{};
 
     void Start() override;
+    // The parts the builder is to hand over.
+    HandedParts handedParts() const;
 
     // Shows page `page` of the player's list.
     void setLoadGuardianStoreCard();

@@ -3,6 +3,9 @@
 // page text and the way back to the menu); the way back to the city and to home; the
 // currency header; the popups; the transition overlay.
 //
+// The builder hands every part it makes to the logic that fills or animates it (the
+// store's ShopCard and the controller), so no one looks a part up again by name.
+//
 // The offers stand in a column of wide cards rather than a row: each carries a name, a
 // skill with its text and a price, which would not read in a fifth of the canvas.
 //
@@ -21,6 +24,7 @@
 #include "shop/ShopPictures.h"
 #include "shop/TouchControllerShop.h"
 #include "common/CurrencyHeader.h"
+#include "common/HandedParts.h"
 #include "common/TransitionOverlay.h"
 
 namespace numeria {
@@ -29,6 +33,20 @@ namespace {
 using namespace ui;
 
 using Ctrl = TouchControllerShop;
+
+// Hands a part just made to the logic that uses it, and gives it back for more set-up.
+template <class Part>
+Part& handTo(Part*& slot, Part& part) {
+    slot = &part;
+    return part;
+}
+
+// What the builders fill in: the screen's logic.
+struct Logic {
+    const GuardianMasterData& gm;
+    ShopCard& store;
+    Ctrl& ctrl;
+};
 
 // The offer cards: slot 1 on top.
 constexpr float kFirstCardY = 1030;
@@ -39,7 +57,7 @@ constexpr float kArrowY = kFirstCardY - 2 * kCardStep;  // beside the middle car
 // [SECTION] Main menu
 
 void buildMainMenu(Element& root, Ctrl& ctrl) {
-    Element& menu = panel(root, "showMainMenu", {360, 660, 0}, {600, 520}, kLightPanel);
+    Element& menu = handTo(ctrl.showMainMenu, panel(root, "showMainMenu", {360, 660, 0}, {600, 520}, kLightPanel));
     label(menu, "MainMenuTitle", {0, 200, 0}, {560, 48}, "Shop", {.fontSize = 36, .bold = true});
     label(menu, "MainMenuText", {0, 80, 0}, {520, 120}, "Guardian cards for gold and gems.\nYour academy grade opens more.");
     button(menu, "ButtonCardStore", {0, -120, 0}, {320, 120}, "Card Store", ctrl, "toCardStore", &Ctrl::toCardStore);
@@ -47,69 +65,85 @@ void buildMainMenu(Element& root, Ctrl& ctrl) {
 
 // [SECTION] Card store
 
-void buildOfferCard(Element& store, Ctrl& ctrl, const GuardianMasterData& gm, int n) {
+void buildOfferCard(Element& store, const Logic& logic, int n) {
     const std::string k = std::to_string(n);
+    const auto i = static_cast<std::size_t>(n - 1);
     const float y = kFirstCardY - kCardStep * static_cast<float>(n - 1);
+    ShopCard& view = logic.store;
+    Ctrl& ctrl = logic.ctrl;
     Element& card = panel(store, "ShopSlot" + k, {360, y, 0}, kCardSize, kLightPanel);
     card.bind("selectSlot" + k, [&ctrl, n] { ctrl.selectSlot(n); });
 
     Element& glow = picture(card, "ShowShopGradeColor" + k, {-186, 0, 0}, {140, 140}, "");
-    glow.addComponent<ShowShopGradeColor>(glow.name());
-    Element& icon = picture(card, "ShowShopSlot" + k, {-186, 0, 0}, {112, 112}, gm.iconBlankGuardian);
-    icon.addComponent<ShowShopSlot>(icon.name());
-    Element& badge = picture(card, "ShowShopGrade" + k, {-236, 52, 0}, {44, 44}, gm.iconBlankGuardian);
-    badge.addComponent<ShowShopGrade>(badge.name());
+    handTo(view.showShopGradeColor[i], glow.addComponent<ShowShopGradeColor>(glow.name()));
+    Element& icon = picture(card, "ShowShopSlot" + k, {-186, 0, 0}, {112, 112}, logic.gm.iconBlankGuardian);
+    handTo(view.showShopSlot[i], icon.addComponent<ShowShopSlot>(icon.name()));
+    Element& badge = picture(card, "ShowShopGrade" + k, {-236, 52, 0}, {44, 44}, logic.gm.iconBlankGuardian);
+    handTo(view.showShopGrade[i], badge.addComponent<ShowShopGrade>(badge.name()));
 
-    label(card, "ShopCardName" + k, {75, 56, 0}, {350, 34}, "",
-          {.fontSize = 26, .align = TextAlign::Left, .bold = true});
-    label(card, "ShopCardSkill" + k, {75, 2, 0}, {350, 74}, "", {.fontSize = 16, .align = TextAlign::Left});
-    picture(card, "costTypeGem" + k, {-84, -56, 0}, {32, 32}, "iconGem");
-    picture(card, "costTypeGold" + k, {-84, -56, 0}, {32, 32}, "iconGold").setShown(false);
-    Element& price = label(card, "ShopCardPrice" + k, {75, -56, 0}, {260, 32}, "",
-                           {.fontSize = 26, .align = TextAlign::Left});
+    handTo(view.ShopCardName[i], label(card, "ShopCardName" + k, {75, 56, 0}, {350, 34}, "",
+                                       {.fontSize = 26, .align = TextAlign::Left, .bold = true}));
+    handTo(view.ShopCardSkill[i], label(card, "ShopCardSkill" + k, {75, 2, 0}, {350, 74}, "",
+                                        {.fontSize = 16, .align = TextAlign::Left}));
+    handTo(view.costTypeGem[i], picture(card, "costTypeGem" + k, {-84, -56, 0}, {32, 32}, "iconGem"));
+    handTo(view.costTypeGold[i], picture(card, "costTypeGold" + k, {-84, -56, 0}, {32, 32}, "iconGold"))
+        .setShown(false);
+    Element& price = handTo(view.ShopCardPrice[i], label(card, "ShopCardPrice" + k, {75, -56, 0}, {260, 32}, "",
+                                                         {.fontSize = 26, .align = TextAlign::Left}));
     price.txt().bold = true;
     price.txt().color = kShopGemPriceColor;
 }
 
-void buildCardStore(Element& root, Ctrl& ctrl, const GuardianMasterData& gm) {
-    Element& store = root.addChild("showCardStore");
+void buildCardStore(Element& root, const Logic& logic) {
+    Ctrl& ctrl = logic.ctrl;
+    Element& store = handTo(ctrl.showCardStore, root.addChild("showCardStore"));
     label(store, "CardStoreTitle", {360, 1130, 0}, {560, 48}, "Card Store",
           {.fontSize = 36, .colour = kLightText})
         .txt()
         .bold = true;
-    for (int n = 1; n <= kShopSlots; ++n) buildOfferCard(store, ctrl, gm, n);
+    for (int n = 1; n <= kShopSlots; ++n) buildOfferCard(store, logic, n);
 
     Element& left = button(store, "ShopArrowLeft", {60, kArrowY, 0}, {72, 140}, "", ctrl, "previousShopCardSlot",
                            &Ctrl::previousShopCardSlot);
     left.img().sprite = sprite::kSlotNavigationDisabled;
-    left.addComponent<ShopArrowLeft>();
+    handTo(ctrl.arrowLeft, left.addComponent<ShopArrowLeft>());
+    ctrl.buttonArrowLeftAnimate = &left.anim();
     Element& right = button(store, "ShopArrowRight", {660, kArrowY, 0}, {72, 140}, "", ctrl, "nextShopCardSlot",
                             &Ctrl::nextShopCardSlot);
     right.img().sprite = sprite::kSlotNavigationDisabled;
-    right.addComponent<ShopArrowRight>();
+    handTo(ctrl.arrowRight, right.addComponent<ShopArrowRight>());
+    ctrl.buttonArrowRightAnimate = &right.anim();
 
-    label(store, "textShopPage", {360, 230, 0}, {300, 34}, "",
-          {.fontSize = 24, .colour = kLightText});
+    handTo(logic.store.textShopPage,
+           label(store, "textShopPage", {360, 230, 0}, {300, 34}, "", {.fontSize = 24, .colour = kLightText}));
     button(store, "ButtonBackMainMenu", {360, 84, 0}, {220, 100}, "Menu", ctrl, "toMainMenu", &Ctrl::toMainMenu);
     store.setShown(false);
 }
 
 // [SECTION] Popups
 
-void buildPopups(Element& root, Ctrl& ctrl) {
+// A popup whose dim layer (the element shown and hidden) goes to `shown`.
+Element& popupFor(Element*& shown, Element& layer, const std::string& name, const std::string& title, float height) {
+    Element& body = popup(layer, name, title, height);
+    shown = body.parent();
+    return body;
+}
+
+void buildPopups(Element& root, const Logic& logic) {
+    Ctrl& ctrl = logic.ctrl;
     Element& layer = root.addChild("Popups");
 
-    Element& confirm = popup(layer, "boxPopupConfirmation", "Card Store", 420);
-    label(confirm, "ConfirmationCardBuy", {0, 20, 0}, {540, 170}, "");
+    Element& confirm = popupFor(ctrl.boxPopupConfirmation, layer, "boxPopupConfirmation", "Card Store", 420);
+    handTo(logic.store.ConfirmationCardBuy, label(confirm, "ConfirmationCardBuy", {0, 20, 0}, {540, 170}, ""));
     button(confirm, "ButtonNoBuy", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
     button(confirm, "ButtonYesBuy", {150, -150, 0}, {200, 88}, "Yes", ctrl, "yesBuyPopup", &Ctrl::yesBuyPopup);
 
-    Element& offer = popup(layer, "PopupOffer", "Not Enough", 340);
-    label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, "");
+    Element& offer = popupFor(ctrl.PopupOffer, layer, "PopupOffer", "Not Enough", 340);
+    handTo(ctrl.ConfirmationOffer, label(offer, "ConfirmationOffer", {0, 10, 0}, {540, 100}, ""));
     button(offer, "ButtonCloseOffer", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 
-    Element& full = popup(layer, "PopupLimitSlot", "Slots Full", 340);
+    Element& full = popupFor(ctrl.PopupLimitSlot, layer, "PopupLimitSlot", "Slots Full", 340);
     label(full, "textLimitSlot", {0, 10, 0}, {540, 100}, "Every guardian slot is taken.\nSell a guardian at home first.");
     button(full, "ButtonCloseLimitSlot", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
@@ -123,21 +157,26 @@ void buildShopScene(Scene& scene) {
 
     // The screen's logic. The swipe detector comes first, so the controller reads this
     // frame's swipe.
-    root.addChild("TouchSwap").addComponent<TouchSwap>();
+    TouchSwap& swipe = root.addChild("TouchSwap").addComponent<TouchSwap>();
     GuardianMasterData& gm = root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
-    root.addChild("ShopCard").addComponent<ShopCard>();
+    ShopCard& store = root.addChild("ShopCard").addComponent<ShopCard>();
     Ctrl& ctrl = root.addChild("TouchControllerShop").addComponent<Ctrl>();
+    ctrl.touchSwap = &swipe;
+    ctrl.shopCard = &store;
+    const Logic logic{gm, store, ctrl};
 
     buildMainMenu(root, ctrl);
-    buildCardStore(root, ctrl, gm);
+    buildCardStore(root, logic);
 
     Element& bottom = root.addChild("BottomBar");
     button(bottom, "BackToCity", {84, 84, 0}, {120, 120}, "City", ctrl, "goToCity", &Ctrl::goToCity);
     button(bottom, "ButtonHome", {636, 84, 0}, {120, 120}, "Home", ctrl, "goToHome", &Ctrl::goToHome);
 
     buildCurrencyHeader(root);
-    buildPopups(root, ctrl);
+    buildPopups(root, logic);
     addTransitionOverlay(scene);
+    checkHanded(scene, store.handedParts());
+    checkHanded(scene, ctrl.handedParts());
 }
 
 }  // namespace numeria

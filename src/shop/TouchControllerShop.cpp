@@ -17,21 +17,25 @@
 namespace numeria {
 
 void TouchControllerShop::Start() {
-    Scene& s = scene();
-    shopCard = s.findObjectOfType<ShopCard>();
-    arrowLeft = s.findObjectOfType<ShopArrowLeft>();
-    arrowRight = s.findObjectOfType<ShopArrowRight>();
-    transition = s.findObjectOfType<Transition>();
-    touchSwap = s.findObjectOfType<TouchSwap>();
-    showMainMenu = s.find("showMainMenu");
-    showCardStore = s.find("showCardStore");
-    boxPopupConfirmation = s.find("boxPopupConfirmation");
-    PopupOffer = s.find("PopupOffer");
-    ConfirmationOffer = s.find("ConfirmationOffer");
-    PopupLimitSlot = s.find("PopupLimitSlot");
-    buttonArrowRightAnimate = animatorOf(s, "ShopArrowRight");
-    buttonArrowLeftAnimate = animatorOf(s, "ShopArrowLeft");
+    // The screen's parts come from the builder; the transition is the kit's.
+    transition = scene().findObjectOfType<Transition>();
     pagePosition = Page::MainMenu;
+}
+
+HandedParts TouchControllerShop::handedParts() const {
+    return HandedParts()
+        .part("ShopCard", shopCard)
+        .part("ShopArrowLeft", arrowLeft)
+        .part("ShopArrowRight", arrowRight)
+        .part("TouchSwap", touchSwap)
+        .part("showMainMenu", showMainMenu)
+        .part("showCardStore", showCardStore)
+        .part("boxPopupConfirmation", boxPopupConfirmation)
+        .part("PopupOffer", PopupOffer)
+        .part("ConfirmationOffer", ConfirmationOffer)
+        .part("PopupLimitSlot", PopupLimitSlot)
+        .part("ShopArrowRight animator", buttonArrowRightAnimate)
+        .part("ShopArrowLeft animator", buttonArrowLeftAnimate);
 }
 
 void TouchControllerShop::Update() {

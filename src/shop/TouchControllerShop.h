@@ -26,6 +26,7 @@
 
 #include "engine/Component.h"
 #include "data/SpriteNames.h"
+#include "common/HandedParts.h"
 #include "common/SceneId.h"
 
 namespace numeria {
@@ -42,7 +43,7 @@ class TouchControllerShop : public Component {
 public:
     Element* showMainMenu = nullptr;    // the main menu
     Element* showCardStore = nullptr;   // the card-store page
-    ShopCard* shopCard = nullptr;       // found at start
+    ShopCard* shopCard = nullptr;
     ShopArrowLeft* arrowLeft = nullptr;
     ShopArrowRight* arrowRight = nullptr;
     Transition* transition = nullptr;
@@ -58,7 +59,9 @@ public:
     Page pagePosition = Page::MainMenu;
     TouchSwap* touchSwap = nullptr;           // the scene's swipe detector
 
+    // Every part but the transition (found at start) is handed over by the builder.
     void Start() override;
+    HandedParts handedParts() const;
     // Pages by swipe while the card store is on show and no popup is up.
     void Update() override;
 

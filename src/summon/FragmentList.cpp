@@ -38,44 +38,13 @@ const Guardian* speciesOf(const std::vector<Guardian>& catalogue, int id) {
 
 }  // namespace
 
-void GenerateSummon::findFragmentViews() {
-    Scene& s = scene();
-    FragmentViews& v = fragments_;
-    for (int n = 1; n <= 12; ++n) {
-        const std::string k = std::to_string(n);
-        const size_t i = static_cast<size_t>(n - 1);
-        v.icon[i] = PictureHolder::find(s, "ShowFragmentSlot" + k);
-        v.frame[i] = PictureHolder::find(s, "ShowFragmentGrade" + k);
-        v.slot[i] = s.find("fragmentSlot" + k);
-        v.count[i] = s.find("textFragmentCount" + k);
-    }
-    v.view = PictureHolder::find(s, "ShowFragmentView");
-    v.circle = PictureHolder::find(s, "ShowFragmentCircle");
-    v.light = PictureHolder::find(s, "ShowFragmentLight");
-    v.mergeButton = PictureHolder::find(s, "ShowButtonSummonFragment");
-    v.result = PictureHolder::find(s, "ShowFragmentResult");
-    v.resultBackground = PictureHolder::find(s, "ShowFragmentResultBackground");
-    v.circleResult = PictureHolder::find(s, "ShowFragmentCircleResult");
-    v.lightSmall = PictureHolder::find(s, "ShowFragmentLightSmall");
-    v.selectedPage = s.find("selectedPage");
-    v.name = s.find("FragmentGuardianName");
-    v.grade = s.find("FragmentGuardianGrade");
-    v.info = s.find("FragmentGuardianInfo");
-    v.resultName = s.find("FragmentResultName");
-    v.resultSkill = s.find("FragmentResultSkill");
-    v.resultSkillDesc = s.find("FragmentResultSkillDesc");
-    v.popup = s.find("fragmentPopup");
-    v.process = s.find("fragmentProcess");
-    v.resultPart = s.find("fragmentResult");
-}
-
 void GenerateSummon::blankAllSlotIcon() {
     const std::string blank = guardianMasterData ? guardianMasterData->iconBlankGuardian : "iconBlankGuardian";
     for (size_t i = 0; i < 12; ++i) {
-        setSprite(fragments_.icon[i], blank);
-        setSprite(fragments_.frame[i], blank);
-        setValue(fragments_.count[i], "");
-        if (fragments_.slot[i]) fragments_.slot[i]->setShown(false);
+        setSprite(fragments.icon[i], blank);
+        setSprite(fragments.frame[i], blank);
+        setValue(fragments.count[i], "");
+        if (fragments.slot[i]) fragments.slot[i]->setShown(false);
     }
 }
 
@@ -83,19 +52,19 @@ void GenerateSummon::setLoadFragmentData() {
     const std::vector<FragmentOwn> list = SaveSystem::LoadFragment().fragmentOwn;
     const int n = static_cast<int>(list.size());
     pageMax = fragmentPageCount(n);
-    setValue(fragments_.selectedPage, "Page " + std::to_string(page) + " of " + std::to_string(pageMax));
+    setValue(fragments.selectedPage, "Page " + std::to_string(page) + " of " + std::to_string(pageMax));
     const std::vector<Guardian> catalogue = SaveSystem::getListGuardianData();
     blankAllSlotIcon();
     const int first = fragmentPageStart(page);
     for (int i = first; i < std::min(first + kFragmentPageSize, n); ++i) {
         const FragmentOwn& entry = list[static_cast<size_t>(i)];
         const size_t slot = static_cast<size_t>(i - first);
-        if (guardianMasterData) setSprite(fragments_.icon[slot], guardianMasterData->getGuardianSprite(entry.id, "icon"));
+        if (guardianMasterData) setSprite(fragments.icon[slot], guardianMasterData->getGuardianSprite(entry.id, "icon"));
         const Guardian* species = speciesOf(catalogue, entry.id);
         if (const FragmentGradeLook* look = species ? fragmentGradeLook(gradeOf(species->grade)) : nullptr)
-            setSprite(fragments_.frame[slot], look->slotFrame);
-        setValue(fragments_.count[slot], fragmentCountText(entry.count));
-        if (fragments_.slot[slot]) fragments_.slot[slot]->setShown(true);
+            setSprite(fragments.frame[slot], look->slotFrame);
+        setValue(fragments.count[slot], fragmentCountText(entry.count));
+        if (fragments.slot[slot]) fragments.slot[slot]->setShown(true);
         if (slot == 0) fillFragmentPanels(i, false);
     }
 }
@@ -117,23 +86,23 @@ void GenerateSummon::fillFragmentPanels(int listIndex, bool select) {
         return;
     }
     const std::string picture = guardianMasterData ? guardianMasterData->getGuardianSprite(entry.id, "fit") : "";
-    setSprite(fragments_.view, picture);
-    setValue(fragments_.name, species->name);
-    setValue(fragments_.grade, species->grade);
-    setValue(fragments_.info, fragmentInfoText(*species));
+    setSprite(fragments.view, picture);
+    setValue(fragments.name, species->name);
+    setValue(fragments.grade, species->grade);
+    setValue(fragments.info, fragmentInfoText(*species));
     if (const FragmentGradeLook* look = fragmentGradeLook(gradeOf(species->grade))) {
-        setSprite(fragments_.circle, look->circle);
-        setSprite(fragments_.circleResult, look->circle);
-        setSprite(fragments_.light, look->light);
-        setSprite(fragments_.lightSmall, look->light);
-        setSprite(fragments_.resultBackground, look->background);
+        setSprite(fragments.circle, look->circle);
+        setSprite(fragments.circleResult, look->circle);
+        setSprite(fragments.light, look->light);
+        setSprite(fragments.lightSmall, look->light);
+        setSprite(fragments.resultBackground, look->background);
     }
-    setSprite(fragments_.mergeButton, entry.count >= kFragmentsPerGuardian ? kButtonEnabled : kButtonDisabled);
+    setSprite(fragments.mergeButton, entry.count >= kFragmentsPerGuardian ? kButtonEnabled : kButtonDisabled);
     if (select) drawGrade = gradeOf(species->grade).value_or(Grade::E);
-    setValue(fragments_.resultName, species->name + "!!");
-    setValue(fragments_.resultSkill, species->skill);
-    setValue(fragments_.resultSkillDesc, species->skillDesc + " (" + species->skillType + ")");
-    setSprite(fragments_.result, picture);
+    setValue(fragments.resultName, species->name + "!!");
+    setValue(fragments.resultSkill, species->skill);
+    setValue(fragments.resultSkillDesc, species->skillDesc + " (" + species->skillType + ")");
+    setSprite(fragments.result, picture);
 }
 
 void GenerateSummon::fragmentSummon() {
@@ -152,24 +121,24 @@ void GenerateSummon::fragmentSummon() {
     entry.count -= kFragmentsPerGuardian;
     SaveSystem::SaveFragment(list);
     const int slot = selectedIndex - fragmentPageStart(page);
-    if (slot >= 0 && slot < kFragmentPageSize) setValue(fragments_.count[static_cast<size_t>(slot)], fragmentCountText(entry.count));
-    setSprite(fragments_.mergeButton, entry.count >= kFragmentsPerGuardian ? kButtonEnabled : kButtonDisabled);
+    if (slot >= 0 && slot < kFragmentPageSize) setValue(fragments.count[static_cast<size_t>(slot)], fragmentCountText(entry.count));
+    setSprite(fragments.mergeButton, entry.count >= kFragmentsPerGuardian ? kButtonEnabled : kButtonDisabled);
     // The species' own grade decides the ability rule, whatever was drawn since the
     // entry was selected.
     drawGrade = gradeOf(species->grade).value_or(Grade::E);
     addNewGuardian(*guardianMasterData, entry.id, species->grade);
 
-    if (fragments_.popup) fragments_.popup->setShown(true);
-    if (fragments_.process) fragments_.process->setShown(true);
-    if (fragments_.resultPart) fragments_.resultPart->setShown(false);
+    if (fragments.popup) fragments.popup->setShown(true);
+    if (fragments.process) fragments.process->setShown(true);
+    if (fragments.resultPart) fragments.resultPart->setShown(false);
     startRoutine(showFragmentSummonProcess(1.2f, 0.8f));
 }
 
 Routine GenerateSummon::showFragmentSummonProcess(float process, float result) {
     play("drawSummonEffect");
     co_await wait(process);
-    if (fragments_.process) fragments_.process->setShown(false);
-    if (fragments_.resultPart) fragments_.resultPart->setShown(true);
+    if (fragments.process) fragments.process->setShown(false);
+    if (fragments.resultPart) fragments.resultPart->setShown(true);
     if (const FragmentGradeLook* look = fragmentGradeLook(drawGrade)) play(look->resultSound);
     co_await wait(result);
 }

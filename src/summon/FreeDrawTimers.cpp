@@ -48,8 +48,6 @@ void logSetBack(FreeDrawKind kind, const FreeDrawState& state, bool& logged) {
 
 void SummonFreeDraw::Start() {
     generateSummon = findReceiver(scene());
-    textGoldDrawTimer = scene().find("textGoldDrawTimer");
-    textGemDrawTimer = scene().find("textGemDrawTimer");
     const DateTime now = Clock::now();
     settleKey(FreeDrawKind::Normal, now);
     settleKey(FreeDrawKind::Rare, now);

@@ -24,8 +24,8 @@ public:
 
 class SummonFreeDraw : public Component {
 public:
-    Element* textGoldDrawTimer = nullptr;  // "textGoldDrawTimer", under the normal draw
-    Element* textGemDrawTimer = nullptr;   // "textGemDrawTimer", under the rare draw
+    Element* textGoldDrawTimer = nullptr;  // under the normal draw; handed over by the builder
+    Element* textGemDrawTimer = nullptr;   // under the rare draw
     DateTime nextN;
     DateTime nextR;
     FreeDrawReceiver* generateSummon = nullptr;

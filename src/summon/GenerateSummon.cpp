@@ -21,21 +21,6 @@ void GenerateSummon::Start() {
     Scene& s = scene();
     guardianMasterData = s.findObjectOfType<GuardianMasterData>();
     loadGameInfo = s.findObjectOfType<LoadGameInfo>();
-    circle_ = PictureHolder::find(s, "ShowDrawSummonCircle");
-    spreads_[0] = PictureHolder::find(s, "ShowDrawSummonSpreadBig");
-    spreads_[1] = PictureHolder::find(s, "ShowDrawSummonSpreadMedium");
-    spreads_[2] = PictureHolder::find(s, "ShowDrawSummonSpreadSmall");
-    summonDraw_ = PictureHolder::find(s, "ShowSummonDraw");
-    summonedGrade_ = PictureHolder::find(s, "ShowSummonedGrade");
-    summonedBackground_ = PictureHolder::find(s, "ShowSummonedBackground");
-    bgSummonProcess_ = s.find("bgSummonProcess");
-    bgSummonGrade_ = s.find("bgSummonGrade");
-    reSummonNormalButton_ = s.find("reSummonNormalButton");
-    reSummonRareButton_ = s.find("reSummonRareButton");
-    drawSummonButton_ = s.find("drawSummonButton");
-    operationSpreadEffect_ = s.find("OperationSpreadEffect");
-    drawCircleRotate_ = s.find("drawCircleRotate");
-    drawCardFlip_ = s.find("drawCardFlip");
 
     isFreeNormalDraw = false;
     isFreeRareDraw = false;
@@ -44,9 +29,8 @@ void GenerateSummon::Start() {
     costGemRare = kCostGemRare;
     drawGrade = Grade::E;
     hideAllBackground();
-    setText(s.find("textCostGoldNormal"), std::to_string(costGoldNormal));
+    setText(views.costGoldNormal, std::to_string(costGoldNormal));
     showRarePrice();
-    findFragmentViews();
     pageMax = 1;
     selectedIndex = 0;
     page = 1;
@@ -54,6 +38,57 @@ void GenerateSummon::Start() {
 
     transition = s.findObjectOfType<Transition>();
     openTransitionAfter(*this, transition, kOpenDelay);
+}
+
+HandedParts GenerateSummon::handedParts() const {
+    HandedParts parts;
+    parts.part("bgSummonProcess", views.stage)
+        .part("bgSummonGrade", views.resultPanel)
+        .part("reSummonNormalButton", views.againNormal)
+        .part("reSummonRareButton", views.againRare)
+        .part("drawSummonButton", views.drawButton)
+        .part("OperationSpreadEffect", views.spreadEffect)
+        .part("drawCircleRotate", views.circleRotate)
+        .part("drawCardFlip", views.cardFlip)
+        .part("ShowDrawSummonCircle", views.circle)
+        .part("ShowSummonDraw", views.summonDraw)
+        .part("ShowSummonedGrade", views.summonedGrade)
+        .part("ShowSummonedBackground", views.summonedBackground)
+        .family("ShowDrawSummonSpread", views.spreads)
+        .part("textCurrentGold", views.currentGold)
+        .part("textCurrentGem", views.currentGem)
+        .part("textCostGoldNormal", views.costGoldNormal)
+        .part("textCostGemRare", views.costGemRare)
+        .part("textCostGemRareRedraw", views.costGemRareRedraw)
+        .part("drawGuardianGrade", views.resultGrade)
+        .part("drawGuardianName", views.resultName)
+        .part("drawBaseStat", views.baseStat)
+        .part("drawSkillTitle", views.skillTitle)
+        .part("drawSkillDescription", views.skillDescription);
+    const FragmentViews& f = fragments;
+    parts.family("ShowFragmentSlot", f.icon)
+        .family("ShowFragmentGrade", f.frame)
+        .family("fragmentSlot", f.slot)
+        .family("textFragmentCount", f.count)
+        .part("ShowFragmentView", f.view)
+        .part("ShowFragmentCircle", f.circle)
+        .part("ShowFragmentLight", f.light)
+        .part("ShowButtonSummonFragment", f.mergeButton)
+        .part("ShowFragmentResult", f.result)
+        .part("ShowFragmentResultBackground", f.resultBackground)
+        .part("ShowFragmentCircleResult", f.circleResult)
+        .part("ShowFragmentLightSmall", f.lightSmall)
+        .part("selectedPage", f.selectedPage)
+        .part("FragmentGuardianName", f.name)
+        .part("FragmentGuardianGrade", f.grade)
+        .part("FragmentGuardianInfo", f.info)
+        .part("FragmentResultName", f.resultName)
+        .part("FragmentResultSkill", f.resultSkill)
+        .part("FragmentResultSkillDesc", f.resultSkillDesc)
+        .part("fragmentPopup", f.popup)
+        .part("fragmentProcess", f.process)
+        .part("fragmentResult", f.resultPart);
+    return parts;
 }
 
 bool GenerateSummon::isSlotFree() const { return hasFreeGuardianSlot(); }
@@ -80,65 +115,65 @@ void GenerateSummon::drawSummon(std::string_view gachaType) {
     }
     const bool rare = gachaType == "rare";
     const PlayerData player = SaveSystem::LoadPlayer();
-    setText(scene().find("textCurrentGold"), std::to_string(player.gold));
-    setText(scene().find("textCurrentGem"), std::to_string(player.gem));
+    setText(views.currentGold, std::to_string(player.gold));
+    setText(views.currentGem, std::to_string(player.gem));
 
     bool& freeFlag = rare ? isFreeRareDraw : isFreeNormalDraw;
     const SummonDraw draw = performSummonDraw(*guardianMasterData, gachaType, freeFlag, countRareDraw);
     if (!draw.drawn) return;  // refused, with its own log line; nothing was charged
     if (freeFlag) freeFlag = false;  // taken: the timers see the new due time next frame
 
-    setText(scene().find("textCurrentGold"), std::to_string(draw.gold));
-    setText(scene().find("textCurrentGem"), std::to_string(draw.gem));
+    setText(views.currentGold, std::to_string(draw.gold));
+    setText(views.currentGem, std::to_string(draw.gem));
     if (!draw.currency.empty() && loadGameInfo) loadGameInfo->loadGameInfoData();
 
     drawGrade = draw.grade.value_or(Grade::E);
     const std::vector<Guardian> catalogue = SaveSystem::getListGuardianData();
     const SummonResultTexts texts = summonResultTexts(catalogue.at(static_cast<size_t>(draw.species)), drawGrade);
-    setText(scene().find("drawGuardianGrade"), texts.drawGuardianGrade);
-    setText(scene().find("drawGuardianName"), texts.drawGuardianName);
-    setText(scene().find("drawBaseStat"), texts.drawBaseStat);
-    setText(scene().find("drawSkillTitle"), texts.drawSkillTitle);
-    setText(scene().find("drawSkillDescription"), texts.drawSkillDescription);
-    setPicture(summonDraw_, guardianMasterData->getGuardianSprite(draw.species, "preview"));
+    setText(views.resultGrade, texts.drawGuardianGrade);
+    setText(views.resultName, texts.drawGuardianName);
+    setText(views.baseStat, texts.drawBaseStat);
+    setText(views.skillTitle, texts.drawSkillTitle);
+    setText(views.skillDescription, texts.drawSkillDescription);
+    setPicture(views.summonDraw, guardianMasterData->getGuardianSprite(draw.species, "preview"));
     const SummonGradeArt* art = summonGradeArt(drawGrade);
     if (art) {
-        setPicture(summonedGrade_, art->gradeImage);
-        setPicture(summonedBackground_, art->background);
+        setPicture(views.summonedGrade, art->gradeImage);
+        setPicture(views.summonedBackground, art->background);
     }
 
     hideAllBackground();
     showProcessSummon();
-    if (Element* again = rare ? reSummonRareButton_ : reSummonNormalButton_) again->setShown(true);
+    if (Element* again = rare ? views.againRare : views.againNormal) again->setShown(true);
     if (rare) {
         countRareDraw = draw.countRareDraw;
         showRarePrice();
     }
 
     if (art) {
-        setPicture(circle_, art->circle);
-        for (PictureHolder* spread : spreads_) setPicture(spread, art->spread);
+        setPicture(views.circle, art->circle);
+        for (PictureHolder* spread : views.spreads) setPicture(spread, art->spread);
     }
-    if (drawSummonButton_) drawSummonButton_->setShown(true);
+    if (views.drawButton) views.drawButton->setShown(true);
     play("drawSummonStandby");
 }
 
 void GenerateSummon::showSummonedGuardian() {
-    if (drawSummonButton_) drawSummonButton_->setShown(false);
-    if (operationSpreadEffect_) operationSpreadEffect_->setShown(true);
+    if (views.drawButton) views.drawButton->setShown(false);
+    if (views.spreadEffect) views.spreadEffect->setShown(true);
     stop("drawSummonStandby");
     play("drawSummonEffect");
     startRoutine(cardDrawAnimationWait(1.3f, 0.7f, 2.0f));
 }
 
 Routine GenerateSummon::cardDrawAnimationWait(float spin, float flip, float hold) {
-    if (drawCircleRotate_) drawCircleRotate_->anim().setBool("isSummon", true);
+    if (views.circleRotate) views.circleRotate->anim().setBool("isSummon", true);
     co_await wait(spin);
-    if (drawCardFlip_) drawCardFlip_->anim().setBool("isFlip", true);
+    if (views.cardFlip) views.cardFlip->anim().setBool("isFlip", true);
     co_await wait(flip);
-    if (operationSpreadEffect_) operationSpreadEffect_->setShown(false);
-    if (drawCardFlip_) drawCardFlip_->anim().setBool("isFlip", false);
-    if (drawCircleRotate_) drawCircleRotate_->anim().setBool("isSummon", false);
+    if (views.spreadEffect) views.spreadEffect->setShown(false);
+    if (views.cardFlip) views.cardFlip->anim().setBool("isFlip", false);
+    if (views.circleRotate) views.circleRotate->anim().setBool("isSummon", false);
     showGeneratedSummon();
     stop("drawSummonEffect");
     if (const SummonGradeArt* art = summonGradeArt(drawGrade)) play(art->resultSound);
@@ -148,33 +183,33 @@ Routine GenerateSummon::cardDrawAnimationWait(float spin, float flip, float hold
 void GenerateSummon::hideAllBackground() {
     hideProcessSummon();
     hideGeneratedSummon();
-    if (reSummonNormalButton_) reSummonNormalButton_->setShown(false);
-    if (reSummonRareButton_) reSummonRareButton_->setShown(false);
+    if (views.againNormal) views.againNormal->setShown(false);
+    if (views.againRare) views.againRare->setShown(false);
 }
 
 void GenerateSummon::showProcessSummon() {
-    if (bgSummonProcess_) bgSummonProcess_->setShown(true);
+    if (views.stage) views.stage->setShown(true);
 }
 void GenerateSummon::hideProcessSummon() {
-    if (bgSummonProcess_) bgSummonProcess_->setShown(false);
+    if (views.stage) views.stage->setShown(false);
 }
 void GenerateSummon::showGeneratedSummon() {
-    if (bgSummonGrade_) bgSummonGrade_->setShown(true);
+    if (views.resultPanel) views.resultPanel->setShown(true);
 }
 void GenerateSummon::hideGeneratedSummon() {
-    if (bgSummonGrade_) bgSummonGrade_->setShown(false);
+    if (views.resultPanel) views.resultPanel->setShown(false);
 }
 
 void GenerateSummon::reloadGemGold() {
     const PlayerData player = SaveSystem::LoadPlayer();
-    setText(scene().find("textCurrentGold"), std::to_string(player.gold));
-    setText(scene().find("textCurrentGem"), std::to_string(player.gem));
+    setText(views.currentGold, std::to_string(player.gold));
+    setText(views.currentGem, std::to_string(player.gem));
 }
 
 void GenerateSummon::showRarePrice() {
     const std::string price = std::to_string(rareDrawPrice(countRareDraw));
-    setText(scene().find("textCostGemRare"), price);
-    setText(scene().find("textCostGemRareRedraw"), price);
+    setText(views.costGemRare, price);
+    setText(views.costGemRareRedraw, price);
 }
 
 void GenerateSummon::setText(Element* e, const std::string& value) {

@@ -24,6 +24,7 @@
 #include "engine/Component.h"
 #include "data/Grade.h"
 #include "summon/FreeDrawTimers.h"
+#include "common/HandedParts.h"
 #include "common/AdMobEngine.h"
 
 namespace numeria {
@@ -53,6 +54,34 @@ public:
     LoadGameInfo* loadGameInfo = nullptr;
     Transition* transition = nullptr;
 
+    // [SECTION] Parts, handed over by the builder
+    // The draw stage and the result panel.
+    struct DrawViews {
+        Element *stage = nullptr, *resultPanel = nullptr;  // bgSummonProcess, bgSummonGrade
+        Element *againNormal = nullptr, *againRare = nullptr, *drawButton = nullptr;
+        Element *spreadEffect = nullptr, *circleRotate = nullptr, *cardFlip = nullptr;
+        PictureHolder *circle = nullptr, *summonDraw = nullptr, *summonedGrade = nullptr,
+                      *summonedBackground = nullptr;
+        std::array<PictureHolder*, 3> spreads{};  // big, medium, small
+        Element *currentGold = nullptr, *currentGem = nullptr;  // the stage's own figures
+        Element *costGoldNormal = nullptr, *costGemRare = nullptr, *costGemRareRedraw = nullptr;
+        Element *resultGrade = nullptr, *resultName = nullptr, *baseStat = nullptr, *skillTitle = nullptr,
+                *skillDescription = nullptr;
+    };
+    DrawViews views;
+    // The fragment screen and its merge popup.
+    struct FragmentViews {
+        std::array<PictureHolder*, 12> icon{}, frame{};
+        std::array<Element*, 12> slot{}, count{};
+        PictureHolder *view = nullptr, *circle = nullptr, *light = nullptr, *mergeButton = nullptr;
+        PictureHolder *result = nullptr, *resultBackground = nullptr, *circleResult = nullptr, *lightSmall = nullptr;
+        Element *selectedPage = nullptr, *name = nullptr, *grade = nullptr, *info = nullptr;
+        Element *resultName = nullptr, *resultSkill = nullptr, *resultSkillDesc = nullptr;
+        Element *popup = nullptr, *process = nullptr, *resultPart = nullptr;
+    };
+    FragmentViews fragments;
+    HandedParts handedParts() const;
+
     void Start() override;
 
     // One draw of "normal" or "rare". The caller has made the price and slot tests.
@@ -80,16 +109,6 @@ public:
     void drawSummonFromVideo(std::string_view gachaType) override;
 
 private:
-    struct FragmentViews {
-        std::array<PictureHolder*, 12> icon{}, frame{};
-        std::array<Element*, 12> slot{}, count{};
-        PictureHolder *view = nullptr, *circle = nullptr, *light = nullptr, *mergeButton = nullptr;
-        PictureHolder *result = nullptr, *resultBackground = nullptr, *circleResult = nullptr, *lightSmall = nullptr;
-        Element *selectedPage = nullptr, *name = nullptr, *grade = nullptr, *info = nullptr;
-        Element *resultName = nullptr, *resultSkill = nullptr, *resultSkillDesc = nullptr;
-        Element *popup = nullptr, *process = nullptr, *resultPart = nullptr;
-    };
-    void findFragmentViews();
     void fillFragmentPanels(int listIndex, bool select);
     Routine showFragmentSummonProcess(float process, float result);
 
@@ -100,20 +119,6 @@ private:
     void stop(std::string_view sound);
     void showRarePrice();
 
-    Element* bgSummonProcess_ = nullptr;
-    Element* bgSummonGrade_ = nullptr;
-    Element* reSummonNormalButton_ = nullptr;
-    Element* reSummonRareButton_ = nullptr;
-    Element* drawSummonButton_ = nullptr;
-    Element* operationSpreadEffect_ = nullptr;
-    Element* drawCircleRotate_ = nullptr;
-    Element* drawCardFlip_ = nullptr;
-    PictureHolder* circle_ = nullptr;
-    PictureHolder* spreads_[3] = {};
-    PictureHolder* summonDraw_ = nullptr;
-    PictureHolder* summonedGrade_ = nullptr;
-    PictureHolder* summonedBackground_ = nullptr;
-    FragmentViews fragments_;
 };
 
 }  // namespace numeria

@@ -12,19 +12,6 @@
 
 namespace numeria {
 
-void TouchControllerSummon::findFragmentScreen() {
-    Scene& s = scene();
-    ScreenFragmentSummon = s.find("ScreenFragmentSummon");
-    PopupFragmentResult = s.find("fragmentPopup");
-    for (int n = 1; n <= 12; ++n)
-        showFragmentSelect[static_cast<size_t>(n - 1)] = PictureHolder::find(s, "ShowFragmentSelect" + std::to_string(n));
-    arrowFragmentLeft = PictureHolder::find(s, "ArrowFragmentLeft");
-    arrowFragmentRight = PictureHolder::find(s, "ArrowFragmentRight");
-    if (Element* left = s.find("ArrowFragmentLeft")) buttonArrowLeftAnimate = &left->anim();
-    if (Element* right = s.find("ArrowFragmentRight")) buttonArrowRightAnimate = &right->anim();
-    touchSwap = s.findObjectOfType<TouchSwap>();
-}
-
 void TouchControllerSummon::Update() {
     if (box != Box::Fragment || !touchSwap) return;
     if (touchSwap->swipeDirection == Swipe::Left) previousPageGuardianSlot();

@@ -26,17 +26,30 @@ void TouchControllerSummon::Start() {
     loadGameInfo = s.findObjectOfType<LoadGameInfo>();
     adMobEngine = s.findObjectOfType<AdMobEngine>();
     transition = s.findObjectOfType<Transition>();
-    PopupOffer = s.find("PopupOffer");
-    PopupLimitSlot = s.find("PopupLimitSlot");
-    PopupAdsNotReady = s.find("PopupAdsNotReady");
-    PopupDrawDetail = s.find("PopupDrawDetail");
-    ConfirmationOffer = s.find("ConfirmationOffer");
-    buttonArrowRightDrawAnimate = animatorOf(s, "buttonArrowRightDraw");
-    buttonArrowLeftDrawAnimate = animatorOf(s, "buttonArrowLeftDraw");
-    popupDrawNormalAnimate = animatorOf(s, "popupDrawNormal");
-    popupDrawRareAnimate = animatorOf(s, "popupDrawRare");
-    findFragmentScreen();
     box = Box::MainMenu;
+}
+
+HandedParts TouchControllerSummon::handedParts() const {
+    return HandedParts()
+        .part("PopupOffer", PopupOffer)
+        .part("PopupLimitSlot", PopupLimitSlot)
+        .part("PopupAdsNotReady", PopupAdsNotReady)
+        .part("PopupDrawDetail", PopupDrawDetail)
+        .part("ConfirmationOffer", ConfirmationOffer)
+        .part("buttonArrowRightDraw", buttonArrowRightDrawAnimate)
+        .part("buttonArrowLeftDraw", buttonArrowLeftDrawAnimate)
+        .part("popupDrawNormal", popupDrawNormal)
+        .part("popupDrawRare", popupDrawRare)
+        .part("popupDrawNormal animator", popupDrawNormalAnimate)
+        .part("popupDrawRare animator", popupDrawRareAnimate)
+        .part("ScreenFragmentSummon", ScreenFragmentSummon)
+        .part("fragmentPopup", PopupFragmentResult)
+        .family("ShowFragmentSelect", showFragmentSelect)
+        .part("ArrowFragmentLeft", arrowFragmentLeft)
+        .part("ArrowFragmentRight", arrowFragmentRight)
+        .part("ArrowFragmentLeft animator", buttonArrowLeftAnimate)
+        .part("ArrowFragmentRight animator", buttonArrowRightAnimate)
+        .part("TouchSwap", touchSwap);
 }
 
 // [SECTION] Draws
@@ -109,8 +122,8 @@ void TouchControllerSummon::showDetailPage(bool normal) {
     if (popupDrawNormalAnimate) popupDrawNormalAnimate->setBool("isShow", normal);
     if (popupDrawRareAnimate) popupDrawRareAnimate->setBool("isShow", !normal);
     // The pages also show and hide, so the page in front is the only one drawn and tapped.
-    show(scene().find("popupDrawNormal"), normal);
-    show(scene().find("popupDrawRare"), !normal);
+    show(popupDrawNormal, normal);
+    show(popupDrawRare, !normal);
 }
 
 // [SECTION] Popups and ways out

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "common/HandedParts.h"
 
 namespace numeria {
 
@@ -50,6 +51,8 @@ public:
     Animator* buttonArrowLeftDrawAnimate = nullptr;
     Animator* popupDrawNormalAnimate = nullptr;
     Animator* popupDrawRareAnimate = nullptr;
+    Element* popupDrawNormal = nullptr;  // the draw chances' two pages
+    Element* popupDrawRare = nullptr;
 
     // The fragment screen.
     Element* ScreenFragmentSummon = nullptr;
@@ -65,7 +68,10 @@ public:
     PictureHolder* arrowFragmentRight = nullptr;
     TouchSwap* touchSwap = nullptr;
 
+    // The partners (draw logic, header, transition, video service) are found by type;
+    // every element and the swipe come from the builder.
     void Start() override;
+    HandedParts handedParts() const;
     void Update() override;  // swipe paging while the fragment screen is in front
 
     // [SECTION] Draws
@@ -102,7 +108,6 @@ private:
     void initiate(bool rare);
     void refuse(Element* popup, const char* text);
     void showDetailPage(bool normal);
-    void findFragmentScreen();
     void turnPage(int step, Animator* arrow);
     Routine waitArrowClickedAnimate(float seconds);
 };

@@ -93,10 +93,13 @@ struct FreeDrawScreen : ::testing::Test {
 
     void open() {
         d.engine().registerScene("Summon", [](Scene& s) {
-            s.root().addChild("textGoldDrawTimer");
-            s.root().addChild("textGemDrawTimer");
+            Element& goldLine = s.root().addChild("textGoldDrawTimer");
+            Element& gemLine = s.root().addChild("textGemDrawTimer");
             s.root().addChild("Logic").addComponent<FlagSink>();
-            s.root().addChild("Timers").addComponent<SummonFreeDraw>();
+            // The lines are handed over as the summon screen's builder does.
+            SummonFreeDraw& timers = s.root().addChild("Timers").addComponent<SummonFreeDraw>();
+            timers.textGoldDrawTimer = &goldLine;
+            timers.textGemDrawTimer = &gemLine;
         });
         ASSERT_TRUE(d.load("Summon"));
         d.step();  // the first frame of the scene
