@@ -14,8 +14,10 @@
 // them.
 //
 // Layout (720 x 1280): header band 1184-1280; ability badges at 1150; the enemy band at
-// 1090; enemies around y 820; the guardian at y 610 between its two panels; the
-// question band at y 480; the pad's four rows between 46 and 434.
+// 1090; the enemy fighting around (360, 860), a little above the hit pictures' and
+// effects' (360, 820) so that a large one stays clear of the guardian; the guardian at
+// y 610 between its two panels; the question band at y 480; the pad's four rows between
+// 46 and 434.
 #include "battle/BattleScene.h"
 
 #include <string>
@@ -106,9 +108,9 @@ template <class Drift, class Swap, class ShadowDrift>
 void addEnemySlot(Element& field, int slot, float x) {
     const std::string n = std::to_string(slot);
     Element& object = field.addChild("enemyObject" + n);
-    object.position = {0, 820, 0};
+    object.position = {0, 860, 0};
     Element& shadow = object.addChild("ShowEnemyBattleShadow" + n);
-    shadow.position = {x, -110, 0};
+    shadow.position = {x, -100, 0};
     shadow.size = {180, 40};
     shadow.img().sprite = "shadowXS";
     shadow.addComponent<PictureHolder>("ShowEnemyBattleShadow" + n);
@@ -119,7 +121,7 @@ void addEnemySlot(Element& field, int slot, float x) {
     mover.addComponent<Swap>();
     Element& size = mover.addChild("sizeObject" + n);
     Element& picture = size.addChild("ShowEnemy" + n);
-    picture.size = {200, 200};
+    picture.size = {180, 180};
     picture.img().sprite = "blankGuardian";
     picture.addComponent<PictureHolder>("ShowEnemy" + n);
     picture.anim();
@@ -139,7 +141,7 @@ void addEnemyField(Element& enemies) {
 // guardian's own normal attack, all hidden until used.
 void addEnemyEffects(Element& parent) {
     Element& rare = parent.addChild("EnemyRare");
-    rare.position = {360, 820, 0};
+    rare.position = {360, 860, 0};
     rare.size = {260, 260};
     rare.anim();
     const auto hidden = [&parent](const char* name, Vec3 at, Vec2 size, const char* sprite) -> Element& {

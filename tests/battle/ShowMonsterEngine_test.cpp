@@ -30,7 +30,7 @@ struct BattleSetUp : ::testing::Test {
     float moved(int slot, float sceneY) { return d.find("enemyObject" + std::to_string(slot))->position.y - sceneY; }
 };
 
-constexpr float kSceneY = 820;  // where the battle scene places every enemy object
+constexpr float kSceneY = 860;  // where the battle scene places every enemy object
 
 TEST_F(BattleSetUp, AFamilyMemberARandomDrawAndALegendOnALargeScreen) {
     start(2400, "plusSlime", "random", "legendBun", {5, 57, 9});

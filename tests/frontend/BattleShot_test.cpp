@@ -24,10 +24,10 @@ struct Rect {
     float x0, y0, x1, y1;  // canvas, y up
 };
 
-constexpr Rect kEnemyPlace{250, 700, 470, 920};      // the fighting enemy, drift included
-constexpr Rect kRightOfEnemy{560, 740, 720, 900};    // where no enemy stands any more
+constexpr Rect kEnemyPlace{250, 740, 470, 960};      // the fighting enemy, drift included
+constexpr Rect kRightOfEnemy{560, 780, 720, 940};    // where no enemy stands any more
 constexpr Rect kGuardianPlace{280, 520, 440, 680};
-constexpr Rect kEnemyShadow{300, 690, 420, 710};
+constexpr Rect kEnemyShadow{300, 740, 420, 760};
 constexpr Color kHpFull{80, 170, 90, 255};
 constexpr Color kSpFill{70, 120, 200, 255};
 constexpr float kHpBarY = 680, kSpBarY = 610;       // the bars of the guardian panel, 518..698 wide
@@ -115,7 +115,7 @@ TEST_F(BattleShot, AtTheStartTheStageTheEnemyAndTheGuardianStandAtTheirPlaces) {
     EXPECT_EQ(drawnBy("ShowEnemy1", kRightOfEnemy), 0);
     EXPECT_FALSE(d.find("ShowEnemy2")->isShown() && d.find("Enemy2")->position.x < 1700);
     EXPECT_GT(drawnBy("ShowEnemyBattleShadow1", kEnemyShadow), 20) << "its shadow at its feet";
-    EXPECT_GT(darkenedBy("ShowEnemyBattleShadow1", 360, 700), 30) << "the shadow is darker than the ground";
+    EXPECT_GT(darkenedBy("ShowEnemyBattleShadow1", 360, 750), 30) << "the shadow is darker than the ground";
     // The guardian between its two panels, on its shadow.
     EXPECT_GT(drawnBy("SummonGuardian", kGuardianPlace), 300);
     EXPECT_GT(drawnBy("SummonShadow", {300, 530, 420, 560}), 10);
