@@ -47,6 +47,7 @@
 #include "common/GuardianMasterData.h"
 #include "common/TransitionOverlay.h"
 #include "battle/ShowMonsterEngine.h"
+#include "battle/SkillEffectScene.h"
 #include "battle/SummonPieces.h"
 
 namespace numeria {
@@ -291,7 +292,7 @@ void addEnemyBand(Element& root) {
 }
 
 // Left of the guardian: who it is. Right of it: its HP and SP bars and its skill.
-void addGuardianPanels(Element& root) {
+void addGuardianPanels(Element& root, Ctrl& ctrl) {
     Element& who = panel(root, "GuardianInfo", {112, 610, 0}, {200, 200}, kDarkPanel);
     label(who, "TextSummonName", {0, 70, 0}, {190, 40}, "", {.fontSize = 22, .colour = kLightText, .bold = true});
     label(who, "TextSummonLevelLabel", {-40, 30, 0}, {60, 36}, "Lv", {.fontSize = 22, .colour = kLightText});
@@ -316,11 +317,11 @@ void addGuardianPanels(Element& root) {
     Element& spText = label(bars, "MainSummonSp", {0, -30, 0}, {190, 32}, "", {.fontSize = 22, .colour = kLightText});
     spText.addComponent<MainSummonSp>();
     label(bars, "TextSummonSkill", {0, -62, 0}, {190, 32}, "", {.fontSize = 22, .colour = kLightText});
-    // Shown while the gauge is full; the skill itself comes with the guardian's skills.
+    // Shown while the gauge is full; the button fires the guardian's skill.
     Element& meter = panel(bars, "SpMeter", {0, 0, 0}, {190, 30}, {255, 200, 90, 120});
     meter.setShown(false);
-    Element& skill = panel(bars, "ButtonUseSkill", {0, -88, 0}, {180, 40}, kButton);
-    skill.txt().value = "Skill";
+    Element& skill = button(bars, "ButtonUseSkill", {0, -88, 0}, {180, 40}, "Skill", ctrl, "UseBattleSkill",
+                            &Ctrl::UseBattleSkill);
     skill.txt().bold = true;
     skill.setShown(false);
 }
@@ -520,6 +521,7 @@ void addSounds(Element& root) {
 void buildBattleScene(Scene& scene) {
     Element& root = scene.root();
     addBackdrops(root);
+    addSkillBackdrop(root);
 
     // The battle's logic objects: the question loop runs before the HUD redraws.
     root.addChild("GuardianMasterData").addComponent<GuardianMasterData>();
@@ -538,10 +540,11 @@ void buildBattleScene(Scene& scene) {
     addHitResolution(enemies);
     addGuardian(root);
     addEnemySpecialEffects(root);
+    addSkillEffects(root);
 
     addHeader(root, ctrl);
     addEnemyBand(root);
-    addGuardianPanels(root);
+    addGuardianPanels(root, ctrl);
     addAnswerBanner(root);
     addQuestionBand(root);
     addPad(root, ctrl);

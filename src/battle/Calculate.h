@@ -37,12 +37,18 @@
 // picture and the hit box, an enemy's blow through the received-hit rule, the return
 // share and damage over time through the enemy-HP hand-over; the numbers come from the
 // damage rules (DamageRules.h). Either side's HP changes only while the battle clock runs.
+//
+// The guardian's skill (CalculateSkills.cpp): the skill button fires the equipped
+// species' skill from the skill tables (GuardianSkills.h): heals, shields, delayed hits
+// and the default laser here, the effect skills through the SP gauge (MainSummonSp).
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "battle/BattleTotals.h"
+#include "battle/GuardianSkills.h"
 #include "battle/TypedAnswer.h"
 #include "common/AdMobEngine.h"
 #include "engine/Component.h"
@@ -178,6 +184,14 @@ public:
     // One tick of damage over time on the enemy: the guardian's attack times `multiplier`.
     void ContinousTimeDamage(float multiplier);
 
+    // [SECTION] The guardian's skill (CalculateSkills.cpp)
+    // Fires the skill of the equipped guardian's species (GuardianSkills.h); the skill
+    // button calls it while the gauge is full.
+    void GuardianSkillActivated();
+    // The finishing hit of an effect skill: the attack times `multiplier`, rounded up,
+    // at once through the enemy-HP hand-over, past the enemy's immunity and damage factor.
+    void GuardianSkillDamage(float multiplier);
+
     // [SECTION] The battle's end (CalculateBattleEnd.cpp)
     bool isBattleOver() const { return battleOver; }
     // Sets the mark; false when it was set already (the battle has ended).
@@ -211,6 +225,12 @@ private:
     void findHitParts(Scene& s);
     // A hit reaches an HP: the battle clock runs and the battle is not over.
     bool hitsLand() const;
+    void playSkillSound(std::string_view name);
+    void fireInstantSkill(const InstantSkill& skill);
+    void fireEffectSkill(const EffectSkill& skill);
+    void fireDefaultSkill();
+    // The delayed hit of an instant skill: damageCounterSp as it stands when it lands.
+    Routine SPWaitDamage(float delay);
 };
 
 }  // namespace numeria

@@ -105,6 +105,10 @@ public:
     void PressMinus();
     void PressDelete();
     void PressOK();
+    // The skill button, shown while the gauge is full: fires the guardian's skill. In the
+    // skill tutorial it fills the gauge first and lets the fight begin. Once the battle
+    // is over it does nothing.
+    void UseBattleSkill();
     void popupExitShow();
     void popupExitCancel();
     void WildCard() {}

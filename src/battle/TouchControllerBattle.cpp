@@ -166,6 +166,21 @@ void TouchController::PressMinus() { pressPad(10, "minus"); }
 void TouchController::PressDelete() { pressPad(11, "delete"); }
 void TouchController::PressOK() { pressPad(12, "ok"); }
 
+// [SECTION] Skill button
+
+void TouchController::UseBattleSkill() {
+    if (!calculate || calculate->isBattleOver()) return;
+    if (SaveSystem::LoadGameProgress().progress == StoryStep::BeginingAfterTutor && mainSummonSp && mainSummon) {
+        // The skill tutorial: the button stands from the start; a press fills the gauge
+        // and begins the fight, whose gauge then waits for the skill's end.
+        mainSummonSp->SPcounter = static_cast<float>(mainSummon->sp);
+        mainSummon->currentSp = mainSummon->sp;
+        if (!isFightBegun) startBattleAfterTutorial();
+        mainSummonSp->startCounter = false;
+    }
+    calculate->GuardianSkillActivated();
+}
+
 // [SECTION] Exit popup and button release
 
 void TouchController::popupExitShow() {

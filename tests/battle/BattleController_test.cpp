@@ -151,6 +151,7 @@ TEST_F(BattleController, AFullOrDrainingGaugeStaysOffAfterTheExitPopup) {
     for (const bool full : {true, false}) {
         SCOPED_TRACE(full);
         summon->currentSp = full ? 30 : 12;
+        sp->SPcounter = full ? 30.0f : 12.0f;  // a draining gauge still holds SP
         sp->BinaryTeritoryActive = !full;
         ASSERT_TRUE(d.tap("ButtonExit"));
         ASSERT_TRUE(d.tap("ButtonExitNo"));

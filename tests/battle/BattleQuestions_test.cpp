@@ -210,6 +210,7 @@ TEST_F(BattleQuestions, AnUnknownDifficultyIsLoggedAndAsksZeros) {
 TEST_F(BattleQuestions, BinaryTerritoryAsksZerosAndOnes) {
     handOver(0, 0, 0, 100, "Hard");
     fightFrom({1, 5, 5});
+    sp->SPcounter = 30.0f;  // the skill drains a full gauge
     sp->BinaryTeritoryActive = true;
     next({1, 40, 30, 1});
     d.key("w");
