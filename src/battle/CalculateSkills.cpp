@@ -122,14 +122,17 @@ void Calculate::GuardianSkillDamage(float multiplier) {
     if (!mainSummon) return;
     damageCounterSp = ceilProduct(mainSummon->atk, multiplier);
     play(damageTRUE1);
+    const int hitEnemy = mainEnemy ? mainEnemy->enemySeq : 0;
     if (mainEnemy) {
         const int leftHp = carriedHpAfter(mainEnemy->currentHP, damageCounterSp);
         if (fallsAt(leftHp)) play(enemyDie);
         if (hitsLand() && attackGuardianSpecial) attackGuardianSpecial->showBoxDamageEnemy(leftHp);
     }
     mainSummon->GuardianRevertSpecialForm();
-    // The skill tutorial's finishing hit always fells its enemy.
-    if (mainEnemy && !isBattleOver() && SaveSystem::LoadGameProgress().progress == StoryStep::BeginingAfterTutor) {
+    // The skill tutorial's finishing hit always fells its enemy; one that the hit felled
+    // already is not felled twice, so the next enemy stands.
+    if (mainEnemy && !isBattleOver() && mainEnemy->enemySeq == hitEnemy && mainEnemy->currentHP > 0 &&
+        SaveSystem::LoadGameProgress().progress == StoryStep::BeginingAfterTutor) {
         mainEnemy->currentHP = 0;
         mainEnemy->enemyDefeat();
     }

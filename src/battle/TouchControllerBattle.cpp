@@ -8,6 +8,7 @@
 #include "battle/MainSummon.h"
 #include "battle/MainSummonSp.h"
 #include "battle/TouchController.h"
+#include "battle/TutorialBattle.h"
 #include "engine/Element.h"
 #include "engine/Scene.h"
 #include "data/StoryStep.h"
@@ -171,8 +172,11 @@ void TouchController::PressOK() { pressPad(12, "ok"); }
 void TouchController::UseBattleSkill() {
     if (!calculate || calculate->isBattleOver()) return;
     if (SaveSystem::LoadGameProgress().progress == StoryStep::BeginingAfterTutor && mainSummonSp && mainSummon) {
-        // The skill tutorial: the button stands from the start; a press fills the gauge
-        // and begins the fight, whose gauge then waits for the skill's end.
+        // The skill tutorial: the button stands from the start but acts only once the
+        // guide has reached its last line; a press fills the gauge and begins the fight,
+        // whose gauge then waits for the skill's end.
+        if (const auto* guide = scene().findObjectOfType<ShowTutorialBattleEvent>(); guide && !guide->isSkillAllowed())
+            return;
         mainSummonSp->SPcounter = static_cast<float>(mainSummon->sp);
         mainSummon->currentSp = mainSummon->sp;
         if (!isFightBegun) startBattleAfterTutorial();

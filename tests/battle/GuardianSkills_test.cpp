@@ -12,6 +12,7 @@
 #include "battle/AttackGuardianSpecial.h"
 #include "battle/HitBoxes.h"
 #include "battle/Question.h"
+#include "battle/TutorialBattle.h"
 #include "common/GuardianMasterData.h"
 
 namespace numeria {
@@ -371,6 +372,52 @@ TEST_F(GuardianSkills, CancellingBinaryTerritoryHidesItsBackdropAtOnce) {
     EXPECT_FALSE(d.shown("SkillNameBox"));
     EXPECT_FALSE(sp->isEffectActive());
     EXPECT_EQ(summon->currentSp, 0);
+}
+
+// [SECTION] The skill tutorial
+
+// The skill button stands from the start but acts only from the guide's last line; its
+// press fills the gauge and begins the fight, and the finishing hit fells the enemy.
+TEST_F(GuardianSkills, TheSkillTutorialsButtonWaitsForTheGuideThenBeginsTheFight) {
+    SaveSystem::SaveGuardian(1, {GuardianOwn(0, 16, true, 0, 0, 0, 0, 0, 0)});
+    handOver(100, 0, 0, 0, "Easy");
+    progress(1);
+    open();
+    start({1, 3, 4});
+    d.runFrames(kSummonFrames);
+    auto* guide = d.engine().scene()->findObjectOfType<ShowTutorialBattleEvent>();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(d.shown("ButtonUseSkill"));
+    useSkill();
+    EXPECT_FALSE(sp->BinaryTeritoryActive) << "before the guide's last line";
+    EXPECT_FALSE(clock->startCounter);
+    for (int i = 0; i < 2000 && guide->chatSeq < 9; ++i) {
+        if (!guide->isType) {
+            ASSERT_TRUE(d.tap("TutorialPanel"));
+        }
+        d.step();
+    }
+    ASSERT_TRUE(guide->isSkillAllowed());
+    useSkill();
+    EXPECT_TRUE(sp->BinaryTeritoryActive);
+    EXPECT_TRUE(clock->startCounter) << "the fight begins";
+    EXPECT_FALSE(sp->startCounter) << "the gauge drains, it does not charge";
+    EXPECT_EQ(summon->currentSp, summon->sp);
+    enemyTimer->startCounter = false;
+    enemy->currentHP = 10000;  // more than the finishing hit takes
+    untilEffectEnds(60 * kSecond);
+    d.runFrames(36);
+    EXPECT_EQ(enemy->enemySeq, 2) << "the finishing hit fells the tutorial's enemy";
+    EXPECT_GT(enemy->currentHP, 0) << "and only that one";
+
+    // A finishing hit that fells its enemy by itself does not fell the next one too.
+    ASSERT_TRUE(untilFull());
+    useSkill();
+    enemy->currentHP = 5;
+    untilEffectEnds(60 * kSecond);
+    d.runFrames(36);
+    EXPECT_EQ(enemy->enemySeq, 3);
+    EXPECT_GT(enemy->currentHP, 0);
 }
 
 }  // namespace
