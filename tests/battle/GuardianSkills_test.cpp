@@ -260,12 +260,48 @@ TEST_F(GuardianSkills, BunDarkBoneFiresABoneHitAtEveryEvenSpOnTheWayDown) {
     ASSERT_TRUE(untilFull());
     useSkill();
     const int hp = enemy->currentHP;
+    // The first pulse at 4 SP, from 1.5 s: each laser goes 0.8 s later, the aura and the
+    // box stay.
+    for (int i = 0; i < 3 * kSecond && !d.shown("LaserBun1"); ++i) d.step();
+    ASSERT_TRUE(d.shown("LaserBun1"));
+    d.runFrames(47);
+    EXPECT_TRUE(d.shown("LaserBun2"));
+    d.step();
+    EXPECT_FALSE(d.shown("LaserBun1"));
+    EXPECT_FALSE(d.shown("LaserBun2"));
+    EXPECT_TRUE(d.shown("AuraUp1"));
+    EXPECT_TRUE(d.shown("SkillNameBox"));
     untilEffectEnds();
     d.runFrames(kSecond);
     // Bone hits at 4 and 2 SP (half the attack each), then the finishing hit of 3.5 x.
     EXPECT_EQ(hp - enemy->currentHP, 5 + 5 + 35);
     EXPECT_EQ(timesPlayed("soundLaserMini"), 2);
     EXPECT_EQ(sp->bunbonecount, 0);
+}
+
+TEST_F(GuardianSkills, AHitLandingWhileTheClockStandsLeavesTheEnemyAlone) {
+    fightAs(61, 4, 7);  // Double Claw: lands 0.7 s after the skill
+    ASSERT_TRUE(untilFull());
+    useSkill();
+    ASSERT_TRUE(d.tap("ButtonExit"));
+    d.runFrames(60);
+    EXPECT_EQ(enemy->currentHP, 1000) << "the exit popup stopped the clock";
+    EXPECT_EQ(calc->damageCounterSp, 14) << "the damage is still worked out";
+}
+
+TEST_F(GuardianSkills, TheExitPopupLetsAnEffectDrainAndItsResumeLeavesTheGaugeToIt) {
+    fightAs(153, 6, 10);  // Ocean Storm
+    ASSERT_TRUE(untilFull());
+    useSkill();
+    ASSERT_TRUE(d.tap("ButtonExit"));
+    const int before = summon->currentSp;
+    d.runFrames(2 * kSecond);
+    EXPECT_EQ(summon->currentSp, before - 2) << "the drain goes on while paused";
+    ASSERT_TRUE(d.tap("ButtonExitNo"));
+    EXPECT_TRUE(clock->startCounter);
+    EXPECT_FALSE(sp->startCounter) << "no charging while the effect drains";
+    untilEffectEnds();
+    EXPECT_TRUE(sp->startCounter);
 }
 
 // [SECTION] Continuous effects
