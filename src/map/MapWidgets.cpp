@@ -16,19 +16,12 @@ void BackgroundStagePreview::setStage() {
         if (kStages[i] == bg) element().img().sprite = kPictures[i];
 }
 
-void LevelSelectionFlag::Start() {
-    for (std::size_t i = 0; i < 8; ++i) {
-        const std::string n = std::to_string(i + 1);
-        selectFlag_[i] = scene().find("selectFlag" + n);
-        selectFlagCard_[i] = scene().find("selectFlagCard" + n);
-    }
-    to(1);
-}
+void LevelSelectionFlag::Start() { to(1); }
 
 void LevelSelectionFlag::hideAllselectedFlag() {
     for (std::size_t i = 0; i < 8; ++i) {
-        if (selectFlag_[i]) selectFlag_[i]->setShown(false);
-        if (selectFlagCard_[i]) selectFlagCard_[i]->active = false;
+        if (selectFlag[i]) selectFlag[i]->setShown(false);
+        if (selectFlagCard[i]) selectFlagCard[i]->active = false;
     }
 }
 
@@ -36,8 +29,8 @@ void LevelSelectionFlag::to(int level) {
     hideAllselectedFlag();
     if (level < 1 || level > kLevelsPerStage) return;
     const auto i = static_cast<std::size_t>(level - 1);
-    if (selectFlag_[i]) selectFlag_[i]->setShown(true);
-    if (selectFlagCard_[i]) selectFlagCard_[i]->active = true;
+    if (selectFlag[i]) selectFlag[i]->setShown(true);
+    if (selectFlagCard[i]) selectFlagCard[i]->active = true;
 }
 
 }  // namespace numeria

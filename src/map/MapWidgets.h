@@ -32,14 +32,14 @@ public:
 
 class LevelSelectionFlag : public Component {
 public:
+    // The marks of levels 1..8, handed over by the builder.
+    std::array<Element*, 8> selectFlag{};
+    std::array<Element*, 8> selectFlagCard{};
+
     void Start() override;
     void hideAllselectedFlag();
     void to(int level);  // 1..8; the marks of that level only
     void toSelected(int level) { if (level >= 1 && level <= 8) to(level); }
-
-private:
-    std::array<Element*, 8> selectFlag_{};
-    std::array<Element*, 8> selectFlagCard_{};
 };
 
 }  // namespace numeria

@@ -17,47 +17,15 @@ constexpr std::array<const char*, 9> kFlagNames = {
 
 }  // namespace
 
-Element* StageInfoEngine::el(const char* name) const { return scene().find(name); }
-
 void StageInfoEngine::Start() {
     Scene& s = scene();
     guardianMasterData_ = s.findObjectOfType<GuardianMasterData>();
     handover::kCurScene.set(handover::kSceneMap);
 
-    for (std::size_t i = 0; i < showEnemy_.size(); ++i)
-        showEnemy_[i] = PictureHolder::find(s, "ShowEnemy" + std::to_string(i + 1));
-    showEnable_ = {PictureHolder::find(s, "ShowEnableEasy"), PictureHolder::find(s, "ShowEnableNormal"),
-                   PictureHolder::find(s, "ShowEnableHard")};
-    showBackgroundMap_ = PictureHolder::find(s, "ShowBackgroundMap");
-    showRareEncounter_ = PictureHolder::find(s, "ShowRareEncounter");
-
-    infoStageName_ = el("infoStageName");
-    infoOperator_ = el("infoOperator");
-    infoReward_ = el("infoReward");
-    infoDifficulty_ = el("infoDifficulty");
-    infoDifficultyDesc_ = el("infoDifficultyDesc");
-    showDifficultyDesc_ = el("showDifficultyDesc");
-    levelStage_ = el("levelStage");
-    levelPortal_ = el("levelPortal");
-    textEncounter_ = el("textEncounter");
-    firstBossBonus_ = el("firstBossBonus");
-    for (std::size_t i = 0; i < lockLevel_.size(); ++i)
-        lockLevel_[i] = el(("lockLevel" + std::to_string(i + 1)).c_str());
-    for (std::size_t i = 0; i < 6; ++i) {
-        const std::string n = std::to_string(i + 1);
-        fragmentSlot_[i] = el(("fragmentSlot" + n).c_str());
-        rareSlot_[i] = el(("rareSlot" + n).c_str());
-        textSlot_[i] = el(("textSlot" + n).c_str());
-    }
-    for (std::size_t i = 0; i < kFlagNames.size(); ++i) {
-        flag_[i] = el(kFlagNames[i]);
-        if (i > 0) flagDisable_[i] = el((std::string(kFlagNames[i]) + "_disable").c_str());
-    }
-
-    setText(infoDifficulty_, "Difficulty: " + difficulty);
-    setText(textEncounter_, "Rare Encounter!");
-    show(levelStage_, true);
-    show(levelPortal_, false);
+    setText(infoDifficulty, "Difficulty: " + difficulty);
+    setText(textEncounter, "Rare Encounter!");
+    show(levelStage, true);
+    show(levelPortal, false);
 
     loadStageProgress();
     hideAllFragmentRare();
@@ -66,34 +34,63 @@ void StageInfoEngine::Start() {
     openTransitionAfter(*this, transition_, kOpenDelay);
 }
 
+HandedParts StageInfoEngine::handedParts() const {
+    HandedParts parts;
+    parts.part("infoStageName", infoStageName)
+        .part("infoOperator", infoOperator)
+        .part("infoReward", infoReward)
+        .part("infoDifficulty", infoDifficulty)
+        .part("infoDifficultyDesc", infoDifficultyDesc)
+        .part("showDifficultyDesc", showDifficultyDesc)
+        .part("levelStage", levelStage)
+        .part("levelPortal", levelPortal)
+        .part("textEncounter", textEncounter)
+        .part("firstBossBonus", firstBossBonus)
+        .family("lockLevel", lockLevel)
+        .family("fragmentSlot", fragmentSlot)
+        .family("rareSlot", rareSlot)
+        .family("textSlot", textSlot)
+        .family("ShowEnemy", showEnemy)
+        .part("ShowEnableEasy", showEnable[0])
+        .part("ShowEnableNormal", showEnable[1])
+        .part("ShowEnableHard", showEnable[2])
+        .part("ShowBackgroundMap", showBackgroundMap)
+        .part("ShowRareEncounter", showRareEncounter);
+    for (std::size_t i = 0; i < kFlagNames.size(); ++i) {
+        parts.part(kFlagNames[i], flag[i]);
+        if (i > 0) parts.part(std::string(kFlagNames[i]) + "_disable", flagDisable[i]);
+    }
+    return parts;
+}
+
 void StageInfoEngine::loadStageProgress() {
     const StageLevelData progress = SaveSystem::LoadStageProgress();
     maxLevel = progress.stageLevel1;
     const MapFlags flags = mapFlags(progress);
-    for (std::size_t i = 0; i < flag_.size(); ++i) {
-        show(flag_[i], flags.flagShown[i]);
-        show(flagDisable_[i], flags.overlayShown[i]);
+    for (std::size_t i = 0; i < flag.size(); ++i) {
+        show(flag[i], flags.flagShown[i]);
+        show(flagDisable[i], flags.overlayShown[i]);
     }
 }
 
 void StageInfoEngine::hideAllFragmentRare() {
     for (std::size_t i = 0; i < 6; ++i) {
-        show(fragmentSlot_[i], false);
-        show(rareSlot_[i], false);
-        setText(textSlot_[i], "");
+        show(fragmentSlot[i], false);
+        show(rareSlot[i], false);
+        setText(textSlot[i], "");
     }
 }
 
 void StageInfoEngine::setDifficulty(const std::string& selectedDiff) {
     difficulty = selectedDiff;
-    setText(infoDifficulty_, "Difficulty: " + selectedDiff);
+    setText(infoDifficulty, "Difficulty: " + selectedDiff);
     setMaxLevelProgress();
 
     const auto note = difficultyNote(selectedDiff);
     const auto rates = scaledDropRates(baseDrop, selectedDiff);
     if (!note || !rates) return;  // an unknown difficulty keeps the chances it had
-    if (!note->empty()) setText(infoDifficultyDesc_, std::string(*note));
-    show(showDifficultyDesc_, !note->empty());
+    if (!note->empty()) setText(infoDifficultyDesc, std::string(*note));
+    show(showDifficultyDesc, !note->empty());
     drop = *rates;
 }
 
@@ -101,13 +98,13 @@ void StageInfoEngine::setMaxLevelProgress() {
     const StageLevelData progress = SaveSystem::LoadStageProgress();
     const auto looks = difficultyButtonLooks(progress, stage, difficulty);
     for (std::size_t i = 0; i < looks.size(); ++i)
-        if (showEnable_[i]) showEnable_[i]->setSprite(looks[i]);
+        if (showEnable[i]) showEnable[i]->setSprite(looks[i]);
     if (const auto open = openLevels(progress, stage, difficulty)) setLockLevel(*open);
 }
 
 void StageInfoEngine::setLockLevel(int levels) {
     maxLevel = levels;
-    for (std::size_t i = 0; i < lockLevel_.size(); ++i) show(lockLevel_[i], static_cast<int>(i) + 1 > levels);
+    for (std::size_t i = 0; i < lockLevel.size(); ++i) show(lockLevel[i], static_cast<int>(i) + 1 > levels);
 }
 
 bool StageInfoEngine::checkAccessDifficulty(const std::string& diff) const {

@@ -24,6 +24,7 @@
 #include "engine/Element.h"
 #include "engine/PictureHolder.h"
 #include "map/StageAccess.h"
+#include "common/HandedParts.h"
 
 namespace numeria {
 
@@ -34,6 +35,29 @@ struct StageRow;
 class StageInfoEngine : public Component {
 public:
     void Start() override;
+
+    // [SECTION] Parts, handed over by the builder (StagePanel.cpp)
+    Element* infoStageName = nullptr;
+    Element* infoOperator = nullptr;
+    Element* infoReward = nullptr;
+    Element* infoDifficulty = nullptr;
+    Element* infoDifficultyDesc = nullptr;
+    Element* showDifficultyDesc = nullptr;
+    Element* levelStage = nullptr;
+    Element* levelPortal = nullptr;
+    Element* textEncounter = nullptr;
+    Element* firstBossBonus = nullptr;
+    std::array<Element*, 8> lockLevel{};
+    std::array<Element*, 6> fragmentSlot{};
+    std::array<Element*, 6> rareSlot{};
+    std::array<Element*, 6> textSlot{};
+    std::array<Element*, 9> flag{};
+    std::array<Element*, 9> flagDisable{};  // [0] stays null: Grassland has no overlay
+    std::array<PictureHolder*, 6> showEnemy{};
+    std::array<PictureHolder*, 3> showEnable{};  // Easy, Normal, Hard
+    PictureHolder* showBackgroundMap = nullptr;
+    PictureHolder* showRareEncounter = nullptr;
+    HandedParts handedParts() const;
 
     // The selection.
     std::string stage;
@@ -80,7 +104,6 @@ public:
     void setOperatorBonusRate();
 
 private:
-    Element* el(const char* name) const;
     void show(Element* e, bool shown) { if (e) e->setShown(shown); }
     void setText(Element* e, const std::string& value) { if (e) e->txt().value = value; }
     void fillRow(const StageRow& row);
@@ -89,26 +112,6 @@ private:
     Transition* transition_ = nullptr;
     GuardianMasterData* guardianMasterData_ = nullptr;
 
-    Element* infoStageName_ = nullptr;
-    Element* infoOperator_ = nullptr;
-    Element* infoReward_ = nullptr;
-    Element* infoDifficulty_ = nullptr;
-    Element* infoDifficultyDesc_ = nullptr;
-    Element* showDifficultyDesc_ = nullptr;
-    Element* levelStage_ = nullptr;
-    Element* levelPortal_ = nullptr;
-    Element* textEncounter_ = nullptr;
-    Element* firstBossBonus_ = nullptr;
-    std::array<Element*, 8> lockLevel_{};
-    std::array<Element*, 6> fragmentSlot_{};
-    std::array<Element*, 6> rareSlot_{};
-    std::array<Element*, 6> textSlot_{};
-    std::array<Element*, 9> flag_{};
-    std::array<Element*, 9> flagDisable_{};  // [0] stays null: Grassland has no overlay
-    std::array<PictureHolder*, 6> showEnemy_{};
-    std::array<PictureHolder*, 3> showEnable_{};  // Easy, Normal, Hard
-    PictureHolder* showBackgroundMap_ = nullptr;
-    PictureHolder* showRareEncounter_ = nullptr;
 };
 
 }  // namespace numeria

@@ -34,16 +34,16 @@ void StageInfoEngine::LevelSelect() {
     handover::kFragmentRate3.set(0);
     ratePlus = rateMinus = rateMulti = rateDivide = 0;
     exp = gold = 0;
-    setText(infoStageName_, "Stage: " + stage);
+    setText(infoStageName, "Stage: " + stage);
     handover::kRareGuardian.set(handover::kNoRare);
-    setText(textEncounter_, "Rare Encounter!");
-    show(levelStage_, true);
-    show(levelPortal_, false);
-    show(firstBossBonus_, false);
+    setText(textEncounter, "Rare Encounter!");
+    show(levelStage, true);
+    show(levelPortal, false);
+    show(firstBossBonus, false);
     if (stage == "Portal") {
-        setText(textEncounter_, "Legend Encounter!");
-        show(levelStage_, false);
-        show(levelPortal_, true);
+        setText(textEncounter, "Legend Encounter!");
+        show(levelStage, false);
+        show(levelPortal, true);
     }
 
     if (const StageRow* row = findStageRow(stage, level)) fillRow(*row);
@@ -72,9 +72,9 @@ void StageInfoEngine::fillRow(const StageRow& row) {
     exp = scaledReward(row.exp, row.scaled, difficulty);
     gold = scaledReward(row.gold, row.scaled, difficulty);
     setOperatorBonusRate();
-    setText(infoOperator_, "\n" + std::to_string(ratePlus) + "%\n" + std::to_string(rateMinus) + "%\n" +
+    setText(infoOperator, "\n" + std::to_string(ratePlus) + "%\n" + std::to_string(rateMinus) + "%\n" +
                                std::to_string(rateMulti) + "%\n" + std::to_string(rateDivide) + "%");
-    setText(infoReward_, "\n" + std::to_string(exp) + "\n" + std::to_string(gold));
+    setText(infoReward, "\n" + std::to_string(exp) + "\n" + std::to_string(gold));
 
     handover::kEnemy1.set(row.enemies[0]);
     handover::kEnemy2.set(row.enemies[1]);
@@ -84,13 +84,13 @@ void StageInfoEngine::fillRow(const StageRow& row) {
     handover::kCardRate3.set(cardTierRate(drop, row.cardTiers[2]));
     if (row.fragmentTier != '-') handover::kFragmentRate3.set(fragmentTierRate(drop, row.fragmentTier));
 
-    if (!row.caption.empty()) setText(textEncounter_, std::string(row.caption));
+    if (!row.caption.empty()) setText(textEncounter, std::string(row.caption));
     fillPreview(row);
 
     // The boss pays its first-clear gems until it is first beaten on "Easy".
     if (isStoryBoss(row) && difficulty == "Easy" && storedDifficulty(stage) == "Easy") {
         handover::kGem.set(kFirstClearGem);
-        show(firstBossBonus_, true);
+        show(firstBossBonus, true);
     }
 
     const auto threshold = encounterThreshold(row, rateRareEncounter, rateSRareEncounter);
@@ -111,16 +111,16 @@ void StageInfoEngine::fillPreview(const StageRow& row) {
         std::string sprite;
         if (icon >= 0 && guardianMasterData_) sprite = guardianMasterData_->getGuardianSprite(icon, "icon");
         else sprite = std::string(fixedIconSprite(icon));
-        if (showEnemy_[i]) showEnemy_[i]->setSprite(sprite);
+        if (showEnemy[i]) showEnemy[i]->setSprite(sprite);
 
         const char mark = row.marks[i];
         if (mark == '.') continue;
-        show(rareSlot_[i], true);
-        setText(textSlot_[i], std::string(markLabel(mark)));
-        if (mark == 'r' || mark == 's' || mark == 'u') show(fragmentSlot_[i], true);
+        show(rareSlot[i], true);
+        setText(textSlot[i], std::string(markLabel(mark)));
+        if (mark == 'r' || mark == 's' || mark == 'u') show(fragmentSlot[i], true);
     }
-    if (row.encounterSpecies >= 0 && showRareEncounter_ && guardianMasterData_)
-        showRareEncounter_->setSprite(guardianMasterData_->getGuardianSprite(row.encounterSpecies, "fit"));
+    if (row.encounterSpecies >= 0 && showRareEncounter && guardianMasterData_)
+        showRareEncounter->setSprite(guardianMasterData_->getGuardianSprite(row.encounterSpecies, "fit"));
 }
 
 }  // namespace numeria

@@ -45,22 +45,29 @@ Element& box(Element& parent, const char* name, Vec2 at, Vec2 size) {
     return e;
 }
 
-void buildMap(Element& parent) {
+// Hands a part just made to the engine, and gives it back for more set-up.
+template <class Part>
+Part& handTo(Part*& slot, Part& part) {
+    slot = &part;
+    return part;
+}
+
+void buildMap(Element& parent, StageInfoEngine& engine) {
     Element& map = box(parent, "mapBackground", {360, 592}, {720, 1184});
     map.img().sprite = "backgroundMap";
-    map.addComponent<PictureHolder>("ShowBackgroundMap");
-    for (const FlagSpot& f : kFlags) {
-        Element& flag = box(parent, f.name, f.at, {120, 120});
-        flag.img().sprite = f.name;
+    handTo(engine.showBackgroundMap, map.addComponent<PictureHolder>("ShowBackgroundMap"));
+    for (std::size_t i = 0; i < kFlags.size(); ++i) {
+        Element& flag = handTo(engine.flag[i], box(parent, kFlags[i].name, kFlags[i].at, {120, 120}));
+        flag.img().sprite = kFlags[i].name;
     }
     for (std::size_t i = 1; i < kFlags.size(); ++i) {
         const std::string name = std::string(kFlags[i].name) + "_disable";
-        Element& lock = box(parent, name.c_str(), kFlags[i].at, {120, 120});
+        Element& lock = handTo(engine.flagDisable[i], box(parent, name.c_str(), kFlags[i].at, {120, 120}));
         lock.img().sprite = "flagLocked";
     }
 }
 
-void buildDifficulty(Element& popup) {
+void buildDifficulty(Element& popup, StageInfoEngine& engine) {
     constexpr std::array<const char*, 3> kNames = {"buttonEasy", "buttonNormal", "buttonHard"};
     constexpr std::array<const char*, 3> kRoles = {"ShowEnableEasy", "ShowEnableNormal", "ShowEnableHard"};
     constexpr std::array<const char*, 3> kTexts = {"Easy", "Normal", "Hard"};
@@ -69,60 +76,62 @@ void buildDifficulty(Element& popup) {
         b.img().sprite = "buttonDisable";
         b.txt().value = kTexts[i];
         b.txt().color = kDarkText;
-        b.addComponent<PictureHolder>(kRoles[i]);
+        handTo(engine.showEnable[i], b.addComponent<PictureHolder>(kRoles[i]));
         b.anim();
     }
-    label(popup, "infoDifficulty", {0, 415}, {540, 40}, "");
-    Element& note = box(popup, "showDifficultyDesc", {0, 280}, {540, 36});
+    handTo(engine.infoDifficulty, label(popup, "infoDifficulty", {0, 415}, {540, 40}, ""));
+    Element& note = handTo(engine.showDifficultyDesc, box(popup, "showDifficultyDesc", {0, 280}, {540, 36}));
     note.img().panel = true;
     note.img().color = {255, 236, 200, 255};
-    label(note, "infoDifficultyDesc", {0, 0}, {520, 32}, "", {.fontSize = 22});
+    handTo(engine.infoDifficultyDesc, label(note, "infoDifficultyDesc", {0, 0}, {520, 32}, "", {.fontSize = 22}));
 }
 
-void buildPreview(Element& popup) {
-    for (int i = 0; i < 6; ++i) {
+void buildPreview(Element& popup, StageInfoEngine& engine) {
+    for (std::size_t i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
         const Vec2 at{-250.0f + 100.0f * static_cast<float>(i), 200};
         Element& icon = box(popup, ("iconEnemy" + n).c_str(), at, {88, 88});
         icon.img().sprite = "blankSummon";
-        icon.addComponent<PictureHolder>("ShowEnemy" + n);
-        Element& frag = box(popup, ("fragmentSlot" + n).c_str(), {at.x + 30, at.y + 30}, {28, 28});
+        handTo(engine.showEnemy[i], icon.addComponent<PictureHolder>("ShowEnemy" + n));
+        Element& frag =
+            handTo(engine.fragmentSlot[i], box(popup, ("fragmentSlot" + n).c_str(), {at.x + 30, at.y + 30}, {28, 28}));
         frag.img().panel = true;
         frag.img().color = kFragmentMark;
-        Element& rare = box(popup, ("rareSlot" + n).c_str(), {at.x, at.y - 56}, {92, 26});
+        Element& rare = handTo(engine.rareSlot[i], box(popup, ("rareSlot" + n).c_str(), {at.x, at.y - 56}, {92, 26}));
         rare.img().panel = true;
         rare.img().color = kRareMark;
-        label(rare, ("textSlot" + n).c_str(), {0, 0}, {92, 24}, "", {.fontSize = 18});
+        handTo(engine.textSlot[i], label(rare, ("textSlot" + n).c_str(), {0, 0}, {92, 24}, "", {.fontSize = 18}));
     }
     Element& big = box(popup, "rareEncounter", {-150, 40}, {170, 170});
     big.img().sprite = "blankSummon";
-    big.addComponent<PictureHolder>("ShowRareEncounter");
-    label(popup, "textEncounter", {-150, -65}, {280, 36}, "");
-    Element& badge = box(popup, "firstBossBonus", {150, 40}, {240, 80});
+    handTo(engine.showRareEncounter, big.addComponent<PictureHolder>("ShowRareEncounter"));
+    handTo(engine.textEncounter, label(popup, "textEncounter", {-150, -65}, {280, 36}, ""));
+    Element& badge = handTo(engine.firstBossBonus, box(popup, "firstBossBonus", {150, 40}, {240, 80}));
     badge.img().panel = true;
     badge.img().color = kRareMark;
     label(badge, "firstBossBonusText", {0, 0}, {210, 40}, "First clear: 200 gems", {.fontSize = 22});
 }
 
-void buildLevels(Element& popup) {
-    Element& stageLevels = box(popup, "levelStage", {0, -370}, {560, 220});
-    for (int i = 0; i < 8; ++i) {
+void buildLevels(Element& popup, StagePanelParts& parts) {
+    StageInfoEngine& engine = parts.engine;
+    Element& stageLevels = parts.levelStage;
+    for (std::size_t i = 0; i < 8; ++i) {
         const std::string n = std::to_string(i + 1);
         const Vec2 at{-210.0f + 140.0f * static_cast<float>(i % 4), i < 4 ? 55.0f : -55.0f};
-        Element& b = box(stageLevels, ("buttonLevel" + n).c_str(), at, {100, 96});
+        Element& b = handTo(parts.levelButtons[i], box(stageLevels, ("buttonLevel" + n).c_str(), at, {100, 96}));
         b.img().sprite = i == 7 ? "buttonLevelBoss" : "buttonLevel";
         b.txt().value = n;
         b.txt().color = kDarkText;
         b.anim();
-        Element& lock = box(stageLevels, ("lockLevel" + n).c_str(), at, {100, 96});
+        Element& lock = handTo(engine.lockLevel[i], box(stageLevels, ("lockLevel" + n).c_str(), at, {100, 96}));
         lock.img().panel = true;
         lock.img().color = {150, 150, 150, 230};
         lock.txt().value = "Locked";
         lock.txt().fontSize = 18;
         lock.txt().color = {40, 40, 55, 255};
     }
-    Element& portal = box(popup, "levelPortal", {0, -370}, {560, 220});
-    Element& b = box(portal, "buttonLevelPortal", {0, 0}, {240, 120});
+    Element& portal = handTo(engine.levelPortal, box(popup, "levelPortal", {0, -370}, {560, 220}));
+    Element& b = handTo(parts.portalButton, box(portal, "buttonLevelPortal", {0, 0}, {240, 120}));
     b.img().sprite = "buttonLevelBoss";
     b.txt().value = "Legend";
     b.txt().color = kDarkText;
@@ -131,22 +140,27 @@ void buildLevels(Element& popup) {
 
 }  // namespace
 
-StageInfoEngine& buildStagePanel(Element& mapLayer, Element& popupLayer) {
-    buildMap(mapLayer);
+StagePanelParts buildStagePanel(Element& mapLayer, Element& popupLayer) {
+    // The engine sits on the map layer itself, so where it is added among the layer's
+    // children does not change when it starts.
+    StageInfoEngine& engine = mapLayer.addComponent<StageInfoEngine>();
+    buildMap(mapLayer, engine);
 
     Element& popup = box(popupLayer, "stagePopup", {360, 650}, {640, 1040});
     popup.img().panel = true;
     popup.img().color = kLightPanel;
-    label(popup, "infoStageName", {-110, 470}, {380, 44}, "", {.fontSize = 36});
+    handTo(engine.infoStageName, label(popup, "infoStageName", {-110, 470}, {380, 44}, "", {.fontSize = 36}));
     // The info labels leave their first line to the heading drawn here.
     label(popup, "infoOperatorTitle", {-230, -110}, {150, 26}, "Operator", {.fontSize = 22});
-    label(popup, "infoOperator", {-230, -170}, {150, 150}, "", {.fontSize = 22});
+    handTo(engine.infoOperator, label(popup, "infoOperator", {-230, -170}, {150, 150}, "", {.fontSize = 22}));
     label(popup, "infoRewardTitle", {-60, -110}, {150, 26}, "Exp / Gold", {.fontSize = 22});
-    label(popup, "infoReward", {-60, -140}, {150, 90}, "", {.fontSize = 22});
-    buildDifficulty(popup);
-    buildPreview(popup);
-    buildLevels(popup);
-    Element& battle = box(popup, "buttonBattle", {180, -150}, {220, 88});
+    handTo(engine.infoReward, label(popup, "infoReward", {-60, -140}, {150, 90}, "", {.fontSize = 22}));
+    buildDifficulty(popup, engine);
+    buildPreview(popup, engine);
+    StagePanelParts parts{engine, popup,
+                          handTo(engine.levelStage, box(popup, "levelStage", {0, -370}, {560, 220}))};
+    buildLevels(popup, parts);
+    Element& battle = handTo(parts.battleButton, box(popup, "buttonBattle", {180, -150}, {220, 88}));
     battle.img().panel = true;
     battle.img().color = kButton;
     battle.txt().value = "Battle";
@@ -154,8 +168,7 @@ StageInfoEngine& buildStagePanel(Element& mapLayer, Element& popupLayer) {
     battle.anim();
     popup.bind("popupBackground", [] {});  // shields the map flags beneath the open popup
     popup.setShown(false);
-
-    return mapLayer.addComponent<StageInfoEngine>();
+    return parts;
 }
 
 }  // namespace numeria

@@ -5,10 +5,12 @@
 // stage is picked): stage info labels, the three difficulty buttons and their note, the six
 // preview icons with their fragment and rare marks and labels, the large encounter
 // picture with its caption, the first-clear badge, and the level areas (eight level
-// buttons with their locks for every stage, one for the Portal). Last it adds the
-// StageInfoEngine component itself, on the map layer. Every element carries the name the component
-// looks up; the buttons are bound by the map's controller.
+// buttons with their locks for every stage, one for the Portal). It adds the
+// StageInfoEngine component itself, on the map layer, and hands it every part it fills;
+// the buttons come back to the map's builder, which binds them to its controller.
 #pragma once
+
+#include <array>
 
 #include "engine/Element.h"
 
@@ -16,6 +18,17 @@ namespace numeria {
 
 class StageInfoEngine;
 
-StageInfoEngine& buildStagePanel(Element& mapLayer, Element& popupLayer);
+// What the map's builder binds or adds to. The stage flags and the difficulty buttons
+// are the engine's own parts (its `flag` and `showEnable`).
+struct StagePanelParts {
+    StageInfoEngine& engine;
+    Element& popup;       // "stagePopup"
+    Element& levelStage;  // the eight level buttons' area
+    std::array<Element*, 8> levelButtons{};
+    Element* portalButton = nullptr;
+    Element* battleButton = nullptr;
+};
+
+StagePanelParts buildStagePanel(Element& mapLayer, Element& popupLayer);
 
 }  // namespace numeria

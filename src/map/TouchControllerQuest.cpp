@@ -26,20 +26,9 @@ constexpr float kClickReset = 0.1f;
 
 void TouchControllerQuest::Start() {
     Scene& s = scene();
-    boxPopupQuest = s.findObjectOfType<BoxPopupQuest>();
     if (boxPopupQuest) boxPopupQuest->hide();
-    backgroundStagePreview = s.findObjectOfType<BackgroundStagePreview>();
-    stageInfoEngine = s.findObjectOfType<StageInfoEngine>();
-    levelSelectionFlag = s.findObjectOfType<LevelSelectionFlag>();
     loadGameInfo = s.findObjectOfType<LoadGameInfo>();
     transition = s.findObjectOfType<Transition>();
-    PopupOffer = s.find("PopupOffer");
-    PopupWarningLimitSlot = s.find("PopupWarningLimitSlot");
-    buttonClickEasyAnimate = animatorOf(s, "buttonEasy");
-    buttonClickNormalAnimate = animatorOf(s, "buttonNormal");
-    buttonClickHardAnimate = animatorOf(s, "buttonHard");
-    circleMapAnimate = animatorOf(s, "BackToCity");
-    costEnergy = s.find("costEnergy");
     difficulty = "Easy";
     if (costEnergy && stageInfoEngine) costEnergy->txt().value = std::to_string(stageInfoEngine->energyCost);
     // A story dialog that could no longer pay its battle sent the player back here.
@@ -47,6 +36,25 @@ void TouchControllerQuest::Start() {
         story_keys::kStoryEnergyShort.set(0);
         setShown(PopupOffer, true);
     }
+}
+
+HandedParts TouchControllerQuest::handedParts() const {
+    return HandedParts()
+        .part("BoxPopupQuest", boxPopupQuest)
+        .part("BackgroundStagePreview", backgroundStagePreview)
+        .part("StageInfoEngine", stageInfoEngine)
+        .part("LevelSelectionFlag", levelSelectionFlag)
+        .part("PopupOffer", PopupOffer)
+        .part("PopupWarningLimitSlot", PopupWarningLimitSlot)
+        .part("buttonEasy", buttonClickEasyAnimate)
+        .part("buttonNormal", buttonClickNormalAnimate)
+        .part("buttonHard", buttonClickHardAnimate)
+        .part("BackToCity", circleMapAnimate)
+        .part("costEnergy", costEnergy)
+        .part("tipsScreenBattle", tipsScreenBattle)
+        .part("tipsScreenCity", tipsScreenCity)
+        .part("tipsScreenShop", tipsScreenShop)
+        .part("tipsScreenHome", tipsScreenHome);
 }
 
 void TouchControllerQuest::selectStage(const std::string& name) {
@@ -117,27 +125,27 @@ void TouchControllerQuest::toBattle() {
                                      stageInfoEngine->level, difficulty);
     if (story) {
         SaveSystem::ChangeGameProgress({.step = *story});
-        leaveFor("tipsScreenBattle", SceneId::Dialog);
+        leaveFor(tipsScreenBattle, SceneId::Dialog);
         return;
     }
     SaveSystem::PlayerStatusChanges({.energy = -cost});
     handover::kCurScene.set(handover::kSceneBattle);
     handover::kNextGrade.set("");
-    leaveFor("tipsScreenBattle", SceneId::Battle);
+    leaveFor(tipsScreenBattle, SceneId::Battle);
 }
 
 void TouchControllerQuest::toCity() {
     if (isLeavingScene(*this)) return;
     if (circleMapAnimate) circleMapAnimate->setBool("isClicked", true);
-    leaveFor("tipsScreenCity", SceneId::City);
+    leaveFor(tipsScreenCity, SceneId::City);
 }
 
-void TouchControllerQuest::goToShop() { leaveFor("tipsScreenShop", SceneId::Shop); }
-void TouchControllerQuest::goToHome() { leaveFor("tipsScreenHome", SceneId::Home); }
+void TouchControllerQuest::goToShop() { leaveFor(tipsScreenShop, SceneId::Shop); }
+void TouchControllerQuest::goToHome() { leaveFor(tipsScreenHome, SceneId::Home); }
 
-void TouchControllerQuest::leaveFor(const char* tips, SceneId target) {
+void TouchControllerQuest::leaveFor(Element* tips, SceneId target) {
     if (isLeavingScene(*this)) return;
-    setShown(scene().find(tips), true);
+    setShown(tips, true);
     changeScene(*this, transition, target);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/Element.h"
 #include "engine/Routine.h"
 #include "common/SceneId.h"
+#include "common/HandedParts.h"
 
 namespace numeria {
 
@@ -32,6 +33,25 @@ class Transition;
 
 class TouchControllerQuest : public Component {
 public:
+    // [SECTION] Parts, handed over by the builder
+    BoxPopupQuest* boxPopupQuest = nullptr;
+    BackgroundStagePreview* backgroundStagePreview = nullptr;
+    StageInfoEngine* stageInfoEngine = nullptr;
+    LevelSelectionFlag* levelSelectionFlag = nullptr;
+    Element* PopupOffer = nullptr;
+    Element* PopupWarningLimitSlot = nullptr;
+    Animator* buttonClickEasyAnimate = nullptr;
+    Animator* buttonClickNormalAnimate = nullptr;
+    Animator* buttonClickHardAnimate = nullptr;
+    Animator* circleMapAnimate = nullptr;
+    Element* costEnergy = nullptr;
+    Element* tipsScreenBattle = nullptr;  // shown while leaving, one a way out
+    Element* tipsScreenCity = nullptr;
+    Element* tipsScreenShop = nullptr;
+    Element* tipsScreenHome = nullptr;
+    HandedParts handedParts() const;
+
+    // The header and the transition are found by type.
     void Start() override;
 
     // Stage buttons.
@@ -68,22 +88,11 @@ private:
     void selectDifficulty(const std::string& d, Animator* animator);
     void refreshCost();
     int selectedCost() const;
-    void leaveFor(const char* tips, SceneId scene);
+    void leaveFor(Element* tips, SceneId scene);
     Routine waitClickDifficultyAnimate();
 
-    BoxPopupQuest* boxPopupQuest = nullptr;
-    BackgroundStagePreview* backgroundStagePreview = nullptr;
-    StageInfoEngine* stageInfoEngine = nullptr;
-    LevelSelectionFlag* levelSelectionFlag = nullptr;
     LoadGameInfo* loadGameInfo = nullptr;
-    Element* PopupOffer = nullptr;
-    Element* PopupWarningLimitSlot = nullptr;
     Transition* transition = nullptr;
-    Animator* buttonClickEasyAnimate = nullptr;
-    Animator* buttonClickNormalAnimate = nullptr;
-    Animator* buttonClickHardAnimate = nullptr;
-    Animator* circleMapAnimate = nullptr;
-    Element* costEnergy = nullptr;
 };
 
 }  // namespace numeria

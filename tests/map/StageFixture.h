@@ -55,7 +55,7 @@ protected:
         storeProgress(progress);
         d.engine().registerScene("StageTestScene", [this](Scene& s) {
             pictures = &s.root().addComponent<GuardianMasterData>();
-            engine = &buildStagePanel(s.root(), s.root());
+            engine = &buildStagePanel(s.root(), s.root()).engine;
             addTransitionOverlay(s);
         });
         ASSERT_TRUE(d.load("StageTestScene"));
