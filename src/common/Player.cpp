@@ -43,7 +43,7 @@ void Player::loadPlayer() {
     const PlayerData player = SaveSystem::LoadPlayer();
     totalWIN = player.totalWIN;
     totalLOSE = player.totalLOSE;
-    grade = player.grade;
+    grade = gradeOf(player.grade);
     answerTRUE = fourCounters(player.answerTRUE, "right-answer");
     answerFALSE = fourCounters(player.answerFALSE, "wrong-answer");
     streaksTRUE = player.streaksTRUE;
@@ -52,7 +52,7 @@ void Player::loadPlayer() {
     energy = player.energy;
     maxSlot = player.maxSlot;
 
-    show(textGrade, grade);
+    show(textGrade, player.grade);  // as the record holds it, a text that is no grade too
     show(textWinLoseValue, ": " + std::to_string(totalWIN) + "\n: " + std::to_string(totalLOSE));
     // Ten rows beside their labels: best streak, right answers + - × ÷, an empty row,
     // wrong answers + - × ÷.
@@ -63,7 +63,7 @@ void Player::loadPlayer() {
     show(textTrueFalseValue, rows);
     show(textTotalSlot, std::to_string(maxSlot));
     // A grade outside "E" to "S" keeps whatever the layout shows.
-    if (const std::string_view comment = gradeComment(grade); !comment.empty())
+    if (const std::string_view comment = gradeComment(gradeLetter(grade)); !comment.empty())
         show(textGradeComment, std::string(comment));
 }
 
@@ -73,26 +73,26 @@ void Player::savePlayer() {
     const PlayerData player = SaveSystem::LoadPlayer();
     totalWIN = player.totalWIN;
     totalLOSE = player.totalLOSE;
-    grade = player.grade;
+    grade = gradeOf(player.grade);
     streaksTRUE = player.streaksTRUE;
     gold = player.gold;
     gem = player.gem;
     energy = player.energy;
     maxSlot = player.maxSlot;
-    // The arrays go back exactly as read, so the file content does not change.
-    SaveSystem::SavePlayer(totalWIN, totalLOSE, grade, player.answerTRUE, player.answerFALSE, streaksTRUE, gold,
+    // The grade and the arrays go back exactly as read, so the file content does not change.
+    SaveSystem::SavePlayer(totalWIN, totalLOSE, player.grade, player.answerTRUE, player.answerFALSE, streaksTRUE, gold,
                            gem, energy, maxSlot);
     loadPlayer();
 }
 
 void Player::changePlayerStatus() {
-    SaveSystem::PlayerStatusChanges({.grade = "E"});
+    SaveSystem::PlayerStatusChanges({.grade = std::string(gradeLetter(Grade::E))});
 }
 
 void Player::saveFirstTime() {
     totalWIN = 0;
     totalLOSE = 0;
-    grade = "E";
+    grade = Grade::E;
     streaksTRUE = 0;
     gold = 1000;
     gem = 0;
@@ -100,7 +100,7 @@ void Player::saveFirstTime() {
     maxSlot = 48;
     answerTRUE = {};
     answerFALSE = {};
-    SaveSystem::checkingFirstSaveFile(totalWIN, totalLOSE, grade, asVector(answerTRUE), asVector(answerFALSE),
+    SaveSystem::checkingFirstSaveFile(totalWIN, totalLOSE, std::string(gradeLetter(grade)), asVector(answerTRUE), asVector(answerFALSE),
                                       streaksTRUE, gold, gem, energy, maxSlot);
 }
 

@@ -15,9 +15,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/Grade.h"
 #include "engine/Component.h"
 
 namespace numeria {
@@ -29,7 +31,7 @@ class Player : public Component {
 public:
     int totalWIN = 0;
     int totalLOSE = 0;
-    std::string grade;
+    std::optional<Grade> grade;  // none while the record holds a text that is no grade
     std::array<int, 4> answerTRUE{};   // right answers: 0 plus, 1 minus, 2 multiply, 3 divide
     std::array<int, 4> answerFALSE{};  // wrong answers, same indexing
     int streaksTRUE = 0;

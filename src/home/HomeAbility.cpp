@@ -14,12 +14,15 @@ namespace numeria {
 
 // [SECTION] Rules
 
-std::optional<int> usableAbilitySlots(std::string_view grade) {
-    if (grade == "D") return 0;
-    if (grade == "C") return 1;
-    if (grade == "B") return 2;
-    if (grade == "A") return 3;
-    if (grade == "S") return 4;
+std::optional<int> usableAbilitySlots(std::optional<Grade> grade) {
+    switch (grade.value_or(Grade::E)) {
+        case Grade::D: return 0;
+        case Grade::C: return 1;
+        case Grade::B: return 2;
+        case Grade::A: return 3;
+        case Grade::S: return 4;
+        case Grade::E: break;
+    }
     return std::nullopt;
 }
 
@@ -57,7 +60,7 @@ void setAbilityInSlot(GuardianOwn& guardian, int slot, int abilityId) {
 
 // [SECTION] Panel fill
 
-void HomeCollection::setSelectedTotalAbility(std::string_view grade) {
+void HomeCollection::setSelectedTotalAbility(std::optional<Grade> grade) {
     for (ShowAbility* button : ability.showAbility) showPicture(button, equipDisabled);
     const std::optional<int> usable = usableAbilitySlots(grade);
     if (!usable) return;
@@ -66,8 +69,8 @@ void HomeCollection::setSelectedTotalAbility(std::string_view grade) {
         showPicture(ability.showAbility[static_cast<std::size_t>(k)], equipEnabled);
 }
 
-void HomeCollection::fillAbilityPanel(const GuardianOwn& guardian, int position, const std::string& grade,
-                                          bool pickFirstAbility) {
+void HomeCollection::fillAbilityPanel(const GuardianOwn& guardian, int position, std::optional<Grade> grade,
+                                      bool pickFirstAbility) {
     for (Element* title : ability.textAbilityTitle) {
         setText(title, kNoAbilityTitle);
         setTextColor(title, kTextBlack);

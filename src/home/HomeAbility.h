@@ -15,6 +15,7 @@
 
 #include "engine/Math.h"
 #include "data/Records.h"
+#include "data/Grade.h"
 
 namespace numeria {
 
@@ -23,8 +24,10 @@ class ShowAbility;
 class ShowAbilityBackground;
 class ShowResetButton;
 
-// Usable ability slots by species grade letter; nothing for any other text.
-std::optional<int> usableAbilitySlots(std::string_view grade);
+// Usable ability slots by species grade: D 0, C 1, B 2, A 3, S 4; nothing for E or no
+// grade. The letter form reads a catalogue's letter (nothing for any other text).
+std::optional<int> usableAbilitySlots(std::optional<Grade> grade);
+inline std::optional<int> usableAbilitySlots(std::string_view letter) { return usableAbilitySlots(gradeOf(letter)); }
 
 // The colour of an ability text by the ability's grade: C (49,113,163), B (163,26,33),
 // A (134,125,6), S (134,74,159); nothing for any other grade (the empty ability), which

@@ -18,12 +18,15 @@ void HomeCollection::Start() {
     isEnableReset = false;
 }
 
-const std::string* HomeCollection::slotGradeFrame(std::string_view grade) const {
-    if (grade == "D") return &slotGradeGreen;
-    if (grade == "C") return &slotGradeBlue;
-    if (grade == "B") return &slotGradeRed;
-    if (grade == "A") return &slotGradeYellow;
-    if (grade == "S") return &slotGradePurple;
+const std::string* HomeCollection::slotGradeFrame(std::optional<Grade> grade) const {
+    switch (grade.value_or(Grade::E)) {
+        case Grade::D: return &slotGradeGreen;
+        case Grade::C: return &slotGradeBlue;
+        case Grade::B: return &slotGradeRed;
+        case Grade::A: return &slotGradeYellow;
+        case Grade::S: return &slotGradePurple;
+        case Grade::E: break;
+    }
     return nullptr;
 }
 

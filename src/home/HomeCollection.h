@@ -100,7 +100,7 @@ public:
     HomeAbilityView ability;
     ResetTarget reset;             // the slot the reset popup was opened for
 
-    void setSelectedTotalAbility(std::string_view grade);
+    void setSelectedTotalAbility(std::optional<Grade> grade);
     void recolorAbilityGrade(int position);
     void recolorConfirmationAbility(std::string_view grade);
     void previewSelectedAbility(int abilityNumber);
@@ -142,11 +142,11 @@ private:
     // The detail panel for one guardian (the fill of previewSelectedGuardian); the
     // grid's first-slot fill leaves the picked ability slot as it is.
     void fillDetail(const GuardianOwn& guardian, int position, bool pickFirstAbility);
-    void fillAbilityPanel(const GuardianOwn& guardian, int position, const std::string& grade, bool pickFirstAbility);
+    void fillAbilityPanel(const GuardianOwn& guardian, int position, std::optional<Grade> grade, bool pickFirstAbility);
     void restEnhanceState();
     void setEnhanceRestTexts();
     // The grid frame of a species grade letter; null for any other text.
-    const std::string* slotGradeFrame(std::string_view grade) const;
+    const std::string* slotGradeFrame(std::optional<Grade> grade) const;
 
     GuardianMasterData& species_;
 };

@@ -80,12 +80,12 @@ void HomeCollection::fillDetail(const GuardianOwn& guardian, int position, bool 
     selName = species.name;
     if (pickFirstAbility) selectedAbility = 1;
     selUniqueID = guardian.uniqueId;
-    setSelectedTotalAbility(grade);
+    setSelectedTotalAbility(selGrade);
 
     setText(detail.textSkillTitle, species.skill);
     setText(detail.textSkillDescription, species.skillDesc);
 
-    fillAbilityPanel(guardian, position, grade, pickFirstAbility);
+    fillAbilityPanel(guardian, position, selGrade, pickFirstAbility);
 
     showPicture(detail.showCardTemplate, species_.getGuardianCardTemplate(grade));
     showPicture(detail.showCardGrade, species_.getGuardianCardGrade(grade));

@@ -36,7 +36,7 @@ std::string enhanceCategory(int baseSpecies, int offer1Species, int offer2Specie
 }
 
 bool hasFreeAbilitySlot(const GuardianOwn& guardian, Grade grade) {
-    const int usable = usableAbilitySlots(gradeLetter(grade)).value_or(0);
+    const int usable = usableAbilitySlots(grade).value_or(0);
     for (int k = 1; k <= usable; ++k)
         if (abilityInSlot(guardian, k) == 0) return true;
     return false;

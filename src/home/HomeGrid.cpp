@@ -83,7 +83,7 @@ void HomeCollection::loadGuardianPlayer() {
 
         if (guardian.isEquip && grid.showEquipedSlot) grid.showEquipedSlot->showEquipedSlot(slot);
 
-        if (const std::string* frame = slotGradeFrame(species.grade)) {
+        if (const std::string* frame = slotGradeFrame(gradeOf(species.grade))) {
             showPicture(grid.showSlotGrade[s], *frame);
             showPicture(grid.showEnhanceSlotGrade[s], *frame);
         }

@@ -75,12 +75,16 @@ HandedParts ShopCard::handedParts() const {
 
 // [SECTION] The page
 
-std::string ShopCard::glowOf(std::string_view grade) const {
-    if (grade == "D") return blurGreen;
-    if (grade == "C") return blurBlue;
-    if (grade == "B") return blurRed;
-    if (grade == "A") return blurYellow;
-    return blurPurple;
+std::string ShopCard::glowOf(std::optional<Grade> grade) const {
+    switch (grade.value_or(Grade::S)) {
+        case Grade::D: return blurGreen;
+        case Grade::C: return blurBlue;
+        case Grade::B: return blurRed;
+        case Grade::A: return blurYellow;
+        case Grade::E:
+        case Grade::S: break;
+    }
+    return blurPurple;  // S, and a letter the offers never hold
 }
 
 void ShopCard::blankAllSlot() {
@@ -120,7 +124,7 @@ void ShopCard::setLoadGuardianStoreCard() {
             setShown(costTypeGold[i], !gem);
             setTextColor(ShopCardPrice[i], gem ? kShopGemPriceColor : kShopGoldPriceColor);
         }
-        showPicture(showShopGradeColor[i], glowOf(offer->grade));
+        showPicture(showShopGradeColor[i], glowOf(gradeOf(offer->grade)));
     }
     setText(textShopPage, pageMax > 0 ? pageText(page, pageMax) : "");
 }

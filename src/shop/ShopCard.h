@@ -100,7 +100,7 @@ public:
     bool isSlotFree() const;
 
 private:
-    std::string glowOf(std::string_view grade) const;
+    std::string glowOf(std::optional<Grade> grade) const;
     bool reportedNoOffers_ = false;  // a grade with no offers is logged once a visit
 };
 

@@ -123,6 +123,19 @@ TEST_F(StatusPanelScene, GradeOutsideTheListKeepsTheLayoutsComment) {
     EXPECT_EQ(driver.text("textGrade"), "Z");
     EXPECT_EQ(driver.text("textGradeComment"), "layout");
     EXPECT_EQ(driver.text("textWinLoseValue"), ": 0\n: 0") << "the other texts are still filled";
+
+    // The tab holds no grade for such a text, and rewriting the record keeps its text.
+    Player& odd = *driver.engine().scene()->findObjectOfType<Player>();
+    EXPECT_FALSE(odd.grade.has_value());
+    odd.savePlayer();
+    EXPECT_EQ(SaveSystem::LoadPlayer().grade, "Z");
+}
+
+TEST_F(StatusPanelScene, TheTabHoldsTheRecordsGradeAsAGrade) {
+    SaveSystem::SavePlayer(0, 0, "B", {0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0, 0, 20, 48);
+    ASSERT_TRUE(driver.load(kHome));
+    EXPECT_EQ(player().grade, Grade::B);
+    EXPECT_EQ(driver.text("textGrade"), "B");
 }
 
 TEST_F(StatusPanelScene, ShortAnswerArraysShowZeroesAndAreLogged) {

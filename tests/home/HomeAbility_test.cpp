@@ -26,6 +26,12 @@ TEST(HomeAbilityRules, UsableSlotsAndColoursByGrade) {
     EXPECT_EQ(usableAbilitySlots("A"), 3);
     EXPECT_EQ(usableAbilitySlots("S"), 4);
     EXPECT_FALSE(usableAbilitySlots("X").has_value());
+    // The same rule on a Grade: E (a player's grade, no species') and no grade have none.
+    EXPECT_EQ(usableAbilitySlots(Grade::D), 0);
+    EXPECT_EQ(usableAbilitySlots(Grade::B), 2);
+    EXPECT_EQ(usableAbilitySlots(Grade::S), 4);
+    EXPECT_FALSE(usableAbilitySlots(Grade::E).has_value());
+    EXPECT_FALSE(usableAbilitySlots(std::optional<Grade>{}).has_value());
 
     EXPECT_EQ(abilityGradeColour("C"), kGradeC);
     EXPECT_EQ(abilityGradeColour("B"), kGradeB);
