@@ -1,9 +1,9 @@
 // The two tutorial battles through the driver: Prof. Integral's lines typed one
 // character a frame, taps refused while a line types, the overlays and arrows of each
 // step, the basic tutorial's last tap that lets the fight begin, the skill tutorial's
-// gate on the skill button; and a new game played from the opening dialog through the
-// first tutorial battle to its result, and into the second up to its skill button, with
-// the lent guardian given and taken back.
+// gate on the skill button; and a new game played from the opening dialog through both
+// tutorial battles to their results, the second through its skill, with the lent
+// guardian given and taken back.
 #include <string>
 #include <vector>
 
@@ -228,6 +228,7 @@ protected:
         }
     }
     ShowTutorialBattleEvent* guide() { return d.engine().scene()->findObjectOfType<ShowTutorialBattleEvent>(); }
+    CounterTime* clockNow() { return d.engine().scene()->findObjectOfType<CounterTime>(); }
     // The guide's taps, each once its line has typed.
     void tapThrough(int taps) {
         for (int i = 0; i < taps; ++i) {
@@ -237,7 +238,7 @@ protected:
     }
 };
 
-TEST_F(NewGameTutorials, TheFirstTutorialBattleIsPlayedToItsResultAndTheSecondToItsSkillButton) {
+TEST_F(NewGameTutorials, BothTutorialBattlesArePlayedFromTheStartButtonToTheirResults) {
     ASSERT_TRUE(d.load("DialogScene"));
     tell();
     ASSERT_TRUE(reach("BattleScene"));
@@ -278,13 +279,27 @@ TEST_F(NewGameTutorials, TheFirstTutorialBattleIsPlayedToItsResultAndTheSecondTo
     EXPECT_EQ(d.text("MainEnemyHP"), "????");
     tapThrough(7);
     EXPECT_FALSE(guide()->isSkillAllowed());
+    ASSERT_TRUE(d.shown("ButtonUseSkill")) << "the gauge stands full from the start";
+    ASSERT_TRUE(d.tap("ButtonUseSkill"));
+    EXPECT_TRUE(d.shown("ShowTutorial")) << "the skill button waits for the guide's last line";
+    EXPECT_FALSE(clockNow()->startCounter);
     tapThrough(1);
     EXPECT_TRUE(guide()->isSkillAllowed());
+    EXPECT_TRUE(guide()->isType) << "the last line is still typing";
     EXPECT_TRUE(d.shown("ArrowSkill"));
-    EXPECT_TRUE(d.shown("ButtonUseSkill"));
 
-    // The battle's way out takes the dragon back; the list is numbered by position.
-    d.engine().scene()->findObjectOfType<TouchController>()->afterBatleRedirect();
+    // The skill button lets the fight begin with the dragon's skill, whose finishing
+    // hit fells the enemy no answer can beat.
+    ASSERT_TRUE(d.tap("ButtonUseSkill"));
+    EXPECT_FALSE(d.shown("ShowTutorial"));
+    EXPECT_TRUE(clockNow()->startCounter);
+    for (int i = 0; i < 60 * 60 && !d.shown("PopupResult"); ++i) d.step();
+    d.runFor(1.0);
+    ASSERT_TRUE(d.shown("PopupResult"));
+    EXPECT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+
+    // Its result button takes the dragon back; the list is numbered by position.
+    ASSERT_TRUE(d.tap("ButtonResult"));
     ASSERT_TRUE(reach("DialogScene"));
     EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 2);
     owned = SaveSystem::LoadGuardianPlayer();
