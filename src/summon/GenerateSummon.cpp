@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "common/AddNewGuardian.h"
 #include "common/GuardianMasterData.h"
+#include "summon/FragmentRules.h"
 #include "summon/SummonDraws.h"
 #include "common/LoadGameInfo.h"
 #include "save/SaveSystem.h"
@@ -65,6 +66,17 @@ HandedParts GenerateSummon::handedParts() const {
         .part("drawBaseStat", views.baseStat)
         .part("drawSkillTitle", views.skillTitle)
         .part("drawSkillDescription", views.skillDescription);
+    // Every sound the draw and the merge play, as their tables name them.
+    const auto sound = [&](std::string_view clip) {
+        const auto found = views.sounds.find(clip);
+        parts.part(clip, found != views.sounds.end() ? found->second : nullptr);
+    };
+    sound("drawSummonStandby");
+    sound("drawSummonEffect");
+    for (const Grade grade : {Grade::D, Grade::C, Grade::B, Grade::A, Grade::S}) {
+        if (const SummonGradeArt* art = summonGradeArt(grade)) sound(art->resultSound);
+        if (const FragmentGradeLook* look = fragmentGradeLook(grade)) sound(look->resultSound);
+    }
     const FragmentViews& f = fragments;
     parts.family("ShowFragmentSlot", f.icon)
         .family("ShowFragmentGrade", f.frame)
@@ -221,11 +233,11 @@ void GenerateSummon::setPicture(PictureHolder* holder, std::string_view sprite) 
 }
 
 void GenerateSummon::play(std::string_view sound) {
-    if (Element* e = scene().find(sound)) e->snd().play();
+    if (const auto found = views.sounds.find(sound); found != views.sounds.end()) found->second->play();
 }
 
 void GenerateSummon::stop(std::string_view sound) {
-    if (Element* e = scene().find(sound)) e->snd().stop();
+    if (const auto found = views.sounds.find(sound); found != views.sounds.end()) found->second->stop();
 }
 
 }  // namespace numeria

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ class Element;
 class GuardianMasterData;
 class LoadGameInfo;
 class PictureHolder;
+class SoundSource;
 class Transition;
 
 class GenerateSummon : public Component, public FreeDrawReceiver, public SummonVideoReward {
@@ -67,6 +69,8 @@ public:
         Element *costGoldNormal = nullptr, *costGemRare = nullptr, *costGemRareRedraw = nullptr;
         Element *resultGrade = nullptr, *resultName = nullptr, *baseStat = nullptr, *skillTitle = nullptr,
                 *skillDescription = nullptr;
+        // The screen's sounds by clip name, as the grade tables name them.
+        std::map<std::string, SoundSource*, std::less<>> sounds;
     };
     DrawViews views;
     // The fragment screen and its merge popup.

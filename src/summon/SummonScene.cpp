@@ -58,11 +58,13 @@ struct Logic {
     Ctrl& ctrl;
 };
 
-void sound(Element& parent, const std::string& clip, float length, bool loop = false) {
+// A sound source named after its clip, handed to the draw logic under that name.
+void sound(GenerateSummon& summon, Element& parent, const std::string& clip, float length, bool loop = false) {
     SoundSource& s = parent.addChild(clip).snd();
     s.clip = clip;
     s.length = length;
     s.loop = loop;
+    summon.views.sounds[clip] = &s;
 }
 
 // [SECTION] Summon menu
@@ -364,9 +366,10 @@ void buildSummonScene(Scene& scene) {
     const Logic logic{gm, timers, summon, ctrl};
 
     Element& sounds = root.addChild("Sounds");
-    sound(sounds, "drawSummonStandby", 2.0f, true);
-    sound(sounds, "drawSummonEffect", 2.0f);
-    for (const char* grade : {"D", "C", "B", "A", "S"}) sound(sounds, std::string("drawSummonResult") + grade, 2.0f);
+    sound(summon, sounds, "drawSummonStandby", 2.0f, true);
+    sound(summon, sounds, "drawSummonEffect", 2.0f);
+    for (const char* grade : {"D", "C", "B", "A", "S"})
+        sound(summon, sounds, std::string("drawSummonResult") + grade, 2.0f);
 
     buildMenu(root, logic);
     buildBottomBar(root, ctrl);
