@@ -4,10 +4,11 @@
 //     page of twelve slots);
 //   - a busier home screen of our own (a full page of twelve guardians with grade
 //     frames, the detail card, tabs, buttons, a slider), the worst case to expect;
-//   - the battle scene: its start screen, and the busiest moment of a fight: a hit
-//     picture and its damage box with smoke and explosion over the enemy, the enemy's
-//     blow with its effect and received-damage box over the guardian, an enemy aura
-//     behind it, the heal number, the bars, countdowns and clock running.
+//   - the battle scene: its start screen, and the busiest moment of a fight: three
+//     effects (the guardian's skill with its name box, a hit picture, the enemy's blow)
+//     with their boxes (both damage boxes with smoke and explosion over the enemy, the
+//     received-damage box and the heal number over the guardian), an enemy aura behind,
+//     the bars, countdowns and clock running.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -155,10 +156,11 @@ void BM_DrawBusiestBattleFrame(benchmark::State& state) {
     driver.runFor(4.0);  // the summon, then the fight
     for (const char* shown : {"AttackGuardianNormal", "DamageAttackBox", "AttackEffectExplosion", "AttackEffect",
                               "NormalAttack", "NormalAttackEffect", "DamageReceivedBox", "HealBoxGuardian",
-                              "AuraDefenceAttack"}) {
+                              "AuraDefenceAttack", "Paw1", "DamageAttackBoxSp", "SkillNameBox"}) {
         if (Element* e = driver.find(shown)) e->setShown(true);
     }
     for (auto [label, text] : {std::pair{"DamageCounter", "128"}, std::pair{"DamageText", "CRITICAL!!!"},
+                               std::pair{"DamageCounterSp", "256"}, std::pair{"SkillNameText", "Dog Paw"},
                                std::pair{"DamageReceived", "12"}, std::pair{"HealBoxGuardianText", "+20"}}) {
         if (Element* e = driver.find(label)) e->txt().value = text;
     }

@@ -148,6 +148,25 @@ TEST_F(BattleShot, MidFightTheHitPictureAndTheDamageNumberPlayOverTheEnemy) {
     EXPECT_GT(drawnBy("DamageAttackBox", {200, 700, 520, 1010}), 100);
 }
 
+TEST_F(BattleShot, MidFightTheGuardiansSkillPlaysItsEffectOverTheEnemy) {
+    fightIn("Forest");
+    enemyTimer->startCounter = false;  // no blow of the enemy's in the picture
+    summon->sp = 4;
+    for (int i = 0; i < 20 * 60 && !d.shown("ButtonUseSkill"); ++i) d.step();
+    ASSERT_TRUE(d.shown("ButtonUseSkill"));
+    ASSERT_TRUE(d.press("UseBattleSkill"));  // the starting dog's "Dog Paw"
+    d.runFor(0.3);
+    draw("battle-skill");
+    ASSERT_TRUE(d.shown("Paw1"));
+    EXPECT_GT(drawnBy("Paw1", {200, 660, 520, 980}), 50) << "the paw over the enemy";
+    EXPECT_GT(drawnBy("SkillNameBox", {210, 695, 510, 735}), 100) << "the skill's name over the guardian";
+    EXPECT_EQ(d.text("SkillNameText"), "Dog Paw");
+    EXPECT_GT(drawnBy("DamageAttackBoxSp", {200, 700, 520, 1010}), 100) << "the skill's damage box";
+    EXPECT_FALSE(d.text("DamageCounterSp").empty());
+    render();
+    EXPECT_LT(filled(kSpBarY, kSpFill), 5) << "the gauge emptied by the skill";
+}
+
 TEST_F(BattleShot, AnEnemysBlowFliesAtTheGuardianAndItsDamageShowsOnTheBars) {
     fightIn("Forest");
     render();
