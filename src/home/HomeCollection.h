@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "common/HandedParts.h"
 #include "engine/Math.h"
 #include "data/SpriteNames.h"
 #include "data/StatusEngine.h"
@@ -58,6 +59,8 @@ public:
     // Puts the state at rest (page 1, no picks). The views' parts are handed over by the
     // scene's builder before the scene starts.
     void Start() override;
+    // The views' parts the builder is to hand over (the header is found by type).
+    HandedParts handedParts() const;
 
     // [SECTION] Collection view and grids (HomeGrid.cpp)
     int selectedIndex = 0;  // = 0 // page-relative slot after a tap, list position after the fill

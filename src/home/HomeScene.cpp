@@ -22,6 +22,7 @@
 #include "common/SwipeDetector.h"
 #include "home/TouchControllerHome.h"
 #include "common/CurrencyHeader.h"
+#include "common/HandedParts.h"
 #include "common/StatusPanel.h"
 #include "common/TransitionOverlay.h"
 
@@ -442,6 +443,11 @@ void buildHomeScene(Scene& scene) {
     buildCurrencyHeader(root);
     buildPopups(root, logic);
     addTransitionOverlay(scene);
+    checkHanded(scene, home.handedParts());
+    checkHanded(scene, HandedParts()
+                           .family("equipedSlot", markers.equipedSlot)
+                           .family("equipedEnhanceSlot", markers.equipedEnhanceSlot));
+    checkHanded(scene, ctrl.handedParts());
 }
 
 }  // namespace numeria

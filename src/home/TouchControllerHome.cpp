@@ -28,6 +28,41 @@ void TouchControllerHome::Start() {
     box = Tab::Status;
 }
 
+HandedParts TouchControllerHome::handedParts() const {
+    return HandedParts()
+        .part("boxStatus", boxStatus)
+        .part("boxEquip", boxEquip)
+        .part("boxEquipAbility", boxEquipAbility)
+        .part("boxEnhance", boxEnhance)
+        .part("boxPopupConfirmation", boxPopupConfirmation)
+        .part("boxPopupConfirmReset", boxPopupConfirmReset)
+        .part("buttonYesDiscard", buttonYesDiscard)
+        .family("SlotSelect", slotSelect)
+        .part("ArrowLeft", arrowLeft)
+        .part("ArrowRight", arrowRight)
+        .part("ArrowEnhanceLeft", arrowEnhanceLeft)
+        .part("ArrowEnhanceRight", arrowEnhanceRight)
+        .part("PopupOffer", PopupOffer)
+        .part("PopupSuccess", PopupSuccess)
+        .part("PopupResetSuccess", PopupResetSuccess)
+        .part("boxPopupSelectEnhance", boxPopupSelectEnhance)
+        .part("boxPopupRestrictEquip", boxPopupRestrictEquip)
+        .part("buttonAbility", buttonAbility)
+        .part("restrictSelectEquip", restrictSelectEquip)
+        .part("ArrowRight animator", buttonArrowRightAnimate)
+        .part("ArrowLeft animator", buttonArrowLeftAnimate)
+        .part("ArrowEnhanceRight animator", buttonArrowRightEnhanceAnimate)
+        .part("ArrowEnhanceLeft animator", buttonArrowLeftEnhanceAnimate)
+        .part("ButtonEquip animator", buttonClickEquipAnimate)
+        .part("ButtonDetail animator", buttonClickDetailAnimate)
+        .part("ButtonSell animator", buttonClickSellAnimate)
+        .family("ShowAbility animator ", buttonClickAbilityAnimate)
+        .part("ShowEnhanceButton animator", buttonClickEnhanceAnimate)
+        .part("MenuStatus animator", menuStatusAnimate)
+        .part("MenuEquip animator", menuEquipAnimate)
+        .part("MenuEnhance animator", menuEnhanceAnimate);
+}
+
 void TouchControllerHome::Update() {
     if (box == Tab::Status || !touchSwap) return;
     if (touchSwap->swipeDirection == Swipe::Left) previousPageGuardianSlot();

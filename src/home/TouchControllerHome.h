@@ -21,6 +21,7 @@
 
 #include "engine/Component.h"
 #include "data/SpriteNames.h"
+#include "common/HandedParts.h"
 
 namespace numeria {
 
@@ -83,6 +84,8 @@ public:
     TouchSwap* touchSwap = nullptr;  // the scene's swipe detector
 
     void Start() override;
+    // The parts the builder is to hand over.
+    HandedParts handedParts() const;
     // Turns pages by swipe on the equip and enhance tabs.
     void Update() override;
 
