@@ -14,14 +14,15 @@
 // does not outlast the later bosses.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Driver.h"
-#include "battle/TouchController.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
+#include "battle/TutorialBattle.h"
 #include "story/DialogEngine.h"
 
 namespace numeria {
@@ -72,19 +73,63 @@ protected:
         return told;
     }
 
-    // Fights the battle scene's battle with right answers on the keyboard ("w" answers
-    // right as a critical hit) until the win popup, then takes its result button.
+    // The question as the band shows it, worked out as a player would; empty while the
+    // band shows no operator yet.
+    std::optional<int> readAnswer() {
+        const std::string op = d.text("QuestionBand/Operation");
+        const int a = std::stoi(d.text("QuestionBand/Number1"));
+        const int b = std::stoi(d.text("QuestionBand/Number2"));
+        if (op == "+") return a + b;
+        if (op == "-") return a - b;
+        if (op == "\u00D7") return a * b;
+        if (op == "\u00F7" && b != 0) return a / b;
+        return std::nullopt;
+    }
+    // Types one answer on the pad (digits, then the sign) and sends it with OK; then
+    // waits for the band to clear for the next question (or for the battle's end).
+    void answerOnce() {
+        const std::optional<int> right = readAnswer();
+        if (!right) {
+            d.runFor(0.1);
+            return;
+        }
+        const std::string digits = std::to_string(*right < 0 ? -*right : *right);
+        for (char c : digits) tap(std::string("AnswerPad/Button") + c);
+        if (*right < 0) tap("AnswerPad/ButtonMinus");
+        if (d.text("QuestionBand/Answer") != std::to_string(*right)) {
+            // Typed while the last hit still played: clear it and try again.
+            while (!d.text("QuestionBand/Answer").empty() && d.shown("AnswerPad/ButtonDelete"))
+                tap("AnswerPad/ButtonDelete");
+            d.runFor(0.1);
+            return;
+        }
+        tap("AnswerPad/ButtonOK");
+        for (int f = 0; f < 60 * 4 && !d.text("QuestionBand/Answer").empty() && !d.shown("PopupResult"); ++f)
+            d.step();
+    }
+    // Answers every question until the result popup stands; then checks it is a win.
+    void answerToTheWin(int maxAnswers = 2000) {
+        for (int i = 0; i < maxAnswers && !d.shown("PopupResult"); ++i) answerOnce();
+        d.runFor(1.0);
+        ASSERT_TRUE(d.shown("PopupResult"));
+        ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+    }
+    ShowTutorialBattleEvent* guide() { return d.engine().scene()->findObjectOfType<ShowTutorialBattleEvent>(); }
+    // The guide's taps, each once its line has typed.
+    void tapThrough(int taps) {
+        for (int i = 0; i < taps; ++i) {
+            for (int f = 0; f < 300 && guide()->isType; ++f) d.step();
+            tap("TutorialPanel");
+        }
+    }
+
+    // Fights the battle scene's battle with right answers typed on the pad until the
+    // win popup, then takes its result button.
     void winBattle() {
         d.runFor(1.0);
         ASSERT_TRUE(d.press("PressStartBattle"));
         d.runFor(3.5);
-        for (int i = 0; i < 2000 && !d.shown("PopupResult"); ++i) {
-            d.key("w");
-            d.runFor(0.2);
-        }
-        d.runFor(1.0);
-        ASSERT_TRUE(d.shown("PopupResult"));
-        ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+        answerToTheWin();
         tap("ButtonResult");
     }
 
@@ -124,7 +169,13 @@ TEST_F(StoryPlaythrough, ANewGamePlaysTheOpeningFromTheCoverToTheCityAtProgressT
     ASSERT_TRUE(reach("BattleScene"));
     EXPECT_EQ(Settings::getString("sel_enemy3"), "tutorSlime2");
     d.runFor(1.0);
-    d.engine().scene()->findObjectOfType<TouchController>()->afterBatleRedirect();
+    ASSERT_TRUE(d.press("PressStartBattle"));
+    d.runFor(3.5);
+    ASSERT_TRUE(d.shown("ShowTutorial"));
+    tapThrough(19);  // the guide's 18 lines, and the tap that lets the fight begin
+    ASSERT_FALSE(d.shown("ShowTutorial"));
+    answerToTheWin(200);
+    tap("ButtonResult");
     ASSERT_TRUE(reach("DialogScene"));
     EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 1);
 
@@ -136,7 +187,14 @@ TEST_F(StoryPlaythrough, ANewGamePlaysTheOpeningFromTheCoverToTheCityAtProgressT
     ASSERT_EQ(SaveSystem::LoadGuardianPlayer().guardiansOwn.size(), 2u) << "the dragon is lent for the battle";
     EXPECT_EQ(SaveSystem::LoadGuardianPlayer().guardiansOwn[1].id, kDragon);
     d.runFor(1.0);
-    d.engine().scene()->findObjectOfType<TouchController>()->afterBatleRedirect();
+    ASSERT_TRUE(d.press("PressStartBattle"));
+    d.runFor(3.5);
+    ASSERT_TRUE(d.shown("ShowTutorial"));
+    tapThrough(8);  // up to the line that opens the skill button
+    ASSERT_TRUE(d.shown("ButtonUseSkill"));
+    tap("ButtonUseSkill");
+    answerToTheWin(400);
+    tap("ButtonResult");
     ASSERT_TRUE(reach("DialogScene"));
     EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 2);
 
@@ -145,7 +203,14 @@ TEST_F(StoryPlaythrough, ANewGamePlaysTheOpeningFromTheCoverToTheCityAtProgressT
     EXPECT_EQ(told.steps, 70);
     ASSERT_TRUE(reach("CityScene"));
     EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 3);
-    EXPECT_EQ(SaveSystem::LoadGuardianPlayer(), SaveSystem::newGameGuardian()) << "the lent dragon went back";
+    // The lent dragon went back; the starter kept what it earned in the first battle.
+    const std::vector<GuardianOwn> owned = SaveSystem::LoadGuardianPlayer().guardiansOwn;
+    const GuardianOwn starter = SaveSystem::newGameGuardian().guardiansOwn.at(0);
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0].id, starter.id);
+    EXPECT_EQ(owned[0].uniqueId, 0);
+    EXPECT_TRUE(owned[0].isEquip);
+    EXPECT_GT(owned[0].curExp, starter.curExp) << "the slimes' experience";
     EXPECT_EQ(SaveSystem::LoadFragment(), SaveSystem::newGameFragment()) << "the fragment the professor finds is told";
     EXPECT_EQ(SaveSystem::LoadPlayer().energy, SaveSystem::newGamePlayer().energy) << "the opening costs nothing";
 }
