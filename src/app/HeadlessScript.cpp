@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "engine/Settings.h"
 
@@ -143,6 +144,12 @@ std::string HeadlessScript::answer(std::string_view line) {
         if (!d.empty() && d.back() == '\n') d.pop_back();
         return d;
     }
+    if (command == "shot") {
+        if (arg.empty()) return needs("a PNG file name");
+        if (!shooter_) return "error: shot draws only in a --screenshot run";
+        const std::string why = shooter_(driver_, arg);
+        return why.empty() ? "ok" : "error: " + why;
+    }
     if (command == "log") {
         const auto& lines = driver_.logLines();
         return lines.empty() ? std::string() : oneLine(lines.back());
@@ -160,11 +167,12 @@ void HeadlessScript::runAll(std::istream& in, std::ostream& out) {
 }
 
 std::unique_ptr<Driver> playLaunchScript(const LaunchOptions& launch, std::istream* fallback, std::ostream& out,
-                                         std::string& error) {
+                                         std::string& error, FrameShooter shooter) {
     // The script is checked before the game starts: a folder opens as a stream on
     // some systems and would read as an empty script.
     std::ifstream in;
-    if (launch.script) {
+    const bool fromInput = launch.script && *launch.script == "-";  // `--script -`: standard input
+    if (launch.script && !fromInput) {
         std::error_code ec;
         if (std::filesystem::is_directory(*launch.script, ec)) {
             error = "the script " + launch.script->string() + " is a folder, not a file";
@@ -183,8 +191,10 @@ std::unique_ptr<Driver> playLaunchScript(const LaunchOptions& launch, std::istre
         error = loaded.error;
         return nullptr;
     }
-    HeadlessScript script(*driver);
-    if (launch.script) {
+    HeadlessScript script(*driver, std::move(shooter));
+    if (fromInput) {
+        script.runAll(std::cin, out);
+    } else if (launch.script) {
         script.runAll(in, out);
     } else if (fallback) {
         script.runAll(*fallback, out);

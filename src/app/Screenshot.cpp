@@ -23,22 +23,31 @@ int renderScreenshot(const LaunchOptions& options) {
         std::fprintf(stderr, "numeria: --after wants a number of seconds, 0 or more\n");
         return 2;
     }
-    std::string error;
-    const auto played = playLaunchScript(options, nullptr, std::cout, error);
-    if (!played) {
-        std::fprintf(stderr, "numeria: %s\n", error.c_str());
-        return 2;
-    }
-    Driver& driver = *played;
-    driver.runFor(options.screenshotAfter);
-
     OffscreenCanvas canvas;
     if (!canvas.ok()) {
         std::fprintf(stderr, "numeria: %s\n", canvas.error().c_str());
         return 1;
     }
     SceneRenderer renderer(canvas.renderer());
-    renderer.drawFrame(driver.engine().scene(), driver.platform(), driver.engine().time().time);
+    auto draw = [&](Driver& driver) {
+        renderer.drawFrame(driver.engine().scene(), driver.platform(), driver.engine().time().time);
+    };
+    // The script may draw frames of its own on the way (`shot FILE`).
+    const FrameShooter shooter = [&](Driver& driver, const std::string& file) {
+        draw(driver);
+        return canvas.savePng(file);
+    };
+    std::string error;
+    // `--script -` reads the commands from standard input, so a program can talk the
+    // protocol through a pipe and keep pictures of what it saw.
+    const auto played = playLaunchScript(options, nullptr, std::cout, error, shooter);
+    if (!played) {
+        std::fprintf(stderr, "numeria: %s\n", error.c_str());
+        return 2;
+    }
+    Driver& driver = *played;
+    driver.runFor(options.screenshotAfter);
+    draw(driver);
     if (const std::string why = canvas.savePng(*options.screenshot); !why.empty()) {
         std::fprintf(stderr, "numeria: cannot write %s (%s)\n", options.screenshot->c_str(), why.c_str());
         return 1;

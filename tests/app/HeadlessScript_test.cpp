@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace numeria {
 namespace {
@@ -102,6 +104,41 @@ TEST(HeadlessScript, TheProgramAnswersOnStandardOutput) {
     while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(out, "LogoStoryScene\nerror: unknown command bogus\nok\n") << "nothing is read after quit";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessScript, ShotDrawsThroughTheRunsShooterAndIsRefusedWithoutOne) {
+    Driver driver(Driver::Options{{}, false});
+    driver.engine().registerScene("Demo", [](Scene&) {});
+    ASSERT_TRUE(driver.load("Demo"));
+    EXPECT_EQ(HeadlessScript(driver).answer("shot a.png"), "error: shot draws only in a --screenshot run");
+    std::vector<std::string> drawn;
+    HeadlessScript script(driver, [&](Driver& d, const std::string& file) {
+        drawn.push_back(d.sceneName() + ":" + file);
+        return file == "bad.png" ? std::string("the folder is read-only") : std::string();
+    });
+    EXPECT_EQ(script.answer("shot"), "error: shot needs a PNG file name");
+    EXPECT_EQ(script.answer("shot shots/one.png"), "ok");
+    EXPECT_EQ(script.answer("shot bad.png"), "error: the folder is read-only");
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Demo:shots/one.png", "Demo:bad.png"}));
+}
+
+// Both a screenshot run and `--script -` read the commands from standard input, and the
+// pictures the script asks for are written as it goes.
+TEST(HeadlessScript, AScreenshotRunTakesItsScriptFromStandardInputAndKeepsItsShots) {
+    const std::filesystem::path folder = makeTemporaryFolder("numeria-shots");
+    const std::string command = std::string("printf 'scene\\nshot ") + (folder / "cover.png").string() +
+                                "\\nquit\\n' | " + NUMERIA_PROGRAM + " --screenshot " + (folder / "end.png").string() +
+                                " --script - --data-dir " + (folder / "data").string() + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(out, "LogoStoryScene\nok\nok\n");
+    EXPECT_GT(std::filesystem::file_size(folder / "cover.png"), 1000u);
+    EXPECT_TRUE(std::filesystem::exists(folder / "end.png"));
     std::filesystem::remove_all(folder);
 }
 
