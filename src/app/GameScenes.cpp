@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "common/SceneId.h"
 #include "battle/BattleScene.h"
-#include "app/StandInScene.h"
+#include "academy/AcademyScene.h"
 #include "home/HomeScene.h"
 #include "map/MapScene.h"
 #include "city/CityScene.h"
@@ -23,15 +23,14 @@ struct BuilderRow {
     void (*build)(Scene&);
 };
 
-// Every scene's builder, one row an id, registered under the id's name. A scene whose
-// screen the game does not have is built by the stand-in.
+// Every scene's builder, one row an id, registered under the id's name.
 constexpr std::array<BuilderRow, kAllScenes.size()> kScenes = {{
     {SceneId::LogoStory, buildLogoStoryScene},
     {SceneId::Cover,     buildCoverScene},
     {SceneId::Dialog,    buildDialogScene},
     {SceneId::City,      buildCityScene},
     {SceneId::Home,      buildHomeScene},
-    {SceneId::Academy,   buildStandInScene},
+    {SceneId::Academy,   buildAcademyScene},
     {SceneId::Map,       buildMapScene},
     {SceneId::Shop,      buildShopScene},
     {SceneId::Summon,    buildSummonScene},

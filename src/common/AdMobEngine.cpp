@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
+#include "common/SceneChange.h"
+#include "data/SettingKeys.h"
 
 namespace numeria {
 namespace {
@@ -31,6 +33,10 @@ std::string amountText(double amount) {
 }  // namespace
 
 void AdMobEngine::Start() {
+    App_ID = ad_keys::kAppId.get();
+    Banner_AD_ID = ad_keys::kBannerId.get();
+    Interstititial_AD_ID = ad_keys::kInterstitialId.get();
+    Video_AD_ID = ad_keys::kVideoId.get();
     academyMenu = findPartner<AcademyMatchReward>(scene());
     calculate = findPartner<BattleVideoReward>(scene());
     generateSummon = findPartner<SummonVideoReward>(scene());
@@ -44,21 +50,22 @@ void AdMobEngine::CreateAndLoadRewardedAd() { requestVideo(false); }
 
 void AdMobEngine::requestVideo(bool allHandlers) {
     AdNetwork& ads = Platform::current().ads();
-    ads.create(AdMobConfig::Video_AD_ID);
+    ads.create(Video_AD_ID);
     hasVideo_ = true;
     allHandlers_ = allHandlers;
-    ads.load(AdMobConfig::Video_AD_ID);
+    ads.load(Video_AD_ID);
 }
 
 bool AdMobEngine::ShowVideoRewardAd() {
     AdNetwork& ads = Platform::current().ads();
-    if (!hasVideo_ || !ads.isLoaded(AdMobConfig::Video_AD_ID)) return false;
-    ads.show(AdMobConfig::Video_AD_ID);
+    if (!hasVideo_ || !ads.isLoaded(Video_AD_ID)) return false;
+    ads.show(Video_AD_ID);
+    shownHere_ = true;
     return true;
 }
 
 void AdMobEngine::OnAdEvent(const AdEvent& event) {
-    if (event.adUnit != AdMobConfig::Video_AD_ID) return;  // not our video
+    if (event.adUnit != Video_AD_ID) return;  // not our video
     switch (event.kind) {
     case AdEventKind::Loaded:
         Log::line("HandleRewardedAdLoaded event received");
@@ -70,6 +77,7 @@ void AdMobEngine::OnAdEvent(const AdEvent& event) {
         if (allHandlers_) Log::line("HandleRewardedAdOpening event received");
         break;
     case AdEventKind::FailedToShow:
+        shownHere_ = false;
         if (allHandlers_) Log::line("HandleRewardedAdFailedToShow event received with message: " + event.message);
         break;
     case AdEventKind::RewardEarned:
@@ -79,6 +87,7 @@ void AdMobEngine::OnAdEvent(const AdEvent& event) {
         dispatchReward();
         break;
     case AdEventKind::Closed:
+        shownHere_ = false;
         Log::line("HandleRewardedAdClosed event received");
         CreateAndLoadRewardedAd();
         break;
@@ -87,6 +96,17 @@ void AdMobEngine::OnAdEvent(const AdEvent& event) {
 
 void AdMobEngine::dispatchReward() {
     const std::string& category = whereCategory;
+    // The screen that asked for this video is gone, or going: its reward has no one to
+    // reach, and granting it here would start a battle or a draw nobody asked for.
+    if (!shownHere_) {
+        Log::line("ADS: a reward arrived for a video this screen did not show (the screen that asked for it is gone); "
+                  "nothing granted");
+        return;
+    }
+    if (isLeavingScene(*this)) {
+        Log::line("ADS: a \"" + category + "\" reward arrived while the screen is closing; nothing granted");
+        return;
+    }
     const auto missing = [&category](std::string_view partner) {
         Log::line("ADS: a \"" + category + "\" reward arrived but this scene has no " + std::string(partner) +
                   "; nothing granted");

@@ -13,9 +13,15 @@
 //
 // Partners are reached through the small interfaces below, found by type at Start, so
 // a scene without one (or a game built before that screen exists) simply has none: a
-// reward for an absent partner is logged and dropped, never a crash. The service keeps
-// no quota of its own; the daily video counters belong to the battle and the academy.
-// Network events arrive through OnAdEvent at the start of a frame, on the frame thread.
+// reward for an absent partner is logged and dropped, never a crash. So is a reward that
+// arrives for a screen that is gone: one whose scene is already changing, or a video
+// this visit never showed (the network's video outlived the screen that asked for it).
+// The service keeps no quota of its own; the daily video counters belong to the battle
+// and the academy. Network events arrive through OnAdEvent at the start of a frame, on
+// the frame thread.
+//
+// The network's application id and ad unit ids are stored settings (data/SettingKeys.h,
+// ad_keys), read at Start; a missing one reads as the stand-in network's.
 #pragma once
 
 #include <string>
@@ -24,15 +30,6 @@
 #include "engine/Component.h"
 
 namespace numeria {
-
-// The ad network's identifiers. Configuration, not secrets; one place to change them
-// when the game ships on a real network (the stand-in network accepts any unit).
-namespace AdMobConfig {
-inline constexpr std::string_view App_ID = "numeria-app-standin";
-inline constexpr std::string_view Banner_AD_ID = "numeria-banner-standin";
-inline constexpr std::string_view Interstititial_AD_ID = "numeria-interstitial-standin";
-inline constexpr std::string_view Video_AD_ID = "numeria-rewarded-video-standin";
-}  // namespace AdMobConfig
 
 // What the academy offers a watched "Match" video to.
 class AcademyMatchReward {
@@ -71,12 +68,19 @@ public:
     SummonVideoReward* generateSummon = nullptr;
     BattleReviveReward* touchController = nullptr;
 
+    // The network's identifiers, from the stored settings at Start.
+    std::string App_ID;
+    std::string Banner_AD_ID;
+    std::string Interstititial_AD_ID;
+    std::string Video_AD_ID;
+
     // The category of the next reward, written by the caller just before
     // ShowVideoRewardAd(). Not cleared after a reward.
     std::string whereCategory;
 
     void Start() override;
     void OnAdEvent(const AdEvent& event) override;
+    bool takesAdEvents() const override { return true; }
 
     // Shows the current video if it is loaded and says so; false shows nothing and
     // leaves the fallback to the caller.
@@ -95,6 +99,7 @@ private:
 
     bool hasVideo_ = false;         // a video was created for this visit
     bool allHandlers_ = false;      // the current video listens to all six events
+    bool shownHere_ = false;        // this visit showed the video now playing
 };
 
 }  // namespace numeria

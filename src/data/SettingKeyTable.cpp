@@ -22,7 +22,7 @@ constexpr void addSlots(std::array<AnyKey, N>& all, std::size_t& n, const Keys& 
 
 constexpr auto kAll = [] {
     using namespace handover;
-    std::array<AnyKey, 1 + 23 + 30 + 7 + 2 + 1> all{};
+    std::array<AnyKey, 1 + 23 + 30 + 7 + 2 + 2 + 4> all{};
     std::size_t n = 0;
     for (const AnyKey k : {
              any(opening_keys::kIsBegining),
@@ -34,7 +34,8 @@ constexpr auto kAll = [] {
              any(header_keys::kNowDay), any(header_keys::kCountRevive), any(header_keys::kCountReward),
              any(header_keys::kCountMatch),
              any(summon_keys::kNextNormal), any(summon_keys::kNextRare),
-             any(story_keys::kStoryEnergyShort),
+             any(story_keys::kStoryEnergyShort), any(story_keys::kLegendRewardPending),
+             any(ad_keys::kAppId), any(ad_keys::kBannerId), any(ad_keys::kInterstitialId), any(ad_keys::kVideoId),
          })
         all[n++] = k;
     namespace e = enemy_keys;
@@ -46,6 +47,6 @@ constexpr auto kAll = [] {
 
 }  // namespace
 
-const std::array<AnyKey, 1 + 23 + 30 + 7 + 2 + 1>& allSettingKeys() { return kAll; }
+const std::array<AnyKey, 1 + 23 + 30 + 7 + 2 + 2 + 4>& allSettingKeys() { return kAll; }
 
 }  // namespace numeria

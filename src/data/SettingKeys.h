@@ -119,13 +119,27 @@ namespace story_keys {
 //                                    key                   default  owner
 inline constexpr IntKey kStoryEnergyShort{"sys_storyEnergyShort", 0, "dialog: 1 when a story battle could not be paid and the "
                                                                      "way led back to the map, which shows its popup and clears it"};
+inline constexpr IntKey kLegendRewardPending{"sys_legendRewardPending", 0, "dialog: 1 from the start of the last exam's after-talk "
+                                                                          "until its reward guardian is stored; the academy gives "
+                                                                          "a pending one on its next visit and clears it"};
 }  // namespace story_keys
+
+// [SECTION] The rewarded-video network's identifiers
+// Configuration, not code: a build for a real network stores its own ids; a missing
+// key reads as the stand-in network's (which accepts any unit).
+namespace ad_keys {
+//                                    key                   default
+inline constexpr TextKey kAppId         {"sys_adAppId",          "numeria-app-standin",          "configuration: the ad network's application id"};
+inline constexpr TextKey kBannerId      {"sys_adBannerId",       "numeria-banner-standin",       "configuration: the banner's ad unit"};
+inline constexpr TextKey kInterstitialId{"sys_adInterstitialId", "numeria-interstitial-standin", "configuration: the interstitial's ad unit"};
+inline constexpr TextKey kVideoId       {"sys_adVideoId",        "numeria-rewarded-video-standin", "configuration: the rewarded video's ad unit"};
+}  // namespace ad_keys
 
 // Every key above, for the checks that hold over the whole table.
 struct AnyKey {
     std::string_view text;
     bool isInt;
 };
-const std::array<AnyKey, 1 + 23 + 30 + 7 + 2 + 1>& allSettingKeys();
+const std::array<AnyKey, 1 + 23 + 30 + 7 + 2 + 2 + 4>& allSettingKeys();
 
 }  // namespace numeria

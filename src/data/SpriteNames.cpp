@@ -80,6 +80,9 @@ SpriteCatalogue::SpriteCatalogue() {
     add(sprite::kTransparentBox, {SpriteKind::Box, -1, "", "", true});
     add(sprite::kTransparentBoxDisabled, {SpriteKind::Box, -1, "", "", false});
     add(sprite::kEquipedMarker, {SpriteKind::EquipedMarker, -1, "", "", true});
+    add(sprite::kButtonEnable, {SpriteKind::ButtonFace, -1, "", "", true});
+    add(sprite::kButtonSelected, {SpriteKind::ButtonFace, -1, "", "", true, true});
+    add(sprite::kButtonDisable, {SpriteKind::ButtonFace, -1, "", "", false});
 
     for (const StoryBackdropSprite& b : storyBackdropSprites())
         add(std::string(b.sprite), {SpriteKind::StoryBackdrop, -1, "", "", true, false, std::string(b.place), ""});

@@ -132,6 +132,10 @@ inline constexpr const char* kSlotNavigationEnabled = "SlotNavigationEnabled";
 inline constexpr const char* kSlotNavigationDisabled = "SlotNavigationDisabled";
 inline constexpr const char* kBlank = "Blank";
 inline constexpr const char* kEquipedMarker = "equipedMarker";
+// The academy's three button states: not usable, usable, the chosen one.
+inline constexpr const char* kButtonDisable = "buttonDisable";
+inline constexpr const char* kButtonEnable = "buttonEnable";
+inline constexpr const char* kButtonSelected = "buttonSelected";
 }  // namespace sprite
 
 }  // namespace numeria

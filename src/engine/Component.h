@@ -25,8 +25,10 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void OnDestroy() {}
-    // Rewarded-video network events, delivered at the start of a frame.
+    // Rewarded-video network events, delivered at the start of a frame. A component
+    // that takes them says so, so that an event no one in the scene takes is noticed.
     virtual void OnAdEvent(const AdEvent&) {}
+    virtual bool takesAdEvents() const { return false; }
 
     Element& element() const { return *element_; }
     Scene& scene() const;

@@ -48,7 +48,12 @@ void Engine::step(float dt) {
     ads.advance(dt);
     AdEvent event;
     while (ads.poll(event)) {
-        if (scene_) scene_->deliver(event);
+        const bool taken = scene_ && scene_->deliver(event);
+        // A video outlives the screen that showed it when the scene changes meanwhile;
+        // its reward then has no one to reach here.
+        if (!taken && event.kind == AdEventKind::RewardEarned)
+            Log::line("ADS: a video's reward arrived in " + (scene_ ? scene_->name() : std::string("no scene")) +
+                      ", which shows no videos; nothing granted");
     }
 
     // Taps queued since the last frame: only for the scene they were aimed at, and only

@@ -58,10 +58,16 @@ void Scene::advanceSounds(float seconds) {
     });
 }
 
-void Scene::deliver(const AdEvent& event) {
+bool Scene::deliver(const AdEvent& event) {
+    bool taken = false;
     root_->visit([&](Element& e) {
-        for (std::size_t i = 0; i < e.components().size(); ++i) e.components()[i]->OnAdEvent(event);
+        for (std::size_t i = 0; i < e.components().size(); ++i) {
+            Component& c = *e.components()[i];
+            taken = taken || c.takesAdEvents();
+            c.OnAdEvent(event);
+        }
     });
+    return taken;
 }
 
 void Scene::destroy() {

@@ -50,7 +50,7 @@ public:
     void awakeAndStart();  // the whole new scene
     void update();         // starts late components, then Update() in tree order
     void advanceSounds(float seconds);
-    void deliver(const AdEvent& event);
+    bool deliver(const AdEvent& event);  // false when no component takes ad events
     void destroy();
 
 private:

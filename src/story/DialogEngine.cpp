@@ -34,6 +34,7 @@ constexpr int kLentSpecies = 16;
 constexpr int kLentExp = 100000;
 constexpr int kRewardSpecies = 161;
 constexpr int kTruthChain = 96;
+constexpr std::string_view kLastExamWon = "SWIN";  // the talk after the last exam
 
 void setShown(Element* e, bool shown) {
     if (e) e->setShown(shown);
@@ -76,6 +77,10 @@ void DialogEngine::Start() {
     eventGrade = handover::kNextGrade.get();
     eventCat = chooseStoryEvent(SaveSystem::LoadGameProgress().progress, eventCat);
     event_ = script_.event(eventCat, eventGrade);
+    // The last exam's after-talk stores its reward guardian only at its end; until then
+    // the reward is marked pending, so a game closed meanwhile still gets it (the
+    // academy gives a pending one on its next visit).
+    if (isExamTalk() && eventGrade == kLastExamWon) story_keys::kLegendRewardPending.set(1);
 
     transition = s.findObjectOfType<Transition>();
     startRoutine(waitAnimation());
@@ -203,7 +208,10 @@ void DialogEngine::perform(const story::Action& a) {
             break;
         case Act::TutorialHandover: writeTutorialHandover(a); break;
         case Act::LendGuardian: lendGuardian(); break;
-        case Act::RewardGuardian: addNewGuardian(kRewardSpecies, kTruthChain); break;
+        case Act::RewardGuardian:
+            addNewGuardian(kRewardSpecies, kTruthChain);
+            story_keys::kLegendRewardPending.set(0);
+            break;
         case Act::NextGrade: handover::kNextGrade.set(a.text); break;
         case Act::GoTo:
             eventLoc = std::string(a.text);

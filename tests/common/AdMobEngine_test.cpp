@@ -8,6 +8,7 @@
 #include "app/Driver.h"
 #include "engine/Scene.h"
 #include "common/AdMobEngine.h"
+#include "engine/Settings.h"
 
 namespace numeria {
 namespace {
@@ -177,6 +178,74 @@ TEST_F(AdsFixture, ARewardForAPartnerTheSceneLacksIsLoggedAndDropped) {
     EXPECT_EQ(d.find("Draws")->getComponent<SummonOnly>()->draws, 0);
     EXPECT_EQ(ads().touchController, nullptr);
     EXPECT_NE(ads().generateSummon, nullptr);
+}
+
+TEST_F(AdsFixture, AVideoThatOutlivesItsScreenGrantsNothingInTheNext) {
+    loadScene(true);
+    d.test().ads().makeLoaded();
+    d.step();
+    ads().whereCategory = "Match";
+    ASSERT_TRUE(ads().ShowVideoRewardAd());
+    ASSERT_TRUE(d.load("Videos"));  // the scene is built anew while the video plays
+    ads().whereCategory = "Match";  // even a new screen asking for the same reward
+    d.runFor(4.0);
+    EXPECT_TRUE(d.logged("HandleRewardedAdRewarded event received for "));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(d.logged("ADS: a reward arrived for a video this screen did not show (the screen that asked for it is "
+                         "gone); nothing granted"));
+}
+
+TEST_F(AdsFixture, EveryEventOfTheProtocolIsLoggedByItsHandler) {
+    // A whole video with every handler: loaded, opening, reward, closed, then the next.
+    loadScene(true);
+    d.runFor(1.2);
+    ASSERT_TRUE(watch("BattleReward"));
+    const std::vector<std::string> expected = {
+        "HandleRewardedAdLoaded event received",
+        "HandleRewardedAdOpening event received",
+        "HandleRewardedAdRewarded event received for 1 Reward earned",
+        "HandleRewardedAdClosed event received",
+        "HandleRewardedAdLoaded event received",  // the video made on the close
+    };
+    std::vector<std::string> seen;
+    for (const std::string& line : d.logLines())
+        if (line.rfind("HandleRewardedAd", 0) == 0) seen.push_back(line);
+    EXPECT_EQ(seen, expected);
+    // The failures, each with the network's words.
+    d.test().ads().setOutcome(StandInAdNetwork::Outcome::FailToShow);
+    ads().RequestRewardBasedVideo();
+    d.runFor(1.2);
+    EXPECT_TRUE(ads().ShowVideoRewardAd());
+    d.step();
+    EXPECT_TRUE(d.logged("HandleRewardedAdFailedToShow event received with message: Rewarded ad failed to show"));
+    d.test().ads().setOutcome(StandInAdNetwork::Outcome::Unavailable);
+    ads().RequestRewardBasedVideo();
+    d.runFor(1.2);
+    EXPECT_TRUE(d.logged("HandleRewardedAdFailedToLoad event received with message: Rewarded ad failed to load: no fill"));
+}
+
+TEST_F(AdsFixture, TheNetworksIdsAreSettingsWithTheStandInsAsDefaults) {
+    loadScene(true);
+    EXPECT_EQ(ads().App_ID, "numeria-app-standin");
+    EXPECT_EQ(ads().Banner_AD_ID, "numeria-banner-standin");
+    EXPECT_EQ(ads().Interstititial_AD_ID, "numeria-interstitial-standin");
+    EXPECT_EQ(ads().Video_AD_ID, "numeria-rewarded-video-standin");
+
+    Settings::setString("sys_adAppId", "app-7");
+    Settings::setString("sys_adBannerId", "banner-7");
+    Settings::setString("sys_adInterstitialId", "inter-7");
+    Settings::setString("sys_adVideoId", "video-7");
+    loadScene(true);
+    EXPECT_EQ(ads().App_ID, "app-7");
+    EXPECT_EQ(ads().Banner_AD_ID, "banner-7");
+    EXPECT_EQ(ads().Interstititial_AD_ID, "inter-7");
+    EXPECT_EQ(ads().Video_AD_ID, "video-7");
+    // The video is asked for under the stored unit, and its events are the service's.
+    d.runFor(1.2);
+    EXPECT_TRUE(ads().ShowVideoRewardAd());
+    d.runFor(4.0);
+    EXPECT_EQ(calls().size(), 0u) << "no category was set";
+    EXPECT_TRUE(d.logged("HandleRewardedAdClosed event received"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The stand-in scenes: the hubs among them carry the gold, gem and energy header, so
-// the daily reset and the energy regeneration happen wherever the player walks.
+// The hub scenes carry the gold, gem and energy header, so the daily reset and the
+// energy regeneration happen wherever the player walks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,9 +19,9 @@ struct HubCase {
     bool hasHeader;
 };
 
-class StandInHeader : public ::testing::TestWithParam<HubCase> {};
+class HubHeader : public ::testing::TestWithParam<HubCase> {};
 
-TEST_P(StandInHeader, HubsShowTheHeaderAndTheDialogSceneDoesNot) {
+TEST_P(HubHeader, HubsShowTheHeaderAndTheDialogSceneDoesNot) {
     const HubCase c = GetParam();
     Driver d;
     ASSERT_TRUE(d.load(c.scene));
@@ -34,13 +34,13 @@ TEST_P(StandInHeader, HubsShowTheHeaderAndTheDialogSceneDoesNot) {
     EXPECT_TRUE(d.shown("CurrencyHeader"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, StandInHeader,
+INSTANTIATE_TEST_SUITE_P(Scenes, HubHeader,
                          ::testing::Values(HubCase{"CityScene", true}, HubCase{"AcademyScene", true},
                                            HubCase{"MapScene", true}, HubCase{"ShopScene", true},
                                            HubCase{"SummonScene", true}, HubCase{"DialogScene", false}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
-TEST(StandInHeaderRules, TheCityOnANewDayResetsTheVideoCountersAndGivesEnergyBack) {
+TEST(HubHeaderRules, TheCityOnANewDayResetsTheVideoCountersAndGivesEnergyBack) {
     Driver::Options options;
     options.platform.start = Clock::fromCivil(2026, 12, 6, 9, 0, 0);
     Driver d(options);

@@ -1,0 +1,60 @@
+// AcademyFixture: the academy scene played headless for its tests.
+//
+// A test stores the player record the panel reads, opens the scene (the panel is filled
+// as the screen opens, one second in) and taps its buttons by name.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "save/SaveSystem.h"
+#include "academy/AcademyMenu.h"
+
+namespace numeria {
+
+class AcademyFixture : public ::testing::Test {
+protected:
+    Driver d;
+
+    // The player record: grade, won battles, right answers + - × ÷, energy.
+    static void player(const std::string& grade, int wins, std::array<int, 4> right, int energy) {
+        const PlayerData p = SaveSystem::LoadPlayer();
+        SaveSystem::SavePlayer(wins, p.totalLOSE, grade, std::vector<int>(right.begin(), right.end()), p.answerFALSE,
+                               p.streaksTRUE, p.gold, p.gem, energy, p.maxSlot);
+    }
+    static void setEnergy(int energy) {
+        const PlayerData p = SaveSystem::LoadPlayer();
+        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
+                               p.gem, energy, p.maxSlot);
+    }
+    static int energy() { return SaveSystem::LoadPlayer().energy; }
+    static std::string text(const char* key) { return Settings::getString(key); }
+    static int number(const char* key) { return Settings::getInt(key); }
+
+    // Opens the academy and runs until its panel is filled.
+    void open() {
+        ASSERT_TRUE(d.load("AcademyScene"));
+        d.runFor(1.0);
+    }
+    void tap(const std::string& element) {
+        const Result r = d.tap(element);
+        ASSERT_TRUE(r) << r.error;
+        d.step();
+    }
+    AcademyMenu& menu() { return *d.engine().scene()->findObjectOfType<AcademyMenu>(); }
+
+    // The rewarded video: one loaded now, with the outcome the network will give.
+    void videoReady(StandInAdNetwork::Outcome outcome = StandInAdNetwork::Outcome::Reward) {
+        d.test().ads().setOutcome(outcome);
+        d.test().ads().makeLoaded();
+        d.step();
+    }
+};
+
+}  // namespace numeria
