@@ -223,7 +223,7 @@ bool AcademyMenu::chargeEnergy(int points) {
 
 void AcademyMenu::confirmedYESPopup() {
     if (isLeavingScene(*this)) {
-        Log::line("ACADEMY: the academy is already leaving; a second Yes changes nothing");
+        Log::line("ACADEMY: the academy is already leaving; a second Yes or a video's reward changes nothing");
         return;
     }
     const std::string curScene = handover::kCurScene.get();

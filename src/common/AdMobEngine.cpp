@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
-#include "common/SceneChange.h"
 #include "data/SettingKeys.h"
 
 namespace numeria {
@@ -96,15 +95,12 @@ void AdMobEngine::OnAdEvent(const AdEvent& event) {
 
 void AdMobEngine::dispatchReward() {
     const std::string& category = whereCategory;
-    // The screen that asked for this video is gone, or going: its reward has no one to
-    // reach, and granting it here would start a battle or a draw nobody asked for.
+    // The screen that asked for this video is gone: its reward has no one to reach, and
+    // granting it here would start a battle or a draw nobody asked for. (A screen that
+    // is still leaving gets the reward; each partner refuses it then, with its line.)
     if (!shownHere_) {
         Log::line("ADS: a reward arrived for a video this screen did not show (the screen that asked for it is gone); "
                   "nothing granted");
-        return;
-    }
-    if (isLeavingScene(*this)) {
-        Log::line("ADS: a \"" + category + "\" reward arrived while the screen is closing; nothing granted");
         return;
     }
     const auto missing = [&category](std::string_view partner) {

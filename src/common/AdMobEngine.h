@@ -14,8 +14,8 @@
 // Partners are reached through the small interfaces below, found by type at Start, so
 // a scene without one (or a game built before that screen exists) simply has none: a
 // reward for an absent partner is logged and dropped, never a crash. So is a reward that
-// arrives for a screen that is gone: one whose scene is already changing, or a video
-// this visit never showed (the network's video outlived the screen that asked for it).
+// arrives for a screen that is gone: a video this visit never showed (the network's
+// video outlived the screen that asked for it).
 // The service keeps no quota of its own; the daily video counters belong to the battle
 // and the academy. Network events arrive through OnAdEvent at the start of a frame, on
 // the frame thread.

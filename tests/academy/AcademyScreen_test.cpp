@@ -128,7 +128,7 @@ TEST_F(AcademyFixture, YesToTheExamSpendsTenEnergyOnceAndLeadsToTheTalk) {
     EXPECT_EQ(energy(), 10) << "charged once";
     EXPECT_TRUE(d.shown("tipsScreenBattle")) << "the battle tips, though the talk comes first";
     EXPECT_TRUE(d.flag("animatorClose", "isClosed"));
-    EXPECT_TRUE(d.logged("ACADEMY: the academy is already leaving; a second Yes changes nothing"));
+    EXPECT_TRUE(d.logged("ACADEMY: the academy is already leaving; a second Yes or a video's reward changes nothing"));
     d.runFrames(118);
     EXPECT_EQ(d.sceneName(), "AcademyScene") << "the Yes frame and 119 more";
     d.step();
@@ -306,7 +306,7 @@ TEST_F(AcademyFixture, AMatchRewardForAnAcademyThatIsLeavingOrGoneIsDroppedWithA
     d.runFor(1.5);
     tap("ButtonShop");
     d.runFor(1.6);
-    EXPECT_TRUE(d.logged("ADS: a \"Match\" reward arrived while the screen is closing; nothing granted"));
+    EXPECT_TRUE(d.logged("ACADEMY: the academy is already leaving; a second Yes or a video's reward changes nothing"));
     d.runFor(1);
     EXPECT_EQ(d.sceneName(), "ShopScene") << "the way the player chose";
 
