@@ -5,10 +5,12 @@
 //   BM_GuardianLoadChangeSave200
 //                          LoadGuardianPlayer, one guardian gains exp, SaveGuardian:
 //                          read, decode, encode and an atomic write (temporary file,
-//                          fsync, rename) on a real folder
+//                          fsync, rename, folder sync) on a real folder
+//   BM_ReadWholeFile470K   DataFolder::read of a 470 KB file on a real folder
 #include <benchmark/benchmark.h>
 
 #include "app/HeadlessPlatform.h"
+#include "engine/Files.h"
 #include "save/SaveCodec.h"
 #include "save/SaveSystem.h"
 
@@ -57,5 +59,18 @@ void BM_GuardianLoadChangeSave200(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GuardianLoadChangeSave200)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadWholeFile470K(benchmark::State& state) {
+    HeadlessPlatform platform;
+    const std::vector<std::uint8_t> bytes(470 * 1024, 0x5a);
+    Files::write("big.ksv", bytes);
+    for (auto _ : state) {
+        auto read = Files::read("big.ksv");
+        if (!read || read->size() != bytes.size()) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(read->data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ReadWholeFile470K)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -42,6 +42,51 @@ std::string writeAndSync(const fs::path& path, std::span<const std::uint8_t> byt
     return {};
 }
 
+// What stands at a name that is not a regular file, for the log.
+std::string describeNonFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder, not a file";
+    if (S_ISFIFO(mode)) return "a pipe, not a file";
+    if (S_ISSOCK(mode)) return "a socket, not a file";
+    return "not a regular file";
+}
+
+// The whole of a regular file, in one read of its size (a short read, rare, goes on
+// reading). The file is opened without blocking, so a pipe under that name is refused
+// at once instead of waiting for a writer.
+std::optional<Bytes> readWhole(const fs::path& path, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        struct stat link {};
+        if (errno == ENOENT && ::lstat(path.c_str(), &link) == 0) why = "a link to nothing";
+        else why = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = S_ISREG(info.st_mode) ? std::strerror(errno) : describeNonFile(info.st_mode);
+        ::close(fd);
+        return std::nullopt;
+    }
+    Bytes bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;  // shorter than it was a moment ago
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
+bool canList(const fs::path& folder) { return ::access(folder.c_str(), R_OK | X_OK) == 0; }
+
 }  // namespace
 
 DataFolder::DataFolder(fs::path folder) : folder_(std::move(folder)) {
@@ -65,30 +110,55 @@ DataFolder::DataFolder(fs::path folder) : folder_(std::move(folder)) {
 }
 
 void DataFolder::fallBackToMemory(std::string_view why) {
-    memoryOnly_ = true;
-    startupProblem_ = "FILES: data folder " + folder_.string() + " cannot be written (" + std::string(why) +
-                      "); settings and saves live in memory only for this run";
+    std::error_code ec;
+    if (fs::is_directory(folder_, ec) && canList(folder_)) {
+        // The saves in it are still the player's: read them, keep changes in memory.
+        readOnly_ = true;
+        startupProblem_ = "FILES: data folder " + folder_.string() + " cannot be written (" + std::string(why) +
+                          "); the saves in it are read, and this run's changes live in memory only";
+    } else {
+        memoryOnly_ = true;
+        startupProblem_ = "FILES: data folder " + folder_.string() + " cannot be written (" + std::string(why) +
+                          "); settings and saves live in memory only for this run";
+    }
+    notice_ = "The data folder cannot be written: this run's progress is not saved";
 }
 
 bool DataFolder::exists(std::string_view name) const {
     if (memory_.contains(name)) return true;
     if (memoryOnly_) return false;
-    std::error_code ec;
-    return fs::is_regular_file(folder_ / name, ec);
+    struct stat info {};
+    return ::lstat((folder_ / name).c_str(), &info) == 0;
 }
 
-std::optional<Bytes> DataFolder::read(std::string_view name) const {
+std::optional<Bytes> DataFolder::read(std::string_view name, std::string* why) const {
     if (const auto it = memory_.find(name); it != memory_.end()) return it->second;
-    if (memoryOnly_) return std::nullopt;
-    std::ifstream in(folder_ / name, std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    if (memoryOnly_) {
+        if (why) *why = "not stored";
+        return std::nullopt;
+    }
+    std::string problem;
+    std::optional<Bytes> bytes = readWhole(folder_ / name, problem);
+    if (!bytes && why) *why = problem;
     return bytes;
 }
 
+void DataFolder::syncFolder() {
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const std::string why = synced ? std::string() : std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    if (synced) {
+        ++folderSyncs_;
+    } else if (!loggedSyncProblem_) {
+        loggedSyncProblem_ = true;
+        Log::line("FILES: data folder " + folder_.string() + " cannot be synced (" + why +
+                  "); a crash right after a save may undo its last rename");
+    }
+}
+
 bool DataFolder::write(std::string_view name, std::span<const std::uint8_t> bytes) {
-    if (memoryOnly_) {
+    if (memoryOnly_ || readOnly_) {
         memory_[std::string(name)] = Bytes(bytes.begin(), bytes.end());
         return true;
     }
@@ -111,6 +181,7 @@ bool DataFolder::write(std::string_view name, std::span<const std::uint8_t> byte
         return false;
     }
     memory_.erase(std::string(name));
+    syncFolder();
     return true;
 }
 
@@ -124,15 +195,17 @@ bool DataFolder::rename(std::string_view from, std::string_view to) {
         memory_.erase(it);
         return true;
     }
-    if (memoryOnly_) return false;
+    if (memoryOnly_ || readOnly_) return false;
     std::error_code ec;
     fs::rename(folder_ / from, folder_ / to, ec);
-    return !ec;
+    if (ec) return false;
+    syncFolder();
+    return true;
 }
 
 bool DataFolder::remove(std::string_view name) {
     const bool inMemory = memory_.erase(std::string(name)) > 0;
-    if (memoryOnly_) return inMemory;
+    if (memoryOnly_ || readOnly_) return inMemory;
     std::error_code ec;
     return fs::remove(folder_ / name, ec) || inMemory;
 }
@@ -146,12 +219,16 @@ fs::path defaultDataFolder() {
 
 std::string Files::persistentDataPath() { return Platform::current().files().path().string(); }
 bool Files::exists(std::string_view name) { return Platform::current().files().exists(name); }
-std::optional<Bytes> Files::read(std::string_view name) { return Platform::current().files().read(name); }
+std::optional<Bytes> Files::read(std::string_view name, std::string* why) {
+    return Platform::current().files().read(name, why);
+}
 bool Files::write(std::string_view name, std::span<const std::uint8_t> bytes) {
     return Platform::current().files().write(name, bytes);
 }
 bool Files::rename(std::string_view from, std::string_view to) {
     return Platform::current().files().rename(from, to);
 }
+
+bool Files::keptInMemory() { return Platform::current().files().inMemoryOnly(); }
 
 }  // namespace numeria

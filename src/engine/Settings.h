@@ -5,8 +5,11 @@
 // kept in memory and written to "settings.json" in the data folder at most once a
 // frame (the engine calls flush() at the end of each frame), atomically.
 //
-// A settings file that cannot be parsed is set aside as "settings.damaged-<time>" with
-// one log line, and the store starts empty.
+// A settings file that cannot be read or parsed (a folder or a pipe under its name, a
+// file the game may not read, damaged text) is set aside as "settings.damaged-<time>"
+// with one log line, and the store starts empty; one that cannot even be moved aside is
+// left as it is and never overwritten (the settings then live in memory for the run).
+// A stored int beyond the int range is clamped to it, with a log line.
 #pragma once
 
 #include <map>
@@ -38,11 +41,13 @@ public:
 
 private:
     void load();
+    void setAside(const std::string& problem);
 
     using Value = std::variant<int, std::string>;
     DataFolder* folder_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool writable_ = true;  // false when the file on disk could not be read nor set aside
 };
 
 // Facade over the bound platform's store, named as game code expects.

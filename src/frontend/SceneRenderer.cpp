@@ -75,7 +75,27 @@ void SceneRenderer::drawFrame(Scene* scene, Platform& platform, double seconds) 
     } else {
         videoSince_.reset();
     }
+    // Over everything: a player whose progress is not being saved must be told so.
+    if (const std::string& notice = platform.files().notice(); !notice.empty()) drawNotice(notice);
     texts_.endFrame();
+}
+
+// A dark red band across the top of the canvas with one line of white text.
+void SceneRenderer::drawNotice(std::string_view notice) {
+    const SDL_Rect band = logicalRect(Vec2{kCanvasWidth / 2.0f, kCanvasHeight - kNoticeHeight / 2.0f},
+                                      Vec2{static_cast<float>(kCanvasWidth), kNoticeHeight});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    setDrawColor(renderer_, kNoticeBand);
+    SDL_RenderFillRect(renderer_, &band);
+    TextStyle style;
+    style.size = 18;
+    style.color = Color{255, 255, 255, 255};
+    style.wrapWidth = band.w - 16;
+    if (const TextTexture t = texts_.get(notice, style); t.texture) {
+        const SDL_Rect at{band.x + (band.w - t.width) / 2, band.y + (band.h - t.height) / 2, t.width,
+                          std::min(t.height, band.h)};
+        SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
+    }
 }
 
 void SceneRenderer::drawScene(Scene& scene) {

@@ -3,8 +3,9 @@
 // One frame is: black everywhere (the letterbox bars too); then, unless the camera is
 // off, the canvas: a light ground and every shown element in tree order (parents
 // before children, children in the order they were added), each as its image, then its
-// slider, then its text; and last, while the ad network shows a video, the "Video"
-// overlay. When the camera's rectangle is smaller than the canvas the canvas is drawn
+// slider, then its text; then, while the ad network shows a video, the "Video"
+// overlay; and last, while the data folder cannot be written, its notice in a band
+// across the top. When the camera's rectangle is smaller than the canvas the canvas is drawn
 // into that rectangle (the debug view).
 //
 // An element is drawn at its world position, size times world scale; a negative x
@@ -39,6 +40,8 @@ std::filesystem::path defaultAssetFolder();
 class SceneRenderer {
 public:
     static constexpr Color kGround{235, 230, 220, 255};  // the canvas where no element draws
+    static constexpr Color kNoticeBand{150, 20, 20, 255};  // the band of the data folder's notice
+    static constexpr float kNoticeHeight = 36;
 
     explicit SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetDir = defaultAssetFolder());
 
@@ -60,6 +63,7 @@ private:
     void drawLabel(std::string_view text, const SDL_Rect& rect);
     void drawPanel(const SDL_Rect& rect, Color tint);
     void drawVideoOverlay(double elapsed);
+    void drawNotice(std::string_view notice);
     const std::string& labelFor(std::string_view elementName);
 
     SdlLibraries libraries_;  // first: fonts close before SDL_ttf does

@@ -30,6 +30,9 @@ R recover(std::string_view name, const std::string& reason, Fresh writeFresh, co
     if (!Files::rename(name, aside)) {
         Log::line("SAVE: [" + std::string(name) + "] damaged (" + reason +
                   ") and could not be moved aside; left as it is, new-game values used for this run");
+        // Where nothing reaches the disk anyway the new-game record lives in memory, so
+        // later loads of this run read it instead of finding the damage again.
+        if (Files::keptInMemory()) writeFresh();
         return fresh;
     }
     Log::line("SAVE: [" + std::string(name) + "] damaged (" + reason + "), moved aside as " + aside);
@@ -43,8 +46,9 @@ R recover(std::string_view name, const std::string& reason, Fresh writeFresh, co
 template <class R, class NewGame, class WriteFresh>
 R load(std::string_view name, NewGame newGame, WriteFresh writeFresh) {
     if (!Files::exists(name)) writeFresh();
-    const std::optional<Bytes> bytes = Files::read(name);
-    if (!bytes) return recover<R>(name, "cannot be read", writeFresh, newGame());
+    std::string why;
+    const std::optional<Bytes> bytes = Files::read(name, &why);
+    if (!bytes) return recover<R>(name, why.empty() ? "cannot be read" : why, writeFresh, newGame());
     if (bytes->empty()) return recover<R>(name, "empty file", writeFresh, newGame());
     SaveCodec::Decoded<R> decoded = SaveCodec::decode<R>(*bytes);
     if (decoded.ok()) return std::move(decoded.record);

@@ -148,6 +148,23 @@ TEST_F(FrontendScreenshot, ElementsLandAtTheirCanvasRectangles) {
     EXPECT_TRUE(pixelIs(canvas, 560, 640, kBackdrop));
 }
 
+TEST_F(FrontendScreenshot, AFolderThatCannotBeWrittenIsNoticedAcrossTheTop) {
+    draw();
+    EXPECT_TRUE(pixelIs(canvas, 20, 1270, kBackdrop)) << "no notice while saves are written";
+
+    const fs::path folder = makeTemporaryFolder("numeria-readonly");
+    fs::create_directory(folder / ".write-test");  // the write probe is refused
+    Driver::Options options{{}, false};
+    options.platform.folder = folder;
+    Driver readOnly(options);
+    readOnly.engine().registerScene("Known", buildKnownScene);
+    ASSERT_TRUE(readOnly.load("Known"));
+    renderer->drawFrame(readOnly.engine().scene(), readOnly.platform(), 0);
+    EXPECT_TRUE(pixelIs(canvas, 20, 1270, SceneRenderer::kNoticeBand));
+    EXPECT_TRUE(pixelIs(canvas, 200, 1000, kRed)) << "the scene still shows below the band";
+    fs::remove_all(folder);
+}
+
 TEST_F(FrontendScreenshot, HiddenAndInactiveElementsAreNotDrawn) {
     draw();
     EXPECT_TRUE(pixelIs(canvas, 500, 300, kBackdrop));

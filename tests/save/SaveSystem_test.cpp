@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "SaveDump.h"
 #include "app/HeadlessPlatform.h"
@@ -22,6 +25,11 @@ std::vector<std::uint8_t> fixture(const std::string& path) { return testing::rea
 void writeFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> folderNames(const fs::path& folder) {
@@ -241,7 +249,77 @@ TEST_F(SaveSystemTest, ADamagedCopyIsNeverOverwritten) {
     EXPECT_TRUE(platform.logged("moved aside as " + aside + "-2"));
 }
 
+TEST_F(SaveSystemTest, AFolderPipeOrDanglingLinkUnderASaveNameIsSetAsideLikeDamage) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a folder, not a file", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a pipe, not a file", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to nothing", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone.ksv", p); }},
+    };
+    int second = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.clock().set(Clock::fromCivil(2026, 12, 26, 11, 0, second++));
+        fs::remove(file("guardian.ksv"));  // the new-game file of the case before
+        c.make(file("guardian.ksv"));
+        const fs::file_type kind = fs::symlink_status(file("guardian.ksv")).type();
+        const std::string aside = "guardian.ksv.damaged-" + Clock::toText(Clock::now());
+        const std::size_t lines = platform.logLines().size();
+
+        EXPECT_EQ(SaveSystem::LoadGuardianPlayer(), SaveSystem::newGameGuardian());
+
+        ASSERT_EQ(platform.logLines().size(), lines + 1);
+        EXPECT_EQ(platform.logLines().back(),
+                  "SAVE: [guardian.ksv] damaged (" + std::string(c.what) + "), moved aside as " + aside);
+        EXPECT_EQ(fs::symlink_status(file(aside)).type(), kind) << "what stood there is kept";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file("guardian.ksv"))));
+        EXPECT_EQ(SaveSystem::LoadGuardianPlayer(), SaveSystem::newGameGuardian());
+        EXPECT_EQ(platform.logLines().size(), lines + 1);
+    }
+}
+
 // [SECTION] A folder that refuses writes
+
+// A folder that holds the player's saves but refuses writes (read-only media, wrong
+// owner): the saves are read and played on, changes stay in memory, and both the log
+// and the window say so. The write probe is refused by a folder under its name, so
+// the test works for any user.
+TEST(SaveSystemReadOnlyFolder, ReadsTheSavesThereAndKeepsChangesInMemory) {
+    fs::path folder;
+    {
+        HeadlessPlatform first;
+        first.keepFolder();
+        folder = first.folder();
+        SaveSystem::SavePlayer(3, 1, "D", {1, 0, 0, 0}, {0, 0, 0, 0}, 2, 1234, 56, 17, 48);
+        SaveSystem::SaveGuardian(2, {GuardianOwn(0, 42, true, 5, 31, 0, 0, 0, 0), GuardianOwn(1, 7, false, 0, 0, 0, 0, 0, 1)});
+        Settings::setString("nextN", "2026-12-27T09:00:00");
+    }
+    fs::create_directory(folder / ".write-test");
+    const std::vector<std::uint8_t> playerOnDisk = testing::readBytes(folder / "player.ksv");
+    {
+        HeadlessPlatform::Options options;
+        options.folder = folder;
+        HeadlessPlatform platform(options);
+        EXPECT_TRUE(platform.platform().files().inMemoryOnly());
+        EXPECT_TRUE(platform.logged("cannot be written"));
+        EXPECT_TRUE(platform.logged("the saves in it are read"));
+        EXPECT_FALSE(platform.platform().files().notice().empty()) << "the window says so too";
+
+        EXPECT_EQ(SaveSystem::LoadPlayer().gold, 1234) << "the player's record, not a new game";
+        EXPECT_EQ(SaveSystem::LoadGuardianPlayer().guardiansOwn.size(), 2u);
+        EXPECT_EQ(Settings::getString("nextN"), "2026-12-27T09:00:00");
+
+        SaveSystem::SavePlayer(3, 1, "D", {1, 0, 0, 0}, {0, 0, 0, 0}, 2, 50, 56, 17, 48);
+        EXPECT_EQ(SaveSystem::LoadPlayer().gold, 50) << "this run plays on with its change";
+        Settings::setString("nextN", "2026-12-28T09:00:00");
+        platform.platform().settings().flush();
+    }
+    EXPECT_EQ(testing::readBytes(folder / "player.ksv"), playerOnDisk) << "nothing reached the disk";
+    EXPECT_NE(readText(folder / "settings.json").find("2026-12-27T09:00:00"), std::string::npos);
+    fs::remove_all(folder);
+}
 
 TEST_F(SaveSystemTest, AFolderThatRefusesASaveLogsOneLineAndTheRunGoesOn) {
     SaveSystem::LoadPlayer();
