@@ -11,6 +11,7 @@ std::optional<Driver::Options> Driver::forLaunch(const LaunchOptions& launch, st
     Options options;
     options.platform.folder = launch.dataDir;
     options.platform.echoLog = true;
+    options.platform.keptLogLines = 1;  // the `log` command reads the last line only
     options.platform.seed = launch.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     options.platform.start = SystemClock().now();
     if (launch.clockStart) {

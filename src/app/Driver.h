@@ -85,7 +85,7 @@ public:
     std::vector<Element*> shownButtons(std::string_view operation);
     std::string dump();  // one shown element a line; line breaks in texts written as \n
 
-    const std::vector<std::string>& logLines() const { return platform_->logLines(); }
+    const std::deque<std::string>& logLines() const { return platform_->logLines(); }
     bool logged(std::string_view fragment) const { return platform_->logged(fragment); }
 
 private:

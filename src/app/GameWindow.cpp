@@ -77,7 +77,7 @@ int runWindowed(const LaunchOptions& options) {
 
     // The real platform: the player's data folder, the system clock, real sound.
     auto files = std::make_unique<DataFolder>(options.dataDir);
-    auto log = std::make_unique<StandardLog>(true);
+    auto log = std::make_unique<StandardLog>(true, 0);  // nothing reads the lines back
     if (!files->inMemoryOnly()) log->setFile((files->path() / "numeria.log").string());
     auto audio = std::make_unique<SdlAudio>();
     SdlAudio& sound = *audio;

@@ -19,7 +19,7 @@ HeadlessPlatform::HeadlessPlatform(Options options) {
         folder_ = makeTemporaryFolder("numeria-test");
         ownsFolder_ = true;
     }
-    auto log = std::make_unique<StandardLog>(options.echoLog);
+    auto log = std::make_unique<StandardLog>(options.echoLog, options.keptLogLines);
     log_ = log.get();
     // Bind a bare log first so the folder and settings can report problems.
     Platform::Parts parts;

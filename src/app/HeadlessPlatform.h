@@ -23,6 +23,8 @@ public:
         bool memoryOnly = false;                // no data folder at all
         std::optional<std::filesystem::path> folder;  // reuse a folder (a "restart")
         bool echoLog = false;
+        // Log lines kept for reading back: tests read them all, a scripted run the last.
+        std::size_t keptLogLines = StandardLog::kKeepAll;
     };
 
     HeadlessPlatform() : HeadlessPlatform(Options{}) {}
@@ -35,7 +37,7 @@ public:
     ScriptedRandom& random() { return *random_; }
     SilentAudio& audio() { return *audio_; }
     StandInAdNetwork& ads() { return *ads_; }
-    const std::vector<std::string>& logLines() const { return log_->lines(); }
+    const std::deque<std::string>& logLines() const { return log_->lines(); }
     bool logged(std::string_view fragment) const;
 
     // Keeps the folder on disk after this platform ends (to start another on it).

@@ -1,8 +1,19 @@
 #include "data/EquippedStats.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/GuardianCatalogue.h"
 
 namespace numeria {
+namespace {
+
+int saturated(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 EquippedStats computeEquippedStats(StatusEngine& engine, const GuardianOwn& guardian) {
     const Guardian& species = guardianSpecies(guardian.id);
@@ -21,13 +32,19 @@ EquippedStats computeEquippedStats(StatusEngine& engine, const GuardianOwn& guar
     eq.eqExp = exp;
     eq.eqGrade = grade;
 
-    eq.eqHp = engine.getHP(exp, species.hp, grade) + engine.getHPAdditional(exp, species.hp, grade, guardian);
-    eq.eqSp = engine.getSP(exp, species.sp, grade) - engine.getSPAdditional(exp, species.sp, grade, guardian);
-    eq.eqAtk = engine.getATK(exp, species.atk, grade) + engine.getATKAdditional(exp, species.atk, grade, guardian);
+    // The bonuses may stand at the int range's ends (a stored plusStat near them): the
+    // sums are held there too.
+    eq.eqHp = saturated(static_cast<long long>(engine.getHP(exp, species.hp, grade)) +
+                        engine.getHPAdditional(exp, species.hp, grade, guardian));
+    eq.eqSp = saturated(static_cast<long long>(engine.getSP(exp, species.sp, grade)) -
+                        engine.getSPAdditional(exp, species.sp, grade, guardian));
+    eq.eqAtk = saturated(static_cast<long long>(engine.getATK(exp, species.atk, grade)) +
+                         engine.getATKAdditional(exp, species.atk, grade, guardian));
 
     const int baseTime = static_cast<int>(species.time);
     const int time = engine.getTime(exp, baseTime, grade);
-    eq.eqTime = static_cast<float>(time + engine.getTimeAdditional(exp, baseTime, grade, guardian));
+    eq.eqTime = static_cast<float>(
+        saturated(static_cast<long long>(time) + engine.getTimeAdditional(exp, baseTime, grade, guardian)));
     return eq;
 }
 

@@ -1,7 +1,9 @@
 #include "data/StatusEngine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "data/PlusStat.h"
@@ -43,6 +45,16 @@ int ceilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 
 // value div 2, rounded down.
 int floorHalf(int value) { return static_cast<int>(std::floor(static_cast<double>(value) / 2.0)); }
+
+// A bonus sum in 64 bits, held at the int range's ends rather than wrapping (as the
+// save service's sums are): a stored plusStat near the int limits reads as the limit.
+int saturated(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+int withPoints(long long bonus, int points, int perPoint) {
+    return saturated(bonus + static_cast<long long>(points) * perPoint);
+}
 
 std::string plusText(int n) { return n > 0 ? " + (" + std::to_string(n) + ")" : std::string(); }
 
@@ -132,12 +144,12 @@ int StatusEngine::getRemainingExp(int currentExp, const std::string& /*grade*/) 
 
 int StatusEngine::getHPAdditional(int /*currentExp*/, int /*baseHP*/, const std::string& /*grade*/,
                                   const GuardianOwn& guardian) const {
-    return abilityBonus(guardian, kHpBonus) + guardian.plusStat * PlusStat::getPlusStatHP(guardian.id);
+    return withPoints(abilityBonus(guardian, kHpBonus), guardian.plusStat, PlusStat::getPlusStatHP(guardian.id));
 }
 
 int StatusEngine::getATKAdditional(int /*currentExp*/, int /*baseAtk*/, const std::string& /*grade*/,
                                    const GuardianOwn& guardian) const {
-    return abilityBonus(guardian, kAtkBonus) + guardian.plusStat * PlusStat::getPlusStatATK(guardian.id);
+    return withPoints(abilityBonus(guardian, kAtkBonus), guardian.plusStat, PlusStat::getPlusStatATK(guardian.id));
 }
 
 int StatusEngine::getTimeAdditional(int currentExp, int baseTime, const std::string& grade,
@@ -147,12 +159,12 @@ int StatusEngine::getTimeAdditional(int currentExp, int baseTime, const std::str
         bonus = -floorHalf(getTime(currentExp, baseTime, grade));
     }
     bonus += abilityBonus(guardian, kTimeBonus);
-    return bonus + guardian.plusStat * PlusStat::getPlusStatTime(guardian.id);
+    return withPoints(bonus, guardian.plusStat, PlusStat::getPlusStatTime(guardian.id));
 }
 
 int StatusEngine::getSPAdditional(int /*currentExp*/, int /*baseSP*/, const std::string& /*grade*/,
                                   const GuardianOwn& guardian) const {
-    return abilityBonus(guardian, kSpCut) + guardian.plusStat * PlusStat::getPlusStatSP(guardian.id);
+    return withPoints(abilityBonus(guardian, kSpCut), guardian.plusStat, PlusStat::getPlusStatSP(guardian.id));
 }
 
 // [SECTION] Bonus texts

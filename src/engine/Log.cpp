@@ -7,12 +7,15 @@
 
 namespace numeria {
 
-StandardLog::StandardLog(bool echoToStderr) : echo_(echoToStderr) {}
+StandardLog::StandardLog(bool echoToStderr, std::size_t keptLines) : echo_(echoToStderr), kept_(keptLines) {}
 
 void StandardLog::setFile(const std::string& path) { filePath_ = path; }
 
 void StandardLog::write(std::string_view line) {
-    lines_.emplace_back(line);
+    if (kept_ > 0) {
+        if (lines_.size() >= kept_) lines_.pop_front();
+        lines_.emplace_back(line);
+    }
     if (echo_) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }

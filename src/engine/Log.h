@@ -9,9 +9,10 @@
 // sound value. Programming errors assert.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace numeria {
 
@@ -21,19 +22,24 @@ public:
     virtual void write(std::string_view line) = 0;
 };
 
-// Writes to stderr (unless quiet) and to a log file, and keeps the lines of this run
-// so that tests and the headless driver can read them back.
+// Writes to stderr (unless quiet) and to a log file, and keeps the latest lines of this
+// run so that tests and the headless driver can read them back: as many as asked (tests
+// keep all; a scripted run needs only the last, for its `log` command; the window none),
+// so a long session does not grow the memory line by line.
 class StandardLog final : public LogSink {
 public:
-    explicit StandardLog(bool echoToStderr = true);
-    void setFile(const std::string& path);  // "" keeps lines in memory only
+    static constexpr std::size_t kKeepAll = static_cast<std::size_t>(-1);
+
+    explicit StandardLog(bool echoToStderr = true, std::size_t keptLines = kKeepAll);
+    void setFile(const std::string& path);  // "" writes no file
     void write(std::string_view line) override;
-    const std::vector<std::string>& lines() const { return lines_; }
+    const std::deque<std::string>& lines() const { return lines_; }
 
 private:
     bool echo_;
+    std::size_t kept_;
     std::string filePath_;
-    std::vector<std::string> lines_;
+    std::deque<std::string> lines_;
 };
 
 // Facade over the bound platform's log.

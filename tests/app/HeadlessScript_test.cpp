@@ -93,6 +93,31 @@ TEST(HeadlessScript, RefusesClockJumpsAndRunsItCannotMake) {
     EXPECT_EQ(driver.platform().clock().now().seconds, before.seconds + 86400);
 }
 
+TEST(HeadlessScript, AScriptedRunKeepsOnlyTheLogLineItsLogCommandReads) {
+    LaunchOptions launch;
+    launch.dataDir = makeTemporaryFolder("numeria-log");
+    std::string error;
+    auto options = Driver::forLaunch(launch, error);
+    ASSERT_TRUE(options) << error;
+    options->platform.echoLog = false;
+    options->registerGameScenes = false;
+    {
+        Driver driver(*options);
+        HeadlessScript script(driver);
+        for (int i = 0; i < 5000; ++i) Log::line("TEST: line " + std::to_string(i));
+        EXPECT_EQ(script.answer("log"), "TEST: line 4999");
+        EXPECT_EQ(driver.logLines().size(), 1u) << "the earlier lines are not kept in memory";
+    }
+    std::filesystem::remove_all(launch.dataDir);
+
+    StandardLog none(false, 0);
+    none.write("gone");
+    EXPECT_TRUE(none.lines().empty());
+    StandardLog all(false);
+    for (int i = 0; i < 3; ++i) all.write("kept");
+    EXPECT_EQ(all.lines().size(), 3u) << "tests read every line";
+}
+
 TEST(HeadlessScript, TheProgramAnswersOnStandardOutput) {
     const std::string folder = makeTemporaryFolder("numeria-headless").string();
     const std::string command = std::string("printf 'scene\\nbogus\\nquit\\nscene\\n' | ") + NUMERIA_PROGRAM +

@@ -368,6 +368,27 @@ TEST(StatusEngine, EnhancementPointsAddThePerPointBonus) {
     EXPECT_EQ(e.getSPAdditional(0, 20, "S", both), 5 + 3);
 }
 
+TEST(StatusEngine, PointsNearTheIntLimitsSaturateInsteadOfWrapping) {
+    // Species 16: hp 120 (60 a point), atk 12, time 150 (75 a point), sp 20 (1 a point).
+    StatusEngine e;
+    const GuardianOwn high = owned(16, 0, {78, 77, 79, 80}, INT_MAX - 2);
+    EXPECT_EQ(e.getHPAdditional(0, 120, "S", high), INT_MAX);
+    EXPECT_EQ(e.getATKAdditional(0, 12, "S", high), INT_MAX);
+    EXPECT_EQ(e.getTimeAdditional(0, 150, "S", high), INT_MAX);
+    EXPECT_EQ(e.getSPAdditional(0, 20, "S", high), INT_MAX) << "5 + (INT_MAX - 2) is past the end";
+    const GuardianOwn low = owned(16, 0, {}, INT_MIN + 1);
+    EXPECT_EQ(e.getHPAdditional(0, 120, "S", low), INT_MIN);
+    EXPECT_EQ(e.getSPAdditional(0, 20, "S", low), INT_MIN + 1) << "one a point still fits";
+
+    const EquippedStats eq = computeEquippedStats(e, GuardianOwn(0, 16, true, 0, 78, 77, 79, 80, INT_MAX - 2));
+    EXPECT_EQ(eq.eqHp, INT_MAX);
+    EXPECT_EQ(eq.eqAtk, INT_MAX);
+    EXPECT_EQ(eq.eqSp, 20 - INT_MAX);
+    EXPECT_EQ(eq.eqTime, static_cast<float>(INT_MAX));
+    EXPECT_EQ(computeEquippedStats(e, GuardianOwn(0, 16, true, 0, 0, 0, 0, 0, INT_MIN)).eqSp, INT_MAX)
+        << "20 less a cut of INT_MIN";
+}
+
 TEST(StatusEngine, SpCostAfterTwoPointsOnASpeciesOfSpTen) {
     StatusEngine e;
     const GuardianOwn g = owned(0, 0, {}, 2);  // "Plus Slime", sp 10
