@@ -160,6 +160,9 @@ bool HomeCollection::deleteSelectedGuardian() {
         return false;
     }
 
+    // The gold is paid before the guardian leaves the file: the two are different
+    // files, and a crash between them must not take the guardian for nothing.
+    SaveSystem::PlayerStatusChanges({.gold = target.price});
     list.erase(list.begin() + target.position);
     for (std::size_t i = 0; i < list.size(); ++i) list[i].uniqueId = static_cast<int>(i);
     SaveSystem::SaveGuardian(static_cast<int>(list.size()), list);
@@ -171,7 +174,6 @@ bool HomeCollection::deleteSelectedGuardian() {
     loadGuardianPlayer();
 
     playSound(detail.getCoinSound);
-    SaveSystem::PlayerStatusChanges({.gold = target.price});
     if (detail.loadGameInfo) detail.loadGameInfo->loadGameInfoData();
     return true;
 }

@@ -1,4 +1,4 @@
-// The enhancement itself: charge, ability, exp, the offers given up, the result texts.
+// The enhancement itself: ability, exp, the offers given up, then the charge; the result texts.
 #include "engine/Log.h"
 #include "data/EquippedStats.h"
 #include "common/GuardianMasterData.h"
@@ -27,9 +27,6 @@ bool HomeCollection::enhanceGuardianProcess() {
         }
     }
 
-    SaveSystem::PlayerStatusChanges({.gold = -cost});
-    if (detail.loadGameInfo) detail.loadGameInfo->loadGameInfoData();
-
     int rolled = 0;
     bool learned = false;
     if (selectEnhanceStatus == "Perfect") {
@@ -43,7 +40,7 @@ bool HomeCollection::enhanceGuardianProcess() {
     const GuardianData before = SaveSystem::LoadGuardianPlayer();
     const GuardianOwn* baseBefore = ownedAt(before, base);
     if (!baseBefore) {
-        Log::line("HOME: the enhancement's base went missing from the saved list; stopped after the charge");
+        Log::line("HOME: the enhancement's base went missing from the saved list; stopped, nothing charged");
         return false;
     }
     const EquippedStats figuresBefore = computeEquippedStats(status, *baseBefore);
@@ -57,7 +54,7 @@ bool HomeCollection::enhanceGuardianProcess() {
     const GuardianData after = SaveSystem::LoadGuardianPlayer();
     const GuardianOwn* baseAfter = ownedAt(after, base);
     if (!baseAfter) {
-        Log::line("HOME: the enhancement's base went missing from the saved list; stopped after the exp");
+        Log::line("HOME: the enhancement's base went missing from the saved list; stopped after the exp, nothing charged");
         return false;
     }
     const EquippedStats figuresAfter = computeEquippedStats(status, *baseAfter);
@@ -70,6 +67,11 @@ bool HomeCollection::enhanceGuardianProcess() {
 
     const std::vector<GuardianOwn> list = withoutOffers(after.guardiansOwn, selectIdOffer1, selectIdOffer2);
     SaveSystem::SaveGuardian(static_cast<int>(list.size()), list);
+
+    // The gold is taken once the enhancement stands in the guardian file: the two are
+    // different files, and a crash between them must not charge for nothing.
+    SaveSystem::PlayerStatusChanges({.gold = -cost});
+    if (detail.loadGameInfo) detail.loadGameInfo->loadGameInfoData();
 
     const GridPages pages = pagesAfterRemoval(page, pageMax, static_cast<int>(list.size()));
     page = pages.page;

@@ -157,10 +157,13 @@ bool ShopCard::executeBuyCard() {
         Log::line("SHOP: no species service in the scene; nothing bought");
         return false;
     }
+    // The guardian is stored before the price is taken: the two go to different files,
+    // and a crash between them must not leave the player charged for nothing.
+    if (!addNewGuardian(*guardianMasterData, selCardID, gradeLetter(selCardGrade))) return false;
     const bool gold = selCardCostType == "Gold";
     SaveSystem::PlayerStatusChanges({.gold = gold ? -selCardPrice : 0, .gems = gold ? 0 : -selCardPrice});
     if (loadGameInfo) loadGameInfo->loadGameInfoData();
-    return addNewGuardian(*guardianMasterData, selCardID, gradeLetter(selCardGrade)).has_value();
+    return true;
 }
 
 bool ShopCard::isSlotFree() const { return hasFreeGuardianSlot(); }

@@ -118,6 +118,10 @@ void GenerateSummon::fragmentSummon() {
                   " cannot become a guardian here; nothing spent");
         return;
     }
+    // The guardian is stored before the fragments are spent: the two go to different
+    // files, and a crash between them must not take the fragments for nothing.
+    const std::optional<GuardianOwn> made = addNewGuardian(*guardianMasterData, entry.id, species->grade);
+    if (!made) return;
     entry.count -= kFragmentsPerGuardian;
     SaveSystem::SaveFragment(list);
     const int slot = selectedIndex - fragmentPageStart(page);
@@ -126,7 +130,6 @@ void GenerateSummon::fragmentSummon() {
     // The species' own grade decides the ability rule, whatever was drawn since the
     // entry was selected.
     drawGrade = gradeOf(species->grade).value_or(Grade::E);
-    addNewGuardian(*guardianMasterData, entry.id, species->grade);
 
     if (fragments.popup) fragments.popup->setShown(true);
     if (fragments.process) fragments.process->setShown(true);

@@ -154,11 +154,6 @@ SummonDraw performSummonDraw(GuardianMasterData& species, std::string_view gacha
     if (isFree) {
         const FreeDrawKind kind = rare ? FreeDrawKind::Rare : FreeDrawKind::Normal;
         freeDrawKey(kind).set(Clock::toText(nextFreeDrawAfter(kind, Clock::now())));
-    } else {
-        draw.price = price;
-        draw.currency = rare ? "Gem" : "Gold";
-        (rare ? draw.gem : draw.gold) -= price;
-        SaveSystem::PlayerStatusChanges({.gold = rare ? 0 : -price, .gems = rare ? -price : 0});
     }
 
     draw.grade = getRandomGrade(gachaType);
@@ -166,6 +161,15 @@ SummonDraw performSummonDraw(GuardianMasterData& species, std::string_view gacha
     if (const std::optional<GuardianOwn> stored = addNewGuardian(species, draw.species, gradeLetter(draw.grade))) {
         draw.stored = *stored;
         draw.drawn = true;
+    }
+    // The price is taken after the guardian is stored, never before: the two go to
+    // different files, and a crash between them must not leave the player charged for
+    // nothing. Nothing stored, nothing charged.
+    if (!isFree && draw.drawn) {
+        draw.price = price;
+        draw.currency = rare ? "Gem" : "Gold";
+        (rare ? draw.gem : draw.gold) -= price;
+        SaveSystem::PlayerStatusChanges({.gold = rare ? 0 : -price, .gems = rare ? -price : 0});
     }
     if (rare) draw.countRareDraw = countAfterRareDraw(countRareDraw);
     return draw;
