@@ -18,5 +18,6 @@ std::vector<Block> riverBlocks();
 std::vector<Block> desertBlocks();
 std::vector<Block> ruinsBlocks();
 std::vector<Block> volcanoBlocks();
+std::vector<Block> examBlocks();       // the grade-exam talks, "D" .. "SWIN" (StoryScriptExamsTable.cpp)
 
 }  // namespace numeria::story
