@@ -7,9 +7,9 @@
 // the map's controller asks before it changes the selection, and writes the battle
 // hand-over for the selected level (LevelSelect, StageLevelSelect.cpp).
 //
-// The screen elements are found by name in Start (the names are those of
-// buildStagePanel, StagePanel.h); a missing element is skipped, so the rules still run
-// on a partial screen. The stored stage progress is loaded afresh by every operation
+// The screen elements are handed over by buildStagePanel (StagePanel.h), which lists
+// them in handedParts; a missing element is skipped, so the rules still run on a
+// partial screen. The stored stage progress is loaded afresh by every operation
 // that needs it; only `maxLevel` carries anything over between calls.
 //
 // The scene-start values (difficulty "Easy", the "Easy" drop chances, thresholds and

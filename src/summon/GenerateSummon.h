@@ -15,6 +15,9 @@
 // a free draw is taken it is no longer due for the rest of that frame, so two taps in
 // one frame never take the same free draw twice; a watched video whose free draw is no
 // longer due draws nothing and charges nothing (logged).
+//
+// The builder hands over every element and sound it fills or plays (`views`,
+// `fragments`, listed in handedParts); the partners are found by type at start.
 #pragma once
 
 #include <array>
