@@ -29,16 +29,25 @@ class Failure(Exception):
 
 
 class Game:
-    def __init__(self, binary, shots, seed):
+    def __init__(self, binary, shots, seed, data=None, shot_count=0):
+        self.binary = binary
+        self.seed = seed
         self.shots = shots
-        self.shot_count = 0
+        self.shot_count = shot_count
         self.commands = 0
-        self.data = tempfile.mkdtemp(prefix="numeria-e2e-")
+        self.data = data or tempfile.mkdtemp(prefix="numeria-e2e-")
         os.makedirs(shots, exist_ok=True)
+        self.errors = open(os.path.join(self.data, "e2e-stderr.txt"), "a")
         self.proc = subprocess.Popen(
             [binary, "--screenshot", os.path.join(shots, "zz-final.png"), "--script", "-",
              "--data-dir", self.data, "--seed", str(seed)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors, text=True, bufsize=1)
+
+    def said(self):
+        """What the game logged so far (its log is echoed on standard error)."""
+        self.errors.flush()
+        with open(os.path.join(self.data, "e2e-stderr.txt")) as f:
+            return f.read()
 
     def ask(self, line):
         self.commands += 1
@@ -80,7 +89,7 @@ class Game:
             self.run(0.1)
         raise Failure(f"no {scene} after {seconds} s; still in {self.scene()}")
 
-    def quit(self):
+    def quit(self, keep=False):
         try:
             self.ask("quit")
             self.proc.stdin.close()
@@ -88,15 +97,21 @@ class Game:
         finally:
             if self.proc.poll() is None:
                 self.proc.kill()
-            shutil.rmtree(self.data, ignore_errors=True)
+            self.errors.close()
+            if not keep:
+                shutil.rmtree(self.data, ignore_errors=True)
 
     # [SECTION] Story dialogs
 
-    def tell(self, name):
-        """Taps the dialog box until the dialog scene ends; one picture of its start."""
+    def tell(self, name, skip_after=None):
+        """Taps the dialog box until the dialog scene ends; one picture of its start.
+        With skip_after, the skip button after that many taps."""
         self.run(1.0)
         self.shot(f"dialog-{name}")
-        for _ in range(20000):
+        for n in range(20000):
+            if skip_after is not None and n == skip_after and self.scene() == "DialogScene":
+                self.do("tap buttonSkip")
+                self.run(0.5)
             if self.scene() != "DialogScene":
                 return
             if self.shown("popupTobeContinue"):
@@ -219,7 +234,8 @@ def main(argv):
         return 1
     finally:
         commands = game.commands
-        game.quit()
+        if game.proc.poll() is None and not game.proc.stdin.closed:
+            game.quit()
     print(f"e2e: {commands} commands, {game.shot_count} pictures, {time.time() - started:.1f} s")
     print("e2e: 1 passed, 0 failed")
     return 0
@@ -255,6 +271,9 @@ def play(game):
     check_saves(game)
     enhance(game)
     check_saves(game)
+    grade_exam(game, "E", "D")
+    check_saves(game)
+    restart(game)
 
 
 # The starter alone, grown on the way, does not yet outlast the Desert's boss.
@@ -272,11 +291,40 @@ CHAPTERS = [
 ]
 
 
+SAVE_FILES = ["player.ksv", "game.ksv", "guardian.ksv"]  # the ones a new game writes at once
+
+
 def check_saves(game):
-    """Every save the game read so far read back: the game logs each one it set aside."""
-    last = game.ask("log")
-    if "damaged" in last or "cannot read" in last:
-        raise Failure(f"a save file did not read back: {last}")
+    """Every save the game read so far read back (it logs each one it had to set aside),
+    and the save files stand in the data folder."""
+    for line in game.said().splitlines():
+        if line.startswith("SAVE:") and ("damaged" in line or "cannot" in line):
+            raise Failure(f"a save file did not read back: {line}")
+    missing = [f for f in SAVE_FILES if not os.path.exists(os.path.join(game.data, f))]
+    if missing:
+        raise Failure(f"no save file {', '.join(missing)} in the data folder")
+
+
+def restart(game):
+    """The game started again on the same data folder goes from the cover straight to
+    the city: the saved progress read back."""
+    data, count = game.data, game.shot_count
+    game.quit(keep=True)
+    again = Game(game.binary, game.shots, game.seed, data=data, shot_count=count)
+    try:
+        again.wait_scene("CoverScene", 120)
+        again.do("press clickFromCover")
+        for _ in range(600):
+            if again.scene() in ("CityScene", "DialogScene"):
+                break
+            again.run(0.1)
+        if again.scene() != "CityScene":
+            raise Failure(f"after a restart the cover led to {again.scene()}, not the city")
+        again.run(1.0)
+        again.shot("city-after-restart")
+        check_saves(again)
+    finally:
+        again.quit()
 
 
 def to_city(game):
@@ -371,6 +419,58 @@ def enhance(game):
         raise Failure("the enhancement charged nothing")
     game.do("tap ButtonCloseSuccess")
     game.run(0.3)
+
+
+def grade_exam(game, grade, next_grade):
+    """The academy's grade exam, once its requirement is met: its talk, then its battle."""
+    to_city(game)
+    game.do("clock +3600")  # energy for the exam
+    game.do("tap ToAcademy")
+    game.wait_scene("AcademyScene")
+    game.run(1.5)  # the academy opens slowly
+    game.shot(f"academy-{grade}")
+    for attempt in range(4):
+        if attempt:
+            game.do("clock +86400")
+            game.run(0.5)
+        game.do("tap buttonStartExam")
+        game.run(0.3)
+        if not game.shown("ButtonYes"):
+            raise Failure("the exam does not open: " + game.text("ExamReqDesc"))
+        game.shot(f"academy-{grade}-confirm")
+        game.do("tap ButtonYes")
+        for _ in range(100):
+            if game.scene() in ("DialogScene", "BattleScene"):
+                break
+            game.run(0.1)
+        if game.scene() == "DialogScene":
+            # The exam talks have no lines of their own yet: the skip button ends them.
+            game.tell(f"exam-{grade}", skip_after=20)
+        game.wait_scene("BattleScene")
+        won = game.fight(f"exam-{grade}-{attempt}")
+        game.do("tap ButtonResult")
+        for _ in range(100):
+            if game.scene() not in ("BattleScene",):
+                break
+            game.run(0.1)
+        if game.scene() == "DialogScene":
+            game.tell(f"exam-{grade}-after", skip_after=20)
+        if won:
+            break
+        to_city(game)
+        game.do("tap ToAcademy")
+        game.wait_scene("AcademyScene")
+    else:
+        raise Failure(f"the {grade} exam was lost four times")
+    to_city(game)
+    game.do("tap ToAcademy")
+    game.wait_scene("AcademyScene")
+    game.run(1.5)
+    game.shot(f"academy-{next_grade}")
+    if next_grade not in game.text("ExamTitle") and next_grade not in game.text("ExamReqDesc"):
+        raise Failure(f"the academy does not show grade {next_grade} after the exam: {game.text('ExamTitle')}")
+    game.do("press goToCity")
+    game.wait_scene("CityScene")
 
 
 def start_level(game, flag, level):
