@@ -3,16 +3,19 @@
 
 Runs `numeria --screenshot FINAL --script -` and talks its line protocol through a
 pipe: one command a line, one answer a line. From the logo it plays the opening's
-dialogs, both tutorial battles (the guide's lines tapped through, the skill button in
-the second), then every story chapter's eight battles from the quest map with their
-dialogs, up to the to-be-continued popup at game progress 21; on the way it draws at
-the summoning circle, buys a card in the shop and enhances a guardian at home, and
-merges fragments once eight of a species are held. Every question is read from the
-battle's question band and answered on the pad.
+dialogs and both tutorial battles (the guide's lines tapped through, the skill button
+in the second), draws at the summoning circle, then plays the first story chapters'
+eight battles each from the quest map with their dialogs (a lost fight revived by
+video, the level before won again for experience before the next try), buys a card in
+the shop, enhances the starter at home and passes the first grade exam in the academy.
+Every question is read from the battle's question band and answered on the pad; the
+guardian's skill is used whenever its gauge is full. Last, the game is started again on
+the same data folder and must go from the cover to the city.
 
-It fails (exit 1) on any `error:` answer, on a scene that does not change when it
-should, on a battle it cannot win in a few tries, and on a save file that does not
-read back (checked through the program's own log, which names every damaged save).
+It fails (exit 1) on any `error:` answer, on a scene that does not come when it should,
+on a battle it cannot win in a few tries, and on a save file that does not read back
+(the game logs each one it has to set aside). A picture of every scene and popup on
+the way is kept in SHOTS_DIR.
 
 usage: e2e.py NUMERIA SHOTS_DIR [--seed N]
 """
@@ -119,7 +122,7 @@ class Game:
                 self.wait_scene("CityScene", 30)
                 return
             if self.shown("DialogBox"):
-                self.ask("tap DialogBox")
+                self.do("tap DialogBox")
             self.run(0.05)
         raise Failure(f"the dialog {name} never ended")
 
@@ -148,18 +151,18 @@ class Game:
             self.run(0.1)
             return
         for digit in str(abs(right)):
-            self.ask("tap AnswerPad/Button" + digit)
+            self.do("tap AnswerPad/Button" + digit)
         if right < 0:
-            self.ask("tap AnswerPad/ButtonMinus")
+            self.do("tap AnswerPad/ButtonMinus")
         if self.text("QuestionBand/Answer") != str(right):
             # Typed while the last hit still played: clear it and try again.
             for _ in range(8):
                 if not self.text("QuestionBand/Answer"):
                     break
-                self.ask("tap AnswerPad/ButtonDelete")
+                self.do("tap AnswerPad/ButtonDelete")
             self.run(0.1)
             return
-        self.ask("tap AnswerPad/ButtonOK")
+        self.do("tap AnswerPad/ButtonOK")
         for _ in range(40):
             if not self.text("QuestionBand/Answer") or self.shown("PopupResult"):
                 return
@@ -183,7 +186,7 @@ class Game:
                     self.shot(f"battle-{name}-skill")
                     self.do("tap ButtonUseSkill")
                     break
-                self.ask("tap TutorialPanel")
+                self.do("tap TutorialPanel")
                 self.run(0.1)
         revives = 0
         for n in range(6000):
