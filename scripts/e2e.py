@@ -7,7 +7,8 @@ dialogs and both tutorial battles (the guide's lines tapped through, the skill b
 in the second), draws at the summoning circle, then plays the first story chapters'
 eight battles each from the quest map with their dialogs (a lost fight revived by
 video, the level before won again for experience before the next try), buys a card in
-the shop, enhances the starter at home and passes the first grade exam in the academy.
+the shop, enhances the starter at home, passes the first grade exam in the academy,
+spends its gems on rare draws and equips the strongest guardian by its detail.
 Every question is read from the battle's question band and answered on the pad; the
 guardian's skill is used whenever its gauge is full. Last, the game is started again on
 the same data folder and must go from the cover to the city.
@@ -267,7 +268,7 @@ def play(game):
     check_saves(game)
 
     summon_draw(game)
-    for n, chapter in enumerate(CHAPTERS[:CHAPTER_COUNT]):
+    for n, chapter in enumerate(CHAPTERS[:min(CHAPTER_COUNT, 3)]):
         play_chapter(game, n, chapter)
         check_saves(game)
     shop_purchase(game, ["Divide Slime"])
@@ -276,6 +277,14 @@ def play(game):
     check_saves(game)
     grade_exam(game, "E", "D")
     check_saves(game)
+    # The gems spent on rare draws, the strongest guardian (by its detail) equipped.
+    rare_draws(game)
+    equip_strongest(game)
+    check_saves(game)
+    if CHAPTER_COUNT > 3:
+        for n, chapter in enumerate(CHAPTERS[3:CHAPTER_COUNT], start=3):
+            play_chapter(game, n, chapter)
+            check_saves(game)
     restart(game)
 
 
@@ -473,6 +482,69 @@ def grade_exam(game, grade, next_grade):
     if next_grade not in game.text("ExamTitle") and next_grade not in game.text("ExamReqDesc"):
         raise Failure(f"the academy does not show grade {next_grade} after the exam: {game.text('ExamTitle')}")
     game.do("press goToCity")
+    game.wait_scene("CityScene")
+
+
+def rare_draws(game):
+    """Rare draws while the gems last."""
+    to_city(game)
+    game.do("tap ToSummon")
+    game.wait_scene("SummonScene")
+    game.run(1.0)
+    for n in range(10):
+        if int(game.text("CurrencyHeader/textGem")) < int(game.text("textCostGemRare")):
+            break
+        game.do("ads reward")
+        game.do("tap buttonRareSummon")
+        for _ in range(150):
+            if game.shown("drawSummonButton") or game.shown("PopupOffer"):
+                break
+            game.run(0.1)
+        if game.shown("PopupOffer"):
+            raise Failure("the rare draw was refused: " + game.text("ConfirmationOffer"))
+        game.do("tap drawSummonButton")
+        game.run(2.5)
+        game.shot(f"summon-rare-{n + 1}")
+        game.do("tap buttonBackResult")
+        game.run(0.5)
+    game.do("tap BackToCity")
+    game.wait_scene("CityScene")
+
+
+def strength(status, additional):
+    """HP times ATK as the detail shows them: ": HP\n: SP\n: TIME\n: ATK", with the
+    ability bonuses beside them as " + (N)" or " - (N)"."""
+    def numbers(text, signed):
+        out = []
+        for line in text.split("\\n"):
+            digits = "".join(c for c in line if c.isdigit())
+            value = int(digits) if digits else 0
+            out.append(-value if signed and "-" in line else value)
+        return out + [0] * (4 - len(out))
+    base, extra = numbers(status, False), numbers(additional, True)
+    return (base[0] + extra[0]) * (base[3] + extra[3])
+
+
+def equip_strongest(game):
+    """Looks at each guardian's detail on the first page and equips the strongest."""
+    to_city(game)
+    game.do("tap ToHome")
+    game.wait_scene("HomeScene")
+    game.do("tap MenuEquip")
+    game.run(0.5)
+    best, best_slot = -1, None
+    for n in range(1, 13):
+        if game.do(f"sprite ShowEnhanceSlot{n}") == "iconBlankGuardian":
+            continue
+        game.do(f"tap SlotSelect{n}")
+        value = strength(game.text("selectedGuardianStatus"), game.text("selectedGuardianStatusAdditional"))
+        if value > best:
+            best, best_slot = value, n
+    game.do(f"tap SlotSelect{best_slot}")
+    game.shot("home-equip")
+    game.do("tap ButtonEquip")
+    game.run(0.3)
+    game.do("press goToCity" if game.ask("shown BackToCity") != "true" else "tap BackToCity")
     game.wait_scene("CityScene")
 
 
