@@ -3,12 +3,14 @@
 // through, every question read from the question band and typed on the pad, lost
 // fights revived by the stand-in video. It reports how many times faster than real time
 // the run goes (game seconds over wall seconds; goal at least 2000) and the process's
-// peak memory (goal under 30 MB).
+// peak memory (goal under 30 MB). The wall-clock figure includes the save files'
+// writes (each flushed to disk), so it depends on the disk; the CPU figure does not.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -168,15 +170,20 @@ private:
 
 void BM_FullRun(benchmark::State& state) {
     const int chapters = static_cast<int>(state.range(0));
-    double gameSeconds = 0, wallSeconds = 0;
+    double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
     bool ok = true;
     for (auto _ : state) {
         HeadlessPlatform::Options options;
         options.seed = 7;
+        // Saves on disk as a real run keeps them, or in memory (the run's own speed,
+        // without the disk's).
+        options.memoryOnly = state.range(1) != 0;
         Driver driver(Driver::Options{options, true});
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         Player player(driver);
         player.play(chapters);
+        cpuSeconds += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         gameSeconds += static_cast<double>(driver.engine().time().frame) / 60.0;
         ok = ok && player.ok;
@@ -185,10 +192,11 @@ void BM_FullRun(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["gameSeconds"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["timesRealTime"] = gameSeconds / wallSeconds;
+    state.counters["timesRealTimeCpu"] = gameSeconds / cpuSeconds;
     state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["playedThrough"] = ok;
 }
-BENCHMARK(BM_FullRun)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FullRun)->Args({3, 0})->Args({3, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace numeria
