@@ -379,7 +379,7 @@ SpriteArt describeSprite(std::string_view sprite, bool onButton) {
         art.kind = ArtKind::Shadow;
         art.main = Color{0, 0, 0, 90};
         // The battle's four shadow sizes: the extra-small one is the narrowest in its box.
-        const std::string_view size = low.substr(6);
+        const std::string size = low.substr(6);  // a view would outlive substr's temporary
         art.variant = size == "xs" ? 0 : size == "s" ? 1 : size == "m" ? 2 : 3;
         return art;
     }
