@@ -1,5 +1,8 @@
 #include "common/AdMobEngine.h"
 
+#include <charconv>
+#include <system_error>
+
 #include "engine/Ads.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -21,12 +24,19 @@ Partner* findPartner(Scene& scene) {
     return found;
 }
 
-// A floating-point amount as the network's own text: whole numbers without decimals.
+// A floating-point amount in its shortest text that reads back the same: 1 for a whole
+// one, 2.5, 0.1.
 std::string amountText(double amount) {
-    std::string text = std::to_string(amount);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, amount);
+    return ec == std::errc{} ? std::string(buffer, end) : std::string("?");
+}
+
+// What the banner and the interstitial log of their events: only these three.
+void logOtherAdEvent(AdEventKind kind) {
+    if (kind == AdEventKind::Opening) Log::line("HandleAdOpened event received");
+    else if (kind == AdEventKind::Closed) Log::line("HandleAdClosed event received");
+    else if (kind == AdEventKind::LeavingApplication) Log::line("HandleAdLeavingApplication event received");
 }
 
 }  // namespace
@@ -40,7 +50,29 @@ void AdMobEngine::Start() {
     calculate = findPartner<BattleVideoReward>(scene());
     generateSummon = findPartner<SummonVideoReward>(scene());
     touchController = findPartner<BattleReviveReward>(scene());
+    Platform::current().ads().initialize(App_ID);
     RequestRewardBasedVideo();
+}
+
+void AdMobEngine::RequestBanner() {
+    Platform::current().ads().createBanner(Banner_AD_ID, BannerSize::Standard, BannerPosition::Bottom);
+    bannerView_ = true;
+}
+
+void AdMobEngine::ShowBannerAD() {
+    if (bannerView_) Platform::current().ads().loadBanner(Banner_AD_ID);
+}
+
+void AdMobEngine::RequestInterstitial() {
+    AdNetwork& ads = Platform::current().ads();
+    ads.createInterstitial(Interstititial_AD_ID);
+    interstitial_ = true;
+    ads.loadInterstitial(Interstititial_AD_ID);
+}
+
+void AdMobEngine::ShowInterstitialAd() {
+    AdNetwork& ads = Platform::current().ads();
+    if (interstitial_ && ads.isInterstitialLoaded(Interstititial_AD_ID)) ads.showInterstitial(Interstititial_AD_ID);
 }
 
 void AdMobEngine::RequestRewardBasedVideo() { requestVideo(true); }
@@ -64,7 +96,15 @@ bool AdMobEngine::ShowVideoRewardAd() {
 }
 
 void AdMobEngine::OnAdEvent(const AdEvent& event) {
-    if (event.adUnit != Video_AD_ID) return;  // not our video
+    if (event.adUnit == Video_AD_ID) {
+        onVideoEvent(event);
+    } else if ((event.adUnit == Banner_AD_ID && bannerView_) ||
+               (event.adUnit == Interstititial_AD_ID && interstitial_)) {
+        logOtherAdEvent(event.kind);
+    }
+}
+
+void AdMobEngine::onVideoEvent(const AdEvent& event) {
     switch (event.kind) {
     case AdEventKind::Loaded:
         Log::line("HandleRewardedAdLoaded event received");
@@ -80,9 +120,8 @@ void AdMobEngine::OnAdEvent(const AdEvent& event) {
         if (allHandlers_) Log::line("HandleRewardedAdFailedToShow event received with message: " + event.message);
         break;
     case AdEventKind::RewardEarned:
-        // The stand-in network names no reward type; its message stands in for it.
         Log::line("HandleRewardedAdRewarded event received for " + amountText(event.rewardAmount) + " " +
-                  event.message);
+                  event.rewardType);
         dispatchReward();
         break;
     case AdEventKind::Closed:
@@ -90,6 +129,8 @@ void AdMobEngine::OnAdEvent(const AdEvent& event) {
         Log::line("HandleRewardedAdClosed event received");
         CreateAndLoadRewardedAd();
         break;
+    case AdEventKind::LeavingApplication:
+        break;  // a video has no such handler
     }
 }
 

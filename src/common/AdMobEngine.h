@@ -21,7 +21,11 @@
 // the frame thread.
 //
 // The network's application id and ad unit ids are stored settings (data/SettingKeys.h,
-// ad_keys), read at Start; a missing one reads as the stand-in network's.
+// ad_keys), read at Start; a missing one reads as the stand-in network's. Start then
+// initialises the network with the app id and requests a video. The banner and the
+// interstitial can be prepared (RequestBanner, RequestInterstitial) and shown
+// (ShowBannerAD, ShowInterstitialAd); no screen does so yet. Their events are heard once
+// they are made: opened, closed and leaving the application are logged.
 #pragma once
 
 #include <string>
@@ -93,13 +97,28 @@ public:
     // a close): its failures and opening are not logged.
     void CreateAndLoadRewardedAd();
 
+    // The standard banner at the bottom of the screen, with its five handlers; shown
+    // (loaded) by ShowBannerAD.
+    void RequestBanner();
+    void ShowBannerAD();
+    // The interstitial with the same five handlers, loaded at once; ShowInterstitialAd
+    // shows it when it has loaded.
+    void RequestInterstitial();
+    void ShowInterstitialAd();
+
+    bool bannerView() const { return bannerView_; }
+    bool interstitial() const { return interstitial_; }
+
 private:
     void requestVideo(bool allHandlers);
+    void onVideoEvent(const AdEvent& event);
     void dispatchReward();
 
     bool hasVideo_ = false;         // a video was created for this visit
     bool allHandlers_ = false;      // the current video listens to all six events
     bool shownHere_ = false;        // this visit showed the video now playing
+    bool bannerView_ = false;       // the banner was made (and listens to its events)
+    bool interstitial_ = false;     // the interstitial was made (likewise)
 };
 
 }  // namespace numeria

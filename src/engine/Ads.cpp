@@ -2,8 +2,34 @@
 
 namespace numeria {
 
-void StandInAdNetwork::emit(AdEventKind kind, std::string message, int reward) {
-    events_.push_back(AdEvent{kind, adUnit_, std::move(message), reward});
+void StandInAdNetwork::emit(AdEventKind kind, std::string message) {
+    AdEvent event{kind, adUnit_, std::move(message), {}, 0};
+    if (kind == AdEventKind::RewardEarned) {
+        event.rewardType = kRewardType;
+        event.rewardAmount = kRewardAmount;
+    }
+    events_.push_back(std::move(event));
+}
+
+// The banner and the interstitial load at once (there is always fill for them); the
+// interstitial "plays" in no time: opened and closed together.
+void StandInAdNetwork::loadBanner(std::string_view adUnit) {
+    if (adUnit != bannerUnit_ || bannerLoaded_) return;
+    bannerLoaded_ = true;
+    events_.push_back(AdEvent{AdEventKind::Loaded, std::string(adUnit), "Banner loaded", {}, 0});
+}
+
+void StandInAdNetwork::loadInterstitial(std::string_view adUnit) {
+    if (adUnit != interstitialUnit_ || interstitialLoaded_) return;
+    interstitialLoaded_ = true;
+    events_.push_back(AdEvent{AdEventKind::Loaded, std::string(adUnit), "Interstitial loaded", {}, 0});
+}
+
+void StandInAdNetwork::showInterstitial(std::string_view adUnit) {
+    if (adUnit != interstitialUnit_ || !interstitialLoaded_) return;
+    interstitialLoaded_ = false;
+    events_.push_back(AdEvent{AdEventKind::Opening, std::string(adUnit), "Interstitial opened", {}, 0});
+    events_.push_back(AdEvent{AdEventKind::Closed, std::string(adUnit), "Interstitial closed", {}, 0});
 }
 
 void StandInAdNetwork::create(std::string_view adUnit) { adUnit_ = adUnit; }
@@ -56,7 +82,7 @@ void StandInAdNetwork::advance(double seconds) {
         showLeft_ -= seconds;
         if (showLeft_ <= 1e-9) {
             showing_ = false;
-            if (outcome_ != Outcome::CloseEarly) emit(AdEventKind::RewardEarned, "Reward earned", 1);
+            if (outcome_ != Outcome::CloseEarly) emit(AdEventKind::RewardEarned, "Reward earned");
             emit(AdEventKind::Closed, "Rewarded ad closed");
         }
     }

@@ -97,7 +97,57 @@ TEST_F(AdsFixture, EachCategoryReachesItsOwnPartnerOnce) {
         EXPECT_EQ(calls(), c.calls);
         EXPECT_EQ(count("HandleRewardedAdRewarded event received for "), rewardsBefore + 1);
     }
-    EXPECT_TRUE(d.logged("HandleRewardedAdRewarded event received for 1 Reward earned"));
+    EXPECT_TRUE(d.logged("HandleRewardedAdRewarded event received for 1 Reward"))
+        << "the network's amount and reward type";
+}
+
+TEST_F(AdsFixture, StartInitialisesTheNetworkWithTheAppIdAndLogsTheRewardItNames) {
+    loadScene(true);
+    EXPECT_EQ(d.test().ads().appId(), ads().App_ID);
+    ads().whereCategory = "Shop";
+    d.test().ads().send({AdEventKind::RewardEarned, ads().Video_AD_ID, "", "Gems", 2.5});
+    d.step();
+    EXPECT_TRUE(d.logged("HandleRewardedAdRewarded event received for 2.5 Gems"));
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(AdsFixture, TheBannerAndTheInterstitialAreMadeLoadedAndHeard) {
+    loadScene(true);
+    StandInAdNetwork& network = d.test().ads();
+    const std::string banner = ads().Banner_AD_ID, interstitial = ads().Interstititial_AD_ID;
+    // Not made yet: their events are not listened to.
+    network.send({AdEventKind::Opening, banner, "", "", 0});
+    d.step();
+    EXPECT_FALSE(d.logged("HandleAdOpened"));
+
+    ads().RequestBanner();
+    EXPECT_EQ(network.bannerUnit(), banner);
+    EXPECT_FALSE(network.bannerLoaded()) << "a banner loads when it is shown";
+    ads().ShowBannerAD();
+    EXPECT_TRUE(network.bannerLoaded());
+    const std::size_t lines = d.logLines().size();
+    d.step();  // its loaded event: nothing logged
+    EXPECT_EQ(d.logLines().size(), lines);
+    for (AdEventKind kind : {AdEventKind::Opening, AdEventKind::Closed, AdEventKind::LeavingApplication,
+                             AdEventKind::FailedToLoad})
+        network.send({kind, banner, "no fill", "", 0});
+    d.step();
+    const std::vector<std::string> said(d.logLines().begin() + static_cast<long>(lines), d.logLines().end());
+    EXPECT_EQ(said, (std::vector<std::string>{"HandleAdOpened event received", "HandleAdClosed event received",
+                                              "HandleAdLeavingApplication event received"}));
+
+    ads().RequestInterstitial();
+    EXPECT_EQ(network.interstitialUnit(), interstitial);
+    EXPECT_TRUE(network.isInterstitialLoaded(interstitial));
+    ads().ShowInterstitialAd();
+    EXPECT_FALSE(network.isInterstitialLoaded(interstitial)) << "shown once";
+    const std::size_t before = d.logLines().size();
+    d.step();
+    const std::vector<std::string> shown(d.logLines().begin() + static_cast<long>(before), d.logLines().end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"HandleAdOpened event received", "HandleAdClosed event received"}));
+    ads().ShowInterstitialAd();  // nothing loaded: nothing shown
+    d.step();
+    EXPECT_EQ(d.logLines().size(), before + 2);
 }
 
 TEST_F(AdsFixture, TheCategoryStaysSetSoTwoRewardsInARowBothDispatch) {
@@ -203,7 +253,7 @@ TEST_F(AdsFixture, EveryEventOfTheProtocolIsLoggedByItsHandler) {
     const std::vector<std::string> expected = {
         "HandleRewardedAdLoaded event received",
         "HandleRewardedAdOpening event received",
-        "HandleRewardedAdRewarded event received for 1 Reward earned",
+        "HandleRewardedAdRewarded event received for 1 Reward",  // the amount and the reward type
         "HandleRewardedAdClosed event received",
         "HandleRewardedAdLoaded event received",  // the video made on the close
     };
