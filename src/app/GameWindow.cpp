@@ -87,7 +87,9 @@ int runWindowed(const LaunchOptions& options) {
     parts.clock = std::make_unique<SystemClock>();
     parts.random = std::make_unique<SeededRandom>(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
     parts.audio = std::move(audio);
-    parts.ads = std::make_unique<StandInAdNetwork>();
+    auto videos = std::make_unique<StandInAdNetwork>();
+    StandInAdNetwork& video = *videos;
+    parts.ads = std::move(videos);
     Platform platform(std::move(parts));
     Platform::Binding bound(platform);
     sound.start();
@@ -99,7 +101,7 @@ int runWindowed(const LaunchOptions& options) {
         return 2;
     }
     engine.loadScene(options.firstScene);
-    InputBridge input(engine);
+    InputBridge input(engine, &video);
     SceneRenderer renderer(sdlRenderer.get());
 
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -136,7 +136,8 @@ std::string HeadlessScript::answer(std::string_view line) {
         else if (arg == "unavailable") ads.setOutcome(StandInAdNetwork::Outcome::Unavailable);
         else if (arg == "reward") ads.setOutcome(StandInAdNetwork::Outcome::Reward);
         else if (arg == "fail") ads.setOutcome(StandInAdNetwork::Outcome::FailToShow);
-        else return needs("loaded, unavailable, reward or fail");
+        else if (arg == "close") ads.closeEarly();
+        else return needs("loaded, unavailable, reward, fail or close");
         return "ok";
     }
     if (command == "dump") {

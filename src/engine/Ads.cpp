@@ -49,6 +49,12 @@ void StandInAdNetwork::makeLoaded() {
     }
 }
 
+void StandInAdNetwork::closeEarly() {
+    if (!showing_) return;
+    showing_ = false;
+    emit(AdEventKind::Closed, "Rewarded ad closed by the user");
+}
+
 void StandInAdNetwork::show(std::string_view adUnit) {
     adUnit_ = adUnit;
     if (!loaded_ || showing_) {

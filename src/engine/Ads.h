@@ -10,7 +10,8 @@
 //
 // There is no real network here. The stand-in network loads a video a moment after it
 // is asked, "plays" it for a few seconds of game time (the front-end draws an overlay
-// while isShowing()), then grants the reward and closes. Tests and the headless driver
+// while isShowing(), with a close button), then grants the reward and closes; closed
+// early by the player, it closes without the reward. Tests and the headless driver
 // script its outcome: loaded, unavailable (every load fails), reward, or fail to show.
 #pragma once
 
@@ -73,6 +74,9 @@ public:
     void makeLoaded();
     // Sends one event of any ad unit as the network would (tests of the handlers).
     void send(AdEvent event) { events_.push_back(std::move(event)); }
+    // The player closes the playing video before its end: it closes without a reward.
+    // Nothing when no video plays.
+    void closeEarly();
 
     // What the game asked of the network, for tests.
     const std::string& appId() const { return appId_; }

@@ -5,6 +5,7 @@
 #include "engine/Platform.h"
 #include "frontend/CanvasSpace.h"
 #include "frontend/HitTest.h"
+#include "frontend/VideoOverlay.h"
 
 namespace numeria {
 
@@ -22,17 +23,25 @@ Element* InputBridge::buttonAt(Vec2 p) {
 void InputBridge::press(Vec2 p) {
     down_ = true;
     last_ = p;
+    videoTouch_ = video_ && video_->isShowing();
+    if (videoTouch_) return;
     pressed_ = buttonAt(p);
     engine_.platform().input().touchDown(p);
 }
 
 void InputBridge::drag(Vec2 p) {
     last_ = p;
+    if (videoTouch_) return;
     engine_.platform().input().touchMove(p);
 }
 
 void InputBridge::release(Vec2 p, bool canTap) {
     down_ = false;
+    if (videoTouch_) {
+        videoTouch_ = false;
+        if (canTap && video_->isShowing() && video_overlay::onClose(p)) video_->closeEarly();
+        return;
+    }
     engine_.platform().input().touchUp(p);
     Element* under = canTap ? buttonAt(p) : nullptr;
     if (under && under == pressed_) engine_.queueTap(*under);

@@ -10,19 +10,23 @@
 //
 // The pressed button is only remembered to compare with the one under the release,
 // never used itself, so a scene change in between cannot leave a stale pointer in use.
+//
+// While the stand-in network's video plays, a touch is the video's, not the game's: a
+// release on its close button (VideoOverlay.h) closes it early.
 #pragma once
 
 #include <SDL.h>
 
 #include <string>
 
+#include "engine/Ads.h"
 #include "engine/Engine.h"
 
 namespace numeria {
 
 class InputBridge {
 public:
-    explicit InputBridge(Engine& engine) : engine_(engine) {}
+    explicit InputBridge(Engine& engine, StandInAdNetwork* video = nullptr) : engine_(engine), video_(video) {}
 
     // True when the event was input (and was handled here).
     bool handle(const SDL_Event& event);
@@ -36,6 +40,8 @@ private:
     Element* buttonAt(Vec2 p);
 
     Engine& engine_;
+    StandInAdNetwork* video_;  // the stand-in network whose video takes the touches, or none
+    bool videoTouch_ = false;  // the touch began on the playing video
     bool down_ = false;
     bool byFinger_ = false;
     SDL_FingerID finger_ = 0;

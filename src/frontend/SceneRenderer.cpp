@@ -6,6 +6,7 @@
 #include "frontend/ArtFactory.h"
 #include "frontend/CanvasSpace.h"
 #include "frontend/SpriteArt.h"
+#include "frontend/VideoOverlay.h"
 
 namespace numeria {
 namespace {
@@ -262,7 +263,7 @@ void SceneRenderer::drawVideoOverlay(double elapsed) {
     const SDL_Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
     SDL_RenderFillRect(renderer_, &canvas);
 
-    drawPanel(logicalRect(Vec2{360, 640}, Vec2{600, 420}), Color{40, 40, 55, 255});
+    drawPanel(logicalRect(video_overlay::kPanelAt, video_overlay::kPanelSize), Color{40, 40, 55, 255});
     TextStyle title;
     title.size = 72;
     title.bold = true;
@@ -277,6 +278,14 @@ void SceneRenderer::drawVideoOverlay(double elapsed) {
     static constexpr const char* kDigits[] = {"0", "1", "2", "3"};
     if (const TextTexture t = texts_.get(kDigits[std::clamp(count, 0, 3)], digit); t.texture) {
         const SDL_Rect at = logicalRect(Vec2{360, 610}, Vec2{static_cast<float>(t.width), static_cast<float>(t.height)});
+        SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
+    }
+    // Its close button: the video ends early, without its reward (InputBridge).
+    drawPanel(logicalRect(video_overlay::kCloseAt, video_overlay::kCloseSize), Color{90, 90, 110, 255});
+    TextStyle close = title;
+    close.size = 28;
+    if (const TextTexture t = texts_.get("Close", close); t.texture) {
+        const SDL_Rect at = logicalRect(video_overlay::kCloseAt, Vec2{static_cast<float>(t.width), static_cast<float>(t.height)});
         SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
     }
     const SDL_Rect track = logicalRect(Vec2{360, 500}, Vec2{480, 16});

@@ -274,6 +274,26 @@ TEST_F(AdsFixture, EveryEventOfTheProtocolIsLoggedByItsHandler) {
     EXPECT_TRUE(d.logged("HandleRewardedAdFailedToLoad event received with message: Rewarded ad failed to load: no fill"));
 }
 
+TEST_F(AdsFixture, AVideoThePlayerClosesEarlyGrantsNothingAndIsReplaced) {
+    loadScene(true);
+    d.runFor(1.2);
+    ads().whereCategory = "Match";
+    ASSERT_TRUE(ads().ShowVideoRewardAd());
+    d.runFor(1.0);
+    d.test().ads().closeEarly();  // the player closes the playing video
+    d.step();
+    EXPECT_FALSE(d.test().ads().isShowing());
+    EXPECT_TRUE(d.logged("HandleRewardedAdClosed event received"));
+    d.runFor(4.0);
+    EXPECT_FALSE(d.logged("HandleRewardedAdRewarded"));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(ads().ShowVideoRewardAd()) << "the video made on the close has loaded";
+    d.test().ads().closeEarly();
+    d.test().ads().closeEarly();  // twice, or with no video playing: nothing more
+    d.step();
+    EXPECT_EQ(count("HandleRewardedAdClosed event received"), 2);
+}
+
 TEST_F(AdsFixture, TheNetworksIdsAreSettingsWithTheStandInsAsDefaults) {
     loadScene(true);
     EXPECT_EQ(ads().App_ID, "numeria-app-standin");

@@ -88,6 +88,28 @@ TEST_F(FrontendInput, AClickTapsTheTopmostShownButtonUnderIt) {
     EXPECT_EQ(clicks, (std::map<std::string, int>{{"Front", 1}, {"Back", 1}, {"Corner", 1}, {"Mirrored", 1}}));
 }
 
+TEST_F(FrontendInput, WhileAVideoPlaysTouchesAreItsAndItsCloseButtonEndsItWithoutReward) {
+    StandInAdNetwork& ads = driver.test().ads();
+    InputBridge withVideo{driver.engine(), &ads};
+    ads.makeLoaded();
+    ads.show("video");
+    ASSERT_TRUE(ads.isShowing());
+    const auto clickWith = [&](int x, int y) {
+        withVideo.handle(mouse(SDL_MOUSEBUTTONDOWN, x, y));
+        driver.step();
+        withVideo.handle(mouse(SDL_MOUSEBUTTONUP, x, y));
+        driver.runFrames(2);
+    };
+    clickWith(360, 640);  // a button of the game under the video
+    EXPECT_TRUE(clicks.empty()) << "the game below takes no tap";
+    EXPECT_EQ(driver.platform().input().touchCount(), 0);
+    EXPECT_TRUE(ads.isShowing());
+    clickWith(600, 1280 - 800);  // the video's close button
+    EXPECT_FALSE(ads.isShowing());
+    clickWith(360, 640);
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"Front", 1}})) << "the game has its taps back";
+}
+
 TEST_F(FrontendInput, PressAndReleaseMustBeOnTheSameButton) {
     bridge.handle(mouse(SDL_MOUSEBUTTONDOWN, 360, 640));
     driver.step();
