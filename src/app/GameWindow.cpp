@@ -77,8 +77,12 @@ int runWindowed(const LaunchOptions& options) {
 
     // The real platform: the player's data folder, the system clock, real sound.
     auto files = std::make_unique<DataFolder>(options.dataDir);
-    auto log = std::make_unique<StandardLog>(true, 0);  // nothing reads the lines back
+    // The terminal shows the player's lines only; the whole trail goes to the log file,
+    // and nothing reads the lines back.
+    auto log = std::make_unique<StandardLog>(LogEcho::PlayerOnly, 0);
     if (!files->inMemoryOnly()) log->setFile((files->path() / "numeria.log").string());
+    const std::string folderLine =
+        files->inMemoryOnly() ? std::string() : "numeria: data folder " + files->path().string() + " (log in numeria.log)";
     auto audio = std::make_unique<SdlAudio>();
     SdlAudio& sound = *audio;
     Platform::Parts parts;
@@ -92,6 +96,7 @@ int runWindowed(const LaunchOptions& options) {
     parts.ads = std::move(videos);
     Platform platform(std::move(parts));
     Platform::Binding bound(platform);
+    if (!folderLine.empty()) Log::player(folderLine);
     sound.start();
 
     Engine engine(platform);

@@ -173,7 +173,7 @@ bool DataFolder::write(std::string_view name, std::span<const std::uint8_t> byte
     if (!why.empty()) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        Log::line("FILES: [" + std::string(name) + "] could not be written (" + why +
+        Log::player("FILES: [" + std::string(name) + "] could not be written (" + why +
                   "); kept in memory for this run");
         // Later reads of this run see what the game meant to store; a file already on
         // disk stays as it was, whole.

@@ -34,7 +34,7 @@ Platform::Platform(Parts parts)
     // The store logs (and reads the clock) when it finds a damaged file: bind ourselves
     // for that moment if nobody has bound a platform yet.
     Binding during(*this);
-    if (!files_->startupProblem().empty()) log_->write(files_->startupProblem());
+    if (!files_->startupProblem().empty()) log_->writeForPlayer(files_->startupProblem());
     settings_ = std::make_unique<SettingsStore>(files_.get());
 }
 

@@ -69,11 +69,11 @@ void SettingsStore::setAside(const std::string& problem) {
     std::string aside = base;
     for (int n = 2; folder_->exists(aside); ++n) aside = base + "-" + std::to_string(n);
     if (folder_->rename(kFileName, aside)) {
-        Log::line("SETTINGS: [settings.json] " + problem + "; set aside as " + aside + ", starting empty");
+        Log::player("SETTINGS: [settings.json] " + problem + "; set aside as " + aside + ", starting empty");
         return;
     }
     writable_ = false;
-    Log::line("SETTINGS: [settings.json] " + problem +
+    Log::player("SETTINGS: [settings.json] " + problem +
               " and cannot be set aside; left as it is, and this run's settings live in memory only");
 }
 

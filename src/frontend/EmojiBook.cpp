@@ -35,7 +35,7 @@ TTF_Font* EmojiBook::font() {
     tried_ = true;
     std::error_code ec;
     if (file_.empty() || !std::filesystem::exists(file_, ec)) {
-        Log::line("FRONTEND: no NotoColorEmoji.ttf (install fonts-noto-color-emoji); pictures are drawn as plain shapes");
+        Log::player("FRONTEND: no NotoColorEmoji.ttf (install fonts-noto-color-emoji); pictures are drawn as plain shapes");
         return nullptr;
     }
     font_.reset(TTF_OpenFont(file_.c_str(), kBitmapSize));

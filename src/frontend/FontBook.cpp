@@ -30,7 +30,7 @@ std::filesystem::path findFont(const char* file) {
 FontBook::FontBook() : regular_(findFont("DejaVuSans.ttf")), bold_(findFont("DejaVuSans-Bold.ttf")) {
     if (bold_.empty()) bold_ = regular_;
     if (regular_.empty()) {
-        Log::line("FRONTEND: no DejaVuSans.ttf in /usr/share/fonts (install fonts-dejavu-core); texts are not drawn");
+        Log::player("FRONTEND: no DejaVuSans.ttf in /usr/share/fonts (install fonts-dejavu-core); texts are not drawn");
         reported_ = true;
     }
 }

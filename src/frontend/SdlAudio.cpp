@@ -74,7 +74,7 @@ bool SdlAudio::start() {
     // effects room on top of it.
     Mix_VolumeMusic(MIX_MAX_VOLUME / 2);
     if (soundFont_.empty())
-        Log::line("AUDIO: no General MIDI soundfont (install timgm6mb-soundfont); the music is off, the effects play");
+        Log::player("AUDIO: no General MIDI soundfont (install timgm6mb-soundfont); the music is off, the effects play");
     else
         Log::line("AUDIO: music through " + soundFont_);
     return true;

@@ -28,14 +28,14 @@ R recover(std::string_view name, const std::string& reason, Fresh writeFresh, co
     std::string aside = base;
     for (int n = 2; Files::exists(aside); ++n) aside = base + "-" + std::to_string(n);
     if (!Files::rename(name, aside)) {
-        Log::line("SAVE: [" + std::string(name) + "] damaged (" + reason +
+        Log::player("SAVE: [" + std::string(name) + "] damaged (" + reason +
                   ") and could not be moved aside; left as it is, new-game values used for this run");
         // Where nothing reaches the disk anyway the new-game record lives in memory, so
         // later loads of this run read it instead of finding the damage again.
         if (Files::keptInMemory()) writeFresh();
         return fresh;
     }
-    Log::line("SAVE: [" + std::string(name) + "] damaged (" + reason + "), moved aside as " + aside);
+    Log::player("SAVE: [" + std::string(name) + "] damaged (" + reason + "), moved aside as " + aside);
     writeFresh();
     return fresh;
 }
