@@ -100,6 +100,7 @@ struct Bench {
         driver.runFor(1.5);  // past the transition's opening
         if (tab && driver.tap(tab)) driver.runFor(0.5);
         renderer = std::make_unique<SceneRenderer>(canvas.renderer());
+        renderer->useSoftwareTarget(canvas.surface());
         frame();  // fills the caches
     }
     void frame() { renderer->drawFrame(driver.engine().scene(), driver.platform(), driver.engine().time().time); }
@@ -142,6 +143,25 @@ void BM_DrawBattleScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBattleScene)->Unit(benchmark::kMillisecond);
 
+// Every scene of the game as it stands a moment after it opens, and the popups that
+// dim the whole screen: each frame under 4 ms.
+void BM_DrawScene(benchmark::State& state, const char* scene, const char* tap) {
+    Bench b(scene, false, tap);
+    for (auto _ : state) b.frame();
+    count(state, b);
+}
+BENCHMARK_CAPTURE(BM_DrawScene, LogoStoryScene, "LogoStoryScene", nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, CoverScene, "CoverScene", nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, DialogScene, "DialogScene", nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, CityScene, "CityScene", nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, HomeScene, "HomeScene", nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, AcademyScene, "AcademyScene", nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, MapScene, "MapScene", nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, MapSceneStagePopup, "MapScene", "flagStage1_grassland")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, ShopScene, "ShopScene", nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, SummonScene, "SummonScene", nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, BattleScene, "BattleScene", nullptr)->Unit(benchmark::kMillisecond);
+
 // The busiest battle frame: a running fight with every picture of a moment of blows on
 // screen at once, drawn as the window draws it.
 void BM_DrawBusiestBattleFrame(benchmark::State& state) {
@@ -166,6 +186,7 @@ void BM_DrawBusiestBattleFrame(benchmark::State& state) {
     }
     OffscreenCanvas canvas;
     SceneRenderer renderer(canvas.renderer());
+    renderer.useSoftwareTarget(canvas.surface());
     const auto frame = [&] { renderer.drawFrame(driver.engine().scene(), driver.platform(), driver.engine().time().time); };
     frame();  // fills the caches
     for (auto _ : state) frame();

@@ -111,12 +111,23 @@ int runWindowed(const LaunchOptions& options) {
 
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    // A frame is drawn only when it would differ from the one on screen (or the window
+    // asks for its picture again), so a screen standing still costs the engine's step
+    // and a sleep, not a software-drawn frame sixty times a second.
+    std::uint64_t shownKey = 0;
+    bool redraw = true;
     for (bool running = true; running;) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
-            else if (event.type == SDL_RENDER_DEVICE_RESET) renderer.dropTextures();
-            else input.handle(event);
+            else if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+                renderer.dropTextures();
+                redraw = true;
+            } else if (event.type == SDL_WINDOWEVENT) {
+                redraw = true;
+            } else {
+                input.handle(event);
+            }
         }
         if (!running) break;
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -126,8 +137,12 @@ int runWindowed(const LaunchOptions& options) {
         if (SDL_GetRendererOutputSize(sdlRenderer.get(), &w, &h) == 0 && h > 0) platform.screen().displayHeight = h;
 
         engine.step(static_cast<float>(dt));
-        renderer.drawFrame(engine.scene(), platform, engine.time().time);
-        SDL_RenderPresent(sdlRenderer.get());
+        if (const std::uint64_t key = renderer.frameKey(engine.scene(), platform); redraw || key != shownKey) {
+            renderer.drawFrame(engine.scene(), platform, engine.time().time);
+            SDL_RenderPresent(sdlRenderer.get());
+            shownKey = key;
+            redraw = false;
+        }
 
         // Vsync paces the loop where the driver honours it; where it is absent or only
         // claimed (software GL under a virtual display) the limiter keeps to 60 fps.

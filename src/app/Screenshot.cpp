@@ -29,6 +29,7 @@ int renderScreenshot(const LaunchOptions& options) {
         return 1;
     }
     SceneRenderer renderer(canvas.renderer());
+    renderer.useSoftwareTarget(canvas.surface());
     auto draw = [&](Driver& driver) {
         renderer.drawFrame(driver.engine().scene(), driver.platform(), driver.engine().time().time);
     };

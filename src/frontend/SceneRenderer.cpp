@@ -99,6 +99,52 @@ void SceneRenderer::drawNotice(std::string_view notice) {
     }
 }
 
+namespace {
+
+// FNV-1a over the bytes of plain values, 64 bits.
+struct KeyHash {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* data, std::size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) { bytes(&v, sizeof v); }
+    void add(const std::string& s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+    void add(Color c) { add(std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a); }
+};
+
+void hashElement(KeyHash& k, const Element& e) {
+    if (!e.active || e.scale.x == 0 || e.scale.y == 0) return;
+    k.add(&e);
+    k.add(e.position.x), k.add(e.position.y), k.add(e.scale.x), k.add(e.scale.y), k.add(e.size.x), k.add(e.size.y);
+    if (e.image) k.add(e.image->sprite), k.add(e.image->color), k.add(e.image->panel);
+    if (e.text) {
+        k.add(e.text->value), k.add(e.text->color), k.add(e.text->fontSize), k.add(e.text->bold);
+        k.add(static_cast<int>(e.text->align));
+    }
+    if (e.slider) k.add(e.slider->normalized()), k.add(e.slider->fill);
+    k.add(e.children().size());
+    for (const auto& child : e.children()) hashElement(k, *child);
+}
+
+}  // namespace
+
+std::uint64_t SceneRenderer::frameKey(Scene* scene, Platform& platform) {
+    KeyHash k;
+    const CameraState& camera = platform.camera();
+    k.add(camera.enabled), k.add(camera.rect.x), k.add(camera.rect.y), k.add(camera.rect.width), k.add(camera.rect.height);
+    k.add(scene);
+    if (scene) hashElement(k, scene->root());
+    k.add(platform.files().notice());
+    // A showing video counts down every frame.
+    if (platform.ads().isShowing()) k.add(++videoFrames_);
+    return k.h;
+}
+
 void SceneRenderer::drawScene(Scene& scene) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     setDrawColor(renderer_, kGround);
@@ -197,21 +243,16 @@ void SceneRenderer::drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scal
     copy(renderer_, t.texture, rect, flip);
 }
 
-// A rounded panel. An opaque one is three plain fills and four tinted corners, since
-// blending a whole panel pixel by pixel is most of a software frame; a translucent one
-// is the white panel texture, tinted.
+// A rounded panel: three plain fills and four tinted corners. A translucent one is
+// filled the same way with blending, which the software renderer does with its fast
+// fill; copying a whole tinted panel texture instead took it 12 ms for a full-screen dim.
 void SceneRenderer::drawPanel(const SDL_Rect& rect, Color tint) {
-    if (tint.a != 255) {
-        if (SDL_Texture* t = sprites_.panel(rect.w, rect.h)) {
-            SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(t, tint.a);
-            SDL_RenderCopy(renderer_, t, nullptr, &rect);
-        }
+    const bool opaque = tint.a == 255;
+    if (!opaque && panelCorner(static_cast<float>(rect.w), static_cast<float>(rect.h)) == 0 && blendDirectly(rect, tint))
         return;
-    }
     const int r = std::min({static_cast<int>(std::lround(panelCorner(static_cast<float>(rect.w), static_cast<float>(rect.h)))),
                             rect.w / 2, rect.h / 2});
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     setDrawColor(renderer_, tint);
     if (r <= 0) {
         SDL_RenderFillRect(renderer_, &rect);
@@ -226,12 +267,43 @@ void SceneRenderer::drawPanel(const SDL_Rect& rect, Color tint) {
     SDL_Texture* corner = sprites_.disc(r);
     if (!corner) return;
     SDL_SetTextureColorMod(corner, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(corner, 255);
+    SDL_SetTextureAlphaMod(corner, tint.a);
     for (const auto& [qx, qy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
         const SDL_Rect from{qx * r, qy * r, r, r};
         const SDL_Rect to{qx ? rect.x + rect.w - r : rect.x, qy ? rect.y + rect.h - r : rect.y, r, r};
         SDL_RenderCopy(renderer_, corner, &from, &to);
     }
+}
+
+// Source-over of one colour on the software target's ARGB pixels, two channels a
+// multiply. Only onto the canvas itself (not the camera's texture), after SDL has
+// drawn what it queued before.
+bool SceneRenderer::blendDirectly(const SDL_Rect& rect, Color tint) {
+    if (!softwareTarget_ || softwareTarget_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (SDL_GetRenderTarget(renderer_) != nullptr || rect.w * rect.h < 64 * 64) return false;
+    SDL_Rect clipped{};
+    const SDL_Rect bounds{0, 0, softwareTarget_->w, softwareTarget_->h};
+    if (!SDL_IntersectRect(&rect, &bounds, &clipped)) return true;
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(softwareTarget_) && SDL_LockSurface(softwareTarget_) != 0) return false;
+    const std::uint32_t a = tint.a, keep = 255 - a;
+    // Each channel's sum (dst * keep + colour * a) stays below 2^16, so red and blue
+    // share one multiply without spilling into each other.
+    const std::uint32_t addRB = (std::uint32_t{tint.r} << 16 | tint.b) * a;
+    const std::uint32_t addG = std::uint32_t{tint.g} * a << 8;
+    const int pitch = softwareTarget_->pitch / 4;
+    auto* rows = static_cast<std::uint32_t*>(softwareTarget_->pixels);
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+        std::uint32_t* px = rows + y * pitch + clipped.x;
+        for (int x = 0; x < clipped.w; ++x) {
+            const std::uint32_t v = px[x];
+            const std::uint32_t rb = ((v & 0x00ff00ffu) * keep + addRB) >> 8 & 0x00ff00ffu;
+            const std::uint32_t g = ((v & 0x0000ff00u) * keep + addG) >> 8 & 0x0000ff00u;
+            px[x] = 0xff000000u | rb | g;
+        }
+    }
+    if (SDL_MUSTLOCK(softwareTarget_)) SDL_UnlockSurface(softwareTarget_);
+    return true;
 }
 
 void SceneRenderer::drawLabel(std::string_view label, const SDL_Rect& rect) {

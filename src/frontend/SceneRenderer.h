@@ -20,6 +20,7 @@
 // so an unchanged frame only copies them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,10 +48,19 @@ public:
 
     // A whole frame as described above. `seconds` is the time the overlay animates by.
     void drawFrame(Scene* scene, Platform& platform, double seconds);
+    // A fingerprint of everything a frame would draw (every shown element's place,
+    // picture, text and bar, the camera, a showing video): equal keys draw equal frames,
+    // so the window skips drawing while the screen stands still.
+    std::uint64_t frameKey(Scene* scene, Platform& platform);
     // The canvas alone, onto the renderer's current target.
     void drawScene(Scene& scene);
     // After the GPU lost its textures (SDL_RENDER_DEVICE_RESET).
     void dropTextures();
+
+    // The surface a software renderer draws on (OffscreenCanvas::surface()): wide
+    // translucent fills (the dim behind a popup) are then blended straight into its
+    // pixels, several times faster than SDL's per-pixel blend fill.
+    void useSoftwareTarget(SDL_Surface* surface) { softwareTarget_ = surface; }
 
     bool hasFonts() const { return fonts_.available(); }
     std::size_t cachedTexts() const { return texts_.size(); }
@@ -64,15 +74,18 @@ private:
     void drawPanel(const SDL_Rect& rect, Color tint);
     void drawVideoOverlay(double elapsed);
     void drawNotice(std::string_view notice);
+    bool blendDirectly(const SDL_Rect& rect, Color tint);
     const std::string& labelFor(std::string_view elementName);
 
     SdlLibraries libraries_;  // first: fonts close before SDL_ttf does
     SDL_Renderer* renderer_;
+    SDL_Surface* softwareTarget_ = nullptr;
     FontBook fonts_;
     SpriteCache sprites_;
     TextCache texts_;
     TexturePtr cameraTarget_;
     std::optional<double> videoSince_;
+    std::uint64_t videoFrames_ = 0;
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
