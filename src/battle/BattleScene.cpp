@@ -57,7 +57,7 @@ using namespace ui;
 
 using Ctrl = TouchController;
 
-constexpr Color kMinusButton{70, 120, 200, 255};
+constexpr Color kMinusButton{50, 90, 170, 255};  // deep enough for its white sign
 
 // [SECTION] Backdrops
 
@@ -362,8 +362,10 @@ void addPad(Element& root, Ctrl& ctrl) {
         button(pad, "Button" + n, {columnX[i % 3], rowY[i / 3], 0}, key, n, ctrl, "Press" + n, digits[i]).anim();
     }
     button(pad, "Button0", {columnX[1], rowY[3], 0}, key, "0", ctrl, "Press0", &Ctrl::Press0).anim();
-    button(pad, "ButtonMinus", {columnX[0], rowY[3], 0}, key, "+/-", ctrl, "PressMinus", &Ctrl::PressMinus,
-           kMinusButton).anim();
+    Element& sign = button(pad, "ButtonMinus", {columnX[0], rowY[3], 0}, key, "+/-", ctrl, "PressMinus",
+                           &Ctrl::PressMinus, kMinusButton);
+    sign.anim();
+    sign.txt().color = kLightText;
     button(pad, "ButtonDelete", {610, rowY[0], 0}, {180, 88}, "Delete", ctrl, "PressDelete", &Ctrl::PressDelete).anim();
     button(pad, "ButtonOK", {610, 190, 0}, {180, 188}, "OK", ctrl, "PressOK", &Ctrl::PressOK).anim();
 }

@@ -224,6 +224,10 @@ bool ArtFactory::paintPicture(SDL_Surface* s, const SpriteArt& art) {
                 glyph(s, art.glyph, x + side * 0.2f, y + side * 0.2f, side * 0.6f);
                 return true;
             }
+            if (art.raised) {
+                glyph(s, art.glyph, x + side * 0.31f, y + side * 0.02f, side * 0.38f);
+                return true;
+            }
             glyph(s, art.glyph, x + side * 0.04f, y + side * 0.04f, side * 0.92f);
             return true;
         case ArtKind::Button: {

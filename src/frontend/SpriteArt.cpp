@@ -187,7 +187,8 @@ std::optional<SpriteArt> fromCatalogue(std::string_view sprite) {
         case SpriteKind::PageArrow:
         case SpriteKind::ButtonFace:
             art.kind = ArtKind::Button;
-            art.main = !info->usable ? kButtonDisabled : info->picked ? darken(kButton, 0.7f) : kButton;
+            // Picked: paler, not darker, so its dark label keeps reading.
+            art.main = !info->usable ? kButtonDisabled : info->picked ? Color{235, 225, 200, 255} : kButton;
             art.accent = darken(art.main, 0.6f);
             art.labelled = true;
             return art;
@@ -263,6 +264,7 @@ std::optional<SpriteArt> markOrPiece(std::string_view sprite, const std::string&
         if (contains(sprite, g.word)) art.main = g.color;
     art.accent = darken(art.main, 0.6f);
     art.glow = low.starts_with("circle") || low.starts_with("light") || low.starts_with("spread");
+    art.raised = low == "logo";  // the game's name is written across its middle
     return art;
 }
 
@@ -392,7 +394,7 @@ SpriteArt describeSprite(std::string_view sprite, bool onButton) {
     const bool disabled = contains(low, "disable");
     if (onButton || containsAny(low, {"button", "btn", "equip", "enabled"})) {
         art.kind = ArtKind::Button;
-        art.main = disabled ? kButtonDisabled : contains(low, "dark") ? darken(kButton, 0.7f) : kButton;
+        art.main = disabled ? kButtonDisabled : contains(low, "dark") ? Color{235, 225, 200, 255} : kButton;
         art.accent = darken(art.main, 0.6f);
         art.labelled = true;
         if (contains(low, "boss")) art.glyph = iconFor("boss")->glyph;

@@ -45,6 +45,7 @@ struct SpriteArt {
     std::string_view sign;   // a species' operator badge: "+", "−", "×", "÷", "±"
     const ScenePicture* scene = nullptr;  // a backdrop's landscape
     bool glow = false;       // an icon on a soft halo of `main` (summon circles and lights)
+    bool raised = false;     // the glyph in the upper part, clear of a title across the middle
     std::string_view emblem; // what a portrait wears on the chest (its face is `glyph`)
 };
 

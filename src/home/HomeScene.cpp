@@ -96,7 +96,7 @@ void buildDetailPanel(Element& box, const Logic& logic) {
                                           .addComponent<ShowSelectedGuardian>());
     handTo(view.showCardGrade,
            picture(card, "ShowCardGrade", {-88, 135, 0}, {52, 52}, gm.cardGradeD).addComponent<ShowCardGrade>());
-    handTo(view.selectedCardGuardianSymbol, label(card, "selectedCardGuardianSymbol", {88, 135, 0}, {52, 52}, "",
+    handTo(view.selectedCardGuardianSymbol, label(card, "selectedCardGuardianSymbol", {84, 126, 0}, {52, 52}, "",
                                                   {.fontSize = 36, .bold = true}));
     handTo(view.selectedCardGuardianName, label(card, "selectedCardGuardianName", {0, -100, 0}, {220, 34}, "",
                                                 {.fontSize = 22}));
@@ -119,10 +119,10 @@ void buildDetailPanel(Element& box, const Logic& logic) {
            label(detail, "selectedGuardianStatusAdditional", {220, 68, 0}, {170, 104}, "",
                  {.fontSize = 22, .align = TextAlign::Left}));
     label(detail, "labelGuardianStrong", {10, 2, 0}, {110, 26}, "Strong", {.fontSize = 22});
-    handTo(view.selectedGuardianStrong, label(detail, "selectedGuardianStrong", {80, 2, 0}, {40, 26}, "",
+    handTo(view.selectedGuardianStrong, label(detail, "selectedGuardianStrong", {80, 2, 0}, {40, 34}, "",
                                               {.fontSize = 26}));
     label(detail, "labelGuardianWeak", {170, 2, 0}, {100, 26}, "Weak", {.fontSize = 22});
-    handTo(view.selectedGuardianWeak, label(detail, "selectedGuardianWeak", {240, 2, 0}, {40, 26}, "",
+    handTo(view.selectedGuardianWeak, label(detail, "selectedGuardianWeak", {240, 2, 0}, {40, 34}, "",
                                             {.fontSize = 26}));
     handTo(view.selectedGuardianExp, label(detail, "selectedGuardianExp", {138, -24, 0}, {380, 26}, "",
                                            {.fontSize = 22}));
@@ -135,6 +135,7 @@ void buildDetailPanel(Element& box, const Logic& logic) {
     Element& equip = button(detail, "ButtonEquip", {10, -142, 0}, {120, 88}, "Equip", ctrl, "equipGuardian",
                             &Ctrl::equipGuardian);
     equip.img().sprite = logic.home.equipEnabled;
+    equip.img().color = {255, 255, 255, 255};  // the face's own colours, not tinted by the panel's
     handTo(view.buttonEquip, equip.addComponent<ButtonEquip>());
     ctrl.buttonClickEquipAnimate = &equip.anim();
     ctrl.buttonClickSellAnimate = &button(detail, "ButtonSell", {140, -142, 0}, {120, 88}, "Sell", ctrl,

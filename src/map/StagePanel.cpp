@@ -100,7 +100,8 @@ void buildPreview(Element& popup, StageInfoEngine& engine) {
         Element& rare = handTo(engine.rareSlot[i], box(popup, ("rareSlot" + n).c_str(), {at.x, at.y - 56}, {92, 26}));
         rare.img().panel = true;
         rare.img().color = kRareMark;
-        handTo(engine.textSlot[i], label(rare, ("textSlot" + n).c_str(), {0, 0}, {92, 24}, "", {.fontSize = 18}));
+        handTo(engine.textSlot[i],
+               label(rare, ("textSlot" + n).c_str(), {0, 0}, {92, 24}, "", {.fontSize = 18, .colour = kLightText}));
     }
     Element& big = box(popup, "rareEncounter", {-150, 40}, {170, 170});
     big.img().sprite = "blankSummon";

@@ -24,6 +24,7 @@ void buildLogoStoryScene(Scene& scene) {
     logo.txt().value = "Numeria";
     logo.txt().fontSize = 72;
     logo.txt().bold = true;
+    logo.txt().color = {255, 225, 140, 255};
 
     // The story: a dark panel with one page of text at a time.
     Element& panel = root.addChild("StoryPanel");
