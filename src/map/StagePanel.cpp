@@ -23,19 +23,20 @@ constexpr Color kFragmentMark{220, 170, 40, 255};
 struct FlagSpot {
     const char* name;
     Vec2 at;
+    const char* title;  // the stage's name on the map
 };
 
 // The stages' places on the map, roughly along the road from the start.
 constexpr std::array<FlagSpot, 9> kFlags = {{
-    {"flagStage1_grassland", {180, 260}},
-    {"flagStage2_forest",    {460, 360}},
-    {"flagStage3_river",     {230, 500}},
-    {"flagStage4_desert",    {520, 620}},
-    {"flagStage5_ruins",     {200, 760}},
-    {"flagStage6_volcano",   {500, 880}},
-    {"flagStage7_castle",    {360, 1020}},
-    {"flagStage0_island",    {620, 1060}},
-    {"flagStage0_portal",    {110, 1040}},
+    {"flagStage1_grassland", {180, 260}, "Grassland"},
+    {"flagStage2_forest",    {440, 370}, "Forest"},
+    {"flagStage3_river",     {230, 500}, "River"},
+    {"flagStage4_desert",    {520, 620}, "Desert"},
+    {"flagStage5_ruins",     {200, 760}, "Ruins"},
+    {"flagStage6_volcano",   {500, 880}, "Volcano"},
+    {"flagStage7_castle",    {360, 1020}, "Castle"},
+    {"flagStage0_island",    {620, 1060}, "Island"},
+    {"flagStage0_portal",    {110, 1040}, "Portal"},
 }};
 
 Element& box(Element& parent, const char* name, Vec2 at, Vec2 size) {
@@ -59,11 +60,25 @@ void buildMap(Element& parent, StageInfoEngine& engine) {
     for (std::size_t i = 0; i < kFlags.size(); ++i) {
         Element& flag = handTo(engine.flag[i], box(parent, kFlags[i].name, kFlags[i].at, {120, 120}));
         flag.img().sprite = kFlags[i].name;
+        // The stage's name in words on a dark tag under its picture.
+        const Vec2 tagAt{kFlags[i].at.x, kFlags[i].at.y - 78};
+        Element& tag = box(parent, ("tag" + std::string(kFlags[i].name)).c_str(), tagAt, {150, 34});
+        tag.img().panel = true;
+        tag.img().color = {40, 40, 55, 210};
+        tag.txt().value = kFlags[i].title;
+        tag.txt().fontSize = 22;
+        tag.txt().bold = true;
+        tag.txt().color = kLightText;
     }
     for (std::size_t i = 1; i < kFlags.size(); ++i) {
+        // A locked stage stands in grey with a small lock in its corner, so the map
+        // still shows what lies ahead.
         const std::string name = std::string(kFlags[i].name) + "_disable";
         Element& lock = handTo(engine.flagDisable[i], box(parent, name.c_str(), kFlags[i].at, {120, 120}));
-        lock.img().sprite = "flagLocked";
+        lock.img().sprite = name;
+        lock.img().color = {130, 130, 140, 255};
+        Element& mark = box(lock, (name + "Lock").c_str(), {40, 40}, {52, 52});
+        mark.img().sprite = "flagLocked";
     }
 }
 
@@ -126,7 +141,7 @@ void buildLevels(Element& popup, StagePanelParts& parts) {
         b.anim();
         Element& lock = handTo(engine.lockLevel[i], box(stageLevels, ("lockLevel" + n).c_str(), at, {100, 96}));
         lock.img().panel = true;
-        lock.img().color = {150, 150, 150, 230};
+        lock.img().color = {150, 150, 150, 255};  // opaque: the level's number is not half seen beneath
         lock.txt().value = "Locked";
         lock.txt().fontSize = 18;
         lock.txt().color = {40, 40, 55, 255};
