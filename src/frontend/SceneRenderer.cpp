@@ -12,6 +12,9 @@ namespace numeria {
 namespace {
 
 constexpr Color kLabelInk{40, 40, 55, 255};
+constexpr Color kSelectedBar{40, 40, 55, 255};
+constexpr float kPressDepth = 4;     // canvas pixels a pressed button sinks
+constexpr float kPressShade = 0.8f;  // and how much darker it is
 constexpr Color kTrack{60, 60, 75, 220};
 
 void setDrawColor(SDL_Renderer* r, Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
@@ -44,6 +47,12 @@ void SceneRenderer::dropTextures() {
 }
 
 void SceneRenderer::drawFrame(Scene* scene, Platform& platform, double seconds) {
+    touch_.reset();
+    if (platform.input().touchCount() > 0) {
+        const Touch t = platform.input().getTouch(0);
+        // A finger lifted this frame presses nothing any more.
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) touch_ = t.position;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     setDrawColor(renderer_, Color{0, 0, 0, 255});
     SDL_RenderClear(renderer_);
@@ -127,6 +136,7 @@ void hashElement(KeyHash& k, const Element& e) {
         k.add(static_cast<int>(e.text->align));
     }
     if (e.slider) k.add(e.slider->normalized()), k.add(e.slider->fill);
+    if (e.animator) k.add(e.animator->getBool("isClicked")), k.add(e.animator->getBool("isActive"));
     k.add(e.children().size());
     for (const auto& child : e.children()) hashElement(k, *child);
 }
@@ -138,6 +148,13 @@ std::uint64_t SceneRenderer::frameKey(Scene* scene, Platform& platform) {
     const CameraState& camera = platform.camera();
     k.add(camera.enabled), k.add(camera.rect.x), k.add(camera.rect.y), k.add(camera.rect.width), k.add(camera.rect.height);
     k.add(scene);
+    // Where a finger rests decides which button shows pressed.
+    const bool touching = platform.input().touchCount() > 0;
+    k.add(touching);
+    if (touching) {
+        const Touch t = platform.input().getTouch(0);
+        k.add(t.position.x), k.add(t.position.y), k.add(static_cast<int>(t.phase));
+    }
     if (scene) hashElement(k, scene->root());
     k.add(platform.files().notice());
     // A showing video counts down every frame.
@@ -167,19 +184,40 @@ void SceneRenderer::drawElement(const Element& e, Vec3 parentPosition, Vec3 pare
 
     // A position or size that is not a number (a bad animation value) draws nothing.
     const bool placed = std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(size.x) && std::isfinite(size.y);
+    // A button held down (by the finger on it, or by its own click animation) sinks a
+    // little and darkens; a selected tab carries a bar along its foot.
+    const bool pressed = placed && e.button && isPressed(e, centre, size);
+    const bool selected = e.animator && e.animator->getBool("isActive");
+    const Vec2 at{centre.x, pressed ? centre.y - kPressDepth : centre.y};
     if (placed && size.x > 0 && size.y > 0) {
-        const SDL_Rect rect = logicalRect(centre, size);
+        const SDL_Rect rect = logicalRect(at, size);
+        shade_ = pressed ? kPressShade : 1.0f;
         if (e.image) drawImage(e, rect, static_cast<SDL_RendererFlip>(flip));
+        shade_ = 1.0f;
         if (e.slider) drawSlider(e, rect, scale.x < 0);
+        if (selected) {
+            const SDL_Rect bar{rect.x + rect.w / 5, rect.y + rect.h - 10, rect.w * 3 / 5, 6};
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            setDrawColor(renderer_, kSelectedBar);
+            SDL_RenderFillRect(renderer_, &bar);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
     }
-    if (placed && e.text && !e.text->value.empty()) drawText(e, centre, size, scale, static_cast<SDL_RendererFlip>(flip));
+    if (placed && e.text && !e.text->value.empty()) drawText(e, at, size, scale, static_cast<SDL_RendererFlip>(flip));
 
     for (const auto& child : e.children()) drawElement(*child, position, scale);
 }
 
+bool SceneRenderer::isPressed(const Element& e, Vec2 centre, Vec2 size) const {
+    if (e.animator && e.animator->getBool("isClicked")) return true;
+    if (!touch_) return false;
+    return std::abs(touch_->x - centre.x) <= size.x * 0.5f && std::abs(touch_->y - centre.y) <= size.y * 0.5f;
+}
+
 void SceneRenderer::drawImage(const Element& e, const SDL_Rect& rect, SDL_RendererFlip flip) {
     const Image& image = *e.image;
-    const Color tint = image.color;
+    const auto darker = [&](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * shade_)); };
+    const Color tint{darker(image.color.r), darker(image.color.g), darker(image.color.b), image.color.a};
     if (tint.a == 0) return;
     if (image.sprite.empty()) {
         if (image.panel) {

@@ -8,6 +8,10 @@
 // across the top. When the camera's rectangle is smaller than the canvas the canvas is drawn
 // into that rectangle (the debug view).
 //
+// A button held down (the finger on it, or its animator's "isClicked") sinks 4 px and
+// darkens; an element whose animator says "isActive" (the selected tab) carries a bar
+// at its foot.
+//
 // An element is drawn at its world position, size times world scale; a negative x
 // scale mirrors it. A hidden element (inactive, or a zero scale anywhere up the tree)
 // and everything under it is skipped. Images draw a PNG named after the sprite when
@@ -85,6 +89,7 @@ public:
 
 private:
     void drawElement(const Element& e, Vec3 parentPosition, Vec3 parentScale);
+    bool isPressed(const Element& e, Vec2 centre, Vec2 size) const;
     void drawImage(const Element& e, const SDL_Rect& rect, SDL_RendererFlip flip);
     void drawSlider(const Element& e, const SDL_Rect& rect, bool mirrored);
     void drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scale, SDL_RendererFlip flip);
@@ -105,6 +110,8 @@ private:
     TextCache texts_;
     TexturePtr cameraTarget_;
     std::optional<double> videoSince_;
+    std::optional<Vec2> touch_;  // the finger held on the canvas this frame
+    float shade_ = 1.0f;         // the image tint's brightness (a pressed button's is lower)
     std::uint64_t videoFrames_ = 0;
     struct Hash {
         using is_transparent = void;
