@@ -32,12 +32,6 @@ using namespace ui;
 
 using Ctrl = TouchControllerCity;
 
-// Hands a part just made to the logic that uses it, and gives it back for more set-up.
-template <class Part>
-Part& handTo(Part*& slot, Part& part) {
-    slot = &part;
-    return part;
-}
 
 // A popup: a dim layer over the whole canvas that takes the taps missing the popup, and
 // a light panel with a title. Hidden until its controller shows it.

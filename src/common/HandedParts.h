@@ -42,4 +42,11 @@ private:
 // Logs every part of `parts` its builder left null (debug and test builds only).
 void checkHanded(Scene& scene, const HandedParts& parts);
 
+// Hands a part just made to the logic that uses it, and gives it back for more set-up.
+template <class Part>
+Part& handTo(Part*& slot, Part& part) {
+    slot = &part;
+    return part;
+}
+
 }  // namespace numeria

@@ -41,4 +41,10 @@ Element& popup(Element& parent, const std::string& name, const std::string& titl
     return body;
 }
 
+Element& popupFor(Element*& shown, Element& parent, const std::string& name, const std::string& title, float height) {
+    Element& body = popup(parent, name, title, height);
+    shown = body.parent();
+    return body;
+}
+
 }  // namespace numeria::ui

@@ -38,6 +38,8 @@ Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 siz
 // A popup, hidden: returns its body panel (600 wide, `height` high), whose title is
 // "<name>Title"; the element `name` is the dim layer to show and hide.
 Element& popup(Element& parent, const std::string& name, const std::string& title, float height);
+// The same popup, handing its dim layer (the element a controller shows and hides) to `shown`.
+Element& popupFor(Element*& shown, Element& parent, const std::string& name, const std::string& title, float height);
 
 // A button panel bound to `operation` of `ctrl`. A button without a text carries the
 // label its art gives it.

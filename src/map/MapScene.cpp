@@ -33,12 +33,6 @@ Element& panel(Element& parent, const std::string& name, Vec2 at, Vec2 size, Col
     return ui::panel(parent, name, {at.x, at.y, 0}, size, colour);
 }
 
-// Hands a part just made to the logic that uses it, and gives it back for more set-up.
-template <class Part>
-Part& handTo(Part*& slot, Part& part) {
-    slot = &part;
-    return part;
-}
 
 Element& button(Element& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text) {
     Element& e = panel(parent, name, at, size, kButton);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/PictureHolder.h"
+#include "common/HandedParts.h"
 #include "common/ScreenKit.h"
 #include "map/StageInfoEngine.h"
 
@@ -46,12 +47,6 @@ Element& box(Element& parent, const char* name, Vec2 at, Vec2 size) {
     return e;
 }
 
-// Hands a part just made to the engine, and gives it back for more set-up.
-template <class Part>
-Part& handTo(Part*& slot, Part& part) {
-    slot = &part;
-    return part;
-}
 
 void buildMap(Element& parent, StageInfoEngine& engine) {
     Element& map = box(parent, "mapBackground", {360, 592}, {720, 1184});

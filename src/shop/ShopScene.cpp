@@ -34,12 +34,6 @@ using namespace ui;
 
 using Ctrl = TouchControllerShop;
 
-// Hands a part just made to the logic that uses it, and gives it back for more set-up.
-template <class Part>
-Part& handTo(Part*& slot, Part& part) {
-    slot = &part;
-    return part;
-}
 
 // What the builders fill in: the screen's logic.
 struct Logic {
@@ -122,12 +116,6 @@ void buildCardStore(Element& root, const Logic& logic) {
 
 // [SECTION] Popups
 
-// A popup whose dim layer (the element shown and hidden) goes to `shown`.
-Element& popupFor(Element*& shown, Element& layer, const std::string& name, const std::string& title, float height) {
-    Element& body = popup(layer, name, title, height);
-    shown = body.parent();
-    return body;
-}
 
 void buildPopups(Element& root, const Logic& logic) {
     Ctrl& ctrl = logic.ctrl;
