@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/Driver.h"
+#include "support/QuestionOnScreen.h"
 #include "engine/Engine.h"
 
 namespace numeria {
@@ -38,18 +39,8 @@ public:
             d_.runFor(0.05);
         }
     }
-    std::optional<int> readAnswer() {
-        const std::string op = d_.text("QuestionBand/Operation");
-        const int a = std::stoi(d_.text("QuestionBand/Number1"));
-        const int b = std::stoi(d_.text("QuestionBand/Number2"));
-        if (op == "+") return a + b;
-        if (op == "-") return a - b;
-        if (op == "\u00D7") return a * b;
-        if (op == "\u00F7" && b != 0) return a / b;
-        return std::nullopt;
-    }
     void answerOnce() {
-        const std::optional<int> right = readAnswer();
+        const std::optional<int> right = rightAnswerOnScreen(d_);
         if (!right) {
             d_.runFor(0.1);
             return;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "support/QuestionOnScreen.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
@@ -75,20 +76,10 @@ protected:
 
     // The question as the band shows it, worked out as a player would; empty while the
     // band shows no operator yet.
-    std::optional<int> readAnswer() {
-        const std::string op = d.text("QuestionBand/Operation");
-        const int a = std::stoi(d.text("QuestionBand/Number1"));
-        const int b = std::stoi(d.text("QuestionBand/Number2"));
-        if (op == "+") return a + b;
-        if (op == "-") return a - b;
-        if (op == "\u00D7") return a * b;
-        if (op == "\u00F7" && b != 0) return a / b;
-        return std::nullopt;
-    }
     // Types one answer on the pad (digits, then the sign) and sends it with OK; then
     // waits for the band to clear for the next question (or for the battle's end).
     void answerOnce() {
-        const std::optional<int> right = readAnswer();
+        const std::optional<int> right = rightAnswerOnScreen(d);
         if (!right) {
             d.runFor(0.1);
             return;
