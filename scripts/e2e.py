@@ -270,6 +270,9 @@ class Game:
             self.do("ads reward")
             self.do("tap ButtonRewardRevive")
             self.run(0.5)
+            if shots:
+                self.first_shot("battle-video")
+            self.run(3.0)  # the stand-in network's video plays to its end, then pays
         if shots:
             self.shot(f"battle-{name}-result")
             if self.shown("BoxLevelup"):
