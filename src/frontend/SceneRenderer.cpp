@@ -168,7 +168,12 @@ void SceneRenderer::drawScene(Scene& scene) {
     const SDL_Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
     SDL_RenderFillRect(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (audit_) frameAudit_.emplace(renderer_, softwareTarget_, fonts_, *audit_);
     drawElement(scene.root(), Vec3{0, 0, 0}, Vec3{1, 1, 1});
+    if (frameAudit_) {
+        frameAudit_->finish();
+        frameAudit_.reset();
+    }
 }
 
 // World placement is built on the way down, the same as Element::worldPosition and
@@ -191,6 +196,8 @@ void SceneRenderer::drawElement(const Element& e, Vec3 parentPosition, Vec3 pare
     const Vec2 at{centre.x, pressed ? centre.y - kPressDepth : centre.y};
     if (placed && size.x > 0 && size.y > 0) {
         const SDL_Rect rect = logicalRect(at, size);
+        const bool draws = (e.image && e.image->color.a > 0) || e.slider || selected;
+        if (frameAudit_ && draws) frameAudit_->drawing(e, rect);
         shade_ = pressed ? kPressShade : 1.0f;
         if (e.image) drawImage(e, rect, static_cast<SDL_RendererFlip>(flip));
         shade_ = 1.0f;
@@ -278,73 +285,9 @@ void SceneRenderer::drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scal
         cx = leftEdge ? centre.x - size.x * 0.5f + w * 0.5f : centre.x + size.x * 0.5f - w * 0.5f;
     }
     const SDL_Rect rect = logicalRect(Vec2{cx, centre.y}, Vec2{w, h});
-    if (audit_) measureText(e, rect, size, style, t.width, t.height);
+    if (frameAudit_) frameAudit_->beforeText(e, rect, size, style, t.width, t.height);
     copy(renderer_, t.texture, rect, flip);
-}
-
-namespace {
-
-double channel(std::uint8_t v) {
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-double luminance(Color c) { return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b); }
-double ratioOf(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
-
-}  // namespace
-
-double contrastRatio(Color a, Color b) { return ratioOf(luminance(a), luminance(b)); }
-
-// The text against the pixels under its rectangle, read before it is drawn: the darker
-// and the lighter tenth of them, so that a text half over a light and half over a dark
-// ground reads as badly as its worse half.
-void SceneRenderer::measureText(const Element& e, const SDL_Rect& rect, Vec2 size, const TextStyle& style, int width,
-                                int height) {
-    TextReport report;
-    report.element = e.name();
-    report.text = e.text->value;
-    report.overflows = (size.x > 0 && width > size.x + 1) || (size.y > 0 && height > size.y + 1);
-    if (style.wrapWidth > 0) {
-        if (TTF_Font* font = fonts_.font(style.size, style.bold)) {
-            std::string word;
-            const auto check = [&] {
-                int w = 0, h = 0;
-                if (!word.empty() && TTF_SizeUTF8(font, word.c_str(), &w, &h) == 0 && w > style.wrapWidth)
-                    report.splitsAWord = true;
-                word.clear();
-            };
-            for (const char c : e.text->value) {
-                if (c == ' ' || c == '\n' || c == '\t') check();
-                else word += c;
-            }
-            check();
-        }
-    }
-    if (softwareTarget_ && softwareTarget_->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_GetRenderTarget(renderer_) == nullptr) {
-        SDL_RenderFlush(renderer_);
-        SDL_Rect area{};
-        const SDL_Rect bounds{0, 0, softwareTarget_->w, softwareTarget_->h};
-        if (SDL_IntersectRect(&rect, &bounds, &area)) {
-            std::vector<double> beneath;
-            const auto* rows = static_cast<const std::uint32_t*>(softwareTarget_->pixels);
-            const int pitch = softwareTarget_->pitch / 4;
-            for (int y = area.y; y < area.y + area.h; y += 2)
-                for (int x = area.x; x < area.x + area.w; x += 2) {
-                    const std::uint32_t v = rows[y * pitch + x];
-                    beneath.push_back(luminance(Color{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
-                                                      static_cast<std::uint8_t>(v), 255}));
-                }
-            if (!beneath.empty()) {
-                std::sort(beneath.begin(), beneath.end());
-                const double dark = beneath[beneath.size() / 10], light = beneath[beneath.size() * 9 / 10];
-                // A translucent text is its colour over the ground.
-                const double a = style.color.a / 255.0;
-                const double ink = luminance(style.color);
-                report.contrast = std::min(ratioOf(ink * a + dark * (1 - a), dark), ratioOf(ink * a + light * (1 - a), light));
-            }
-        }
-    }
-    audit_->push_back(std::move(report));
+    if (frameAudit_) frameAudit_->afterText();
 }
 
 // A rounded panel: three plain fills and four tinted corners. A translucent one is

@@ -37,24 +37,12 @@
 #include "frontend/FontBook.h"
 #include "frontend/SdlHandles.h"
 #include "frontend/SpriteCache.h"
+#include "frontend/TextAudit.h"
 #include "frontend/TextCache.h"
 
 namespace numeria {
 
 std::filesystem::path defaultAssetFolder();
-
-// How one drawn text reads (SceneRenderer::auditTexts): whether it fits its element and
-// how it stands out from what is under it.
-struct TextReport {
-    std::string element;
-    std::string text;
-    double contrast = 21;      // WCAG contrast ratio against the pixels beneath, 1..21
-    bool overflows = false;    // wider or taller than its element
-    bool splitsAWord = false;  // a word wider than the wrap width, so broken inside
-};
-
-// The WCAG contrast ratio of two opaque colours, 1 (the same) to 21 (black on white).
-double contrastRatio(Color a, Color b);
 
 class SceneRenderer {
 public:
@@ -80,8 +68,8 @@ public:
     // pixels, several times faster than SDL's per-pixel blend fill.
     void useSoftwareTarget(SDL_Surface* surface) { softwareTarget_ = surface; }
 
-    // While set, every text drawn is measured into `reports` (needs a software target,
-    // whose pixels beneath each text are read before it is drawn). Null stops it.
+    // While set, every text drawn is measured into `reports` (TextAudit: fit, contrast,
+    // what hides it; the last two need a software target). Null stops it.
     void auditTexts(std::vector<TextReport>* reports) { audit_ = reports; }
 
     bool hasFonts() const { return fonts_.available(); }
@@ -98,13 +86,13 @@ private:
     void drawVideoOverlay(double elapsed);
     void drawNotice(std::string_view notice);
     bool blendDirectly(const SDL_Rect& rect, Color tint);
-    void measureText(const Element& e, const SDL_Rect& rect, Vec2 size, const TextStyle& style, int width, int height);
     const std::string& labelFor(std::string_view elementName);
 
     SdlLibraries libraries_;  // first: fonts close before SDL_ttf does
     SDL_Renderer* renderer_;
     SDL_Surface* softwareTarget_ = nullptr;
     std::vector<TextReport>* audit_ = nullptr;
+    std::optional<TextAudit> frameAudit_;  // while a frame is audited
     FontBook fonts_;
     SpriteCache sprites_;
     TextCache texts_;
