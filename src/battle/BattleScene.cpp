@@ -293,15 +293,17 @@ void addEnemyBand(Element& root) {
 
 // Left of the guardian: who it is. Right of it: its HP and SP bars and its skill.
 void addGuardianPanels(Element& root, Ctrl& ctrl) {
-    Element& who = panel(root, "GuardianInfo", {112, 610, 0}, {200, 200}, kDarkPanel);
-    label(who, "TextSummonName", {0, 70, 0}, {190, 40}, "", {.fontSize = 22, .colour = kLightText, .bold = true});
-    label(who, "TextSummonLevelLabel", {-40, 30, 0}, {60, 36}, "Lv", {.fontSize = 22, .colour = kLightText});
-    label(who, "TextSummonLevel", {20, 30, 0}, {80, 36}, "", {.colour = kLightText, .bold = true});
-    label(who, "TextSummonType", {0, -10, 0}, {190, 40}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
-    label(who, "TextSummonStrongLabel", {-50, -50, 0}, {90, 36}, "Strong", {.fontSize = 22, .colour = kLightText});
-    label(who, "TextSummonStrong", {40, -50, 0}, {60, 36}, "", {.colour = kLightText});
-    label(who, "TextSummonWeakLabel", {-50, -85, 0}, {90, 36}, "Weak", {.fontSize = 22, .colour = kLightText});
-    label(who, "TextSummonWeak", {40, -85, 0}, {60, 36}, "", {.colour = kLightText});
+    // Its foot stays clear of the question band's top (516), which would hide the
+    // "Weak" row's sign.
+    Element& who = panel(root, "GuardianInfo", {112, 617, 0}, {200, 186}, kDarkPanel);
+    label(who, "TextSummonName", {0, 66, 0}, {190, 40}, "", {.fontSize = 22, .colour = kLightText, .bold = true});
+    label(who, "TextSummonLevelLabel", {-40, 28, 0}, {60, 36}, "Lv", {.fontSize = 22, .colour = kLightText});
+    label(who, "TextSummonLevel", {20, 28, 0}, {80, 36}, "", {.colour = kLightText, .bold = true});
+    label(who, "TextSummonType", {0, -8, 0}, {190, 40}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
+    label(who, "TextSummonStrongLabel", {-50, -44, 0}, {90, 36}, "Strong", {.fontSize = 22, .colour = kLightText});
+    label(who, "TextSummonStrong", {40, -44, 0}, {60, 36}, "", {.colour = kLightText});
+    label(who, "TextSummonWeakLabel", {-50, -76, 0}, {90, 36}, "Weak", {.fontSize = 22, .colour = kLightText});
+    label(who, "TextSummonWeak", {40, -76, 0}, {60, 36}, "", {.colour = kLightText});
 
     Element& bars = panel(root, "GuardianBars", {608, 610, 0}, {200, 200}, kDarkPanel);
     Element& hpBar = bars.addChild("HpSlider");
@@ -327,13 +329,14 @@ void addGuardianPanels(Element& root, Ctrl& ctrl) {
 }
 
 void addAnswerBanner(Element& root) {
-    // No panel of its own: until the first answer it shows nothing.
     Element& banner = root.addChild("AnswerResult");
     banner.position = {360, 1010, 0};
     banner.size = {440, 64};
     banner.anim();
     Element& text = label(banner, "AnswerResultText", {0, 0, 0}, {420, 56}, "", {.fontSize = 36, .colour = kLightText});
     text.txt().bold = true;
+    // The white words stand over the stage's sky, which may be as light as they are.
+    tagUnderText(text);
 }
 
 void addQuestionBand(Element& root) {
@@ -399,7 +402,11 @@ void addExitPopup(Element& root, Ctrl& ctrl) {
 // guardian's level: the guardian, old level to new, and the old HP, SP, time and attack
 // beside their gains. It stands over the result popup.
 void addLevelUpBox(Element& root, Ctrl& ctrl) {
-    Element& box = panel(root, "BoxLevelup", {360, 700, 0}, {520, 500}, {255, 232, 190, 255});
+    // Its own dim, like every popup's: the result popup beneath is neither half seen
+    // around the box nor tapped through it.
+    Element& dim = panel(root, "BoxLevelup", {360, 640, 0}, {720, 1280}, kDim);
+    dim.bind("levelUpBackground", [] {});
+    Element& box = panel(dim, "BoxLevelupPanel", {0, 60, 0}, {520, 500}, {255, 232, 190, 255});
     label(box, "LevelupTitle", {0, 215, 0}, {480, 48}, "Level Up!", {.fontSize = 36, .bold = true});
     Element& fit = box.addChild("LevelupGuardian");
     fit.position = {0, 120, 0};
@@ -411,10 +418,10 @@ void addLevelUpBox(Element& root, Ctrl& ctrl) {
     label(box, "LevelCurrent", {90, 25, 0}, {100, 44}, "", {.fontSize = 36, .bold = true});
     label(box, "LevelStatLabels", {-150, -85, 0}, {120, 130}, "HP\nSP\nTime\nATK", {.fontSize = 24});
     label(box, "LevelPrevStat", {0, -85, 0}, {140, 130}, "", {.fontSize = 24});
-    label(box, "LevelAddStat", {140, -85, 0}, {140, 130}, "", {.fontSize = 24, .colour = {40, 140, 60, 255}});
+    label(box, "LevelAddStat", {140, -85, 0}, {140, 130}, "", {.fontSize = 24, .colour = {30, 110, 45, 255}});
     button(box, "ButtonCloseLevelup", {0, -200, 0}, {200, 70}, "OK", ctrl, "closePopupLevelUp",
            &Ctrl::closePopupLevelUp);
-    box.setShown(false);
+    dim.setShown(false);
 }
 
 // What the video button says when no video is ready; it closes on its button.

@@ -9,7 +9,7 @@
 namespace numeria {
 namespace {
 constexpr Color kBlack{0, 0, 0, 255};
-constexpr Color kRed{220, 40, 40, 255};
+constexpr Color kRed{190, 25, 25, 255};  // deep enough to read on the light clock plate
 }  // namespace
 
 void CounterTime::Start() {

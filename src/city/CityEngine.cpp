@@ -59,6 +59,7 @@ HandedParts CityEngine::handedParts() const {
         .part("infoGuardianHabitat", infoGuardianHabitat)
         .part("infoGuardianSkillName", infoGuardianSkillName)
         .part("infoGuardianSkillDesc", infoGuardianSkillDesc)
+        .part("skillPlate", skillPlate)
         .part("infoGuardianDsc", infoGuardianDsc)
         .part("textEncyclopediaPage", textEncyclopediaPage);
 }
@@ -117,6 +118,7 @@ void CityEngine::previewSelectedGuardian() {
         showPicture(showEncyclopediaCardBase, this->*(grade->cardFrame));
         setTextColor(infoGuardianSkillName, grade->skillColour);
         setTextColor(infoGuardianSkillDesc, grade->skillColour);
+        if (skillPlate) skillPlate->img().color = grade->skillPlate;
     }
     if (guardianMasterData) showPicture(showEncyclopediaGuardian, guardianMasterData->getGuardianSprite(g.id, "fit"));
     setText(cardGuardianName, g.name);

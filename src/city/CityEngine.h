@@ -91,6 +91,7 @@ public:
     Element* infoGuardianHabitat = nullptr;
     Element* infoGuardianSkillName = nullptr;
     Element* infoGuardianSkillDesc = nullptr;
+    Element* skillPlate = nullptr;  // under the skill's name and description
     Element* infoGuardianDsc = nullptr;
     Element* textEncyclopediaPage = nullptr;  // "page/pages" under the slots
 

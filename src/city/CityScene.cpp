@@ -103,9 +103,10 @@ void buildInformation(Element& body, CityEngine& engine) {
     handTo(engine.infoGuardianHabitat, label(body, "infoGuardianHabitat", {170, 180, 0}, {320, 32}, "", line));
     handTo(engine.showEncyclopediaHabitat, picture(body, "ShowEncyclopediaHabitat", {170, 100, 0}, {200, 110}, engine.blank)
                                                .addComponent<ShowEncyclopediaHabitat>());
-    handTo(engine.infoGuardianSkillName, label(body, "infoGuardianSkillName", {0, 10, 0}, {640, 34}, "",
+    handTo(engine.skillPlate, panel(body, "skillPlate", {0, -14, 0}, {664, 100}, kLightPanel));
+    handTo(engine.infoGuardianSkillName, label(body, "infoGuardianSkillName", {0, 12, 0}, {640, 34}, "",
                                                {.fontSize = 24, .align = TextAlign::Left, .bold = true}));
-    handTo(engine.infoGuardianSkillDesc, label(body, "infoGuardianSkillDesc", {0, -40, 0}, {640, 60}, "", line));
+    handTo(engine.infoGuardianSkillDesc, label(body, "infoGuardianSkillDesc", {0, -36, 0}, {640, 56}, "", line));
     handTo(engine.infoGuardianDsc, label(body, "infoGuardianDsc", {0, -120, 0}, {640, 90}, "",
                                          {.fontSize = 20, .align = TextAlign::Left}));
 }

@@ -1,6 +1,7 @@
 // EncyclopediaTable: how the encyclopedia's card looks for a grade and a habitat.
 //
-// A grade picks the card's frame and the colour of the skill's name and description; a
+// A grade picks the card's frame and the colours of the skill's name and description
+// and of the plate under them; a
 // habitat picks the habitat picture. Both answer with the CityEngine field that holds
 // the picture, so a scene that assigns other pictures to those fields is followed.
 #pragma once
@@ -20,6 +21,7 @@ struct EncyclopediaGrade {
     std::string_view grade;
     CityPicture cardFrame;
     Color skillColour;
+    Color skillPlate;  // the ground under the skill, where its colour reads
 };
 
 // The row of a grade letter "D" to "S"; null for any other text.

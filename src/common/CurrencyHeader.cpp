@@ -22,14 +22,16 @@ struct Cell {
     float width;
 };
 
+// Gold and gems get room for seven digits (a player far into the game has that much)
+// at their 26 px; the cells stand 6 px apart inside the 24 px margins.
 //                         name          x      width
 constexpr Cell kGoldIcon   {"iconGold",   -308,  kIconSize};
-constexpr Cell kGold       {"textGold",   -196,  150};
-constexpr Cell kGemIcon    {"iconGem",     -84,  kIconSize};
-constexpr Cell kGem        {"textGem",       6,  110};
-constexpr Cell kEnergyIcon {"iconEnergy",   96,  kIconSize};
-constexpr Cell kEnergy     {"textEnergy",  176,  96};
-constexpr Cell kTimer      {"textTimer",   282,  104};
+constexpr Cell kGold       {"textGold",   -208,  132};
+constexpr Cell kGemIcon    {"iconGem",    -108,  kIconSize};
+constexpr Cell kGem        {"textGem",      -8,  132};
+constexpr Cell kEnergyIcon {"iconEnergy",   90,  kIconSize};
+constexpr Cell kEnergy     {"textEnergy",  170,  96};
+constexpr Cell kTimer      {"textTimer",   280,  112};
 
 void addIcon(Element& band, const Cell& cell, const char* sprite) {
     Element& icon = band.addChild(cell.name);
@@ -59,9 +61,9 @@ Element& buildCurrencyHeader(Element& parent) {
     band.img().color = kBandColour;
 
     addIcon(band, kGoldIcon, "iconGold");
-    Element& gold = addText(band, kGold, 28, TextAlign::Left);
+    Element& gold = addText(band, kGold, 26, TextAlign::Left);
     addIcon(band, kGemIcon, "iconGem");
-    Element& gem = addText(band, kGem, 28, TextAlign::Left);
+    Element& gem = addText(band, kGem, 26, TextAlign::Left);
     addIcon(band, kEnergyIcon, "iconEnergy");
     Element& energy = addText(band, kEnergy, 28, TextAlign::Left);
     Element& timer = addText(band, kTimer, 22, TextAlign::Center);

@@ -1,6 +1,25 @@
 #include "common/ScreenKit.h"
 
+#include <cstdint>
+
+#include "engine/Component.h"
+
 namespace numeria::ui {
+namespace {
+
+class TextTag : public Component {
+public:
+    explicit TextTag(std::uint8_t alpha) : alpha_(alpha) {}
+    void Update() override {
+        Element& e = element();
+        e.img().color.a = e.txt().value.empty() ? 0 : alpha_;
+    }
+
+private:
+    std::uint8_t alpha_;
+};
+
+}  // namespace
 
 Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour) {
     Element& e = parent.addChild(name);
@@ -30,6 +49,13 @@ Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 siz
     e.txt().color = style.colour;
     e.txt().bold = style.bold;
     return e;
+}
+
+void tagUnderText(Element& label, Color colour) {
+    label.img().panel = true;
+    label.img().color = colour;
+    if (label.txt().value.empty()) label.img().color.a = 0;
+    label.addComponent<TextTag>(colour.a);
 }
 
 Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {

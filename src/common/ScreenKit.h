@@ -18,6 +18,7 @@ inline constexpr Color kButton{255, 200, 90, 255};
 inline constexpr Color kDim{0, 0, 0, 150};
 inline constexpr Color kDarkText{40, 40, 55, 255};
 inline constexpr Color kLightText{255, 255, 255, 255};
+inline constexpr Color kTextTag{40, 40, 55, 200};  // a dark tag under words on a backdrop
 
 // A plain rounded panel in `colour`.
 Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour);
@@ -35,6 +36,10 @@ struct TextStyle {
 // A text.
 Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 size, const std::string& value,
                const TextStyle& style = {});
+// Gives a label a rounded tag of `colour` under its words, shown only while it has some:
+// words over a backdrop whose colours vary need a ground of their own, and an empty tag
+// would read as something missing.
+void tagUnderText(Element& label, Color colour = kTextTag);
 // A popup, hidden: returns its body panel (600 wide, `height` high), whose title is
 // "<name>Title"; the element `name` is the dim layer to show and hide.
 Element& popup(Element& parent, const std::string& name, const std::string& title, float height);

@@ -99,31 +99,32 @@ void buildDetailPanel(Element& box, const Logic& logic) {
     handTo(view.selectedGuardianWeakCard, label(card, "selectedGuardianWeakCard", {60, -138, 0}, {90, 30}, "",
                                                 {.fontSize = 22}));
 
-    // What the guardian is: name, level, stats with bonuses, operators, exp, skill.
+    // What the guardian is: name, level and exp, stats with bonuses, operators, and the
+    // skill, whose description has room for three lines above the buttons.
     handTo(view.selectedGuardianName, label(detail, "selectedGuardianName", {138, 166, 0}, {380, 40}, "",
                                             {.fontSize = 32, .bold = true}));
-    handTo(view.selectedGuardianLevel, label(detail, "selectedGuardianLevel", {138, 132, 0}, {380, 30}, "",
-                                             {.fontSize = 26}));
-    label(detail, "labelGuardianStatus", {-10, 68, 0}, {80, 104}, "HP\nSP\nTime\nATK",
-          {.fontSize = 22, .align = TextAlign::Left});
+    handTo(view.selectedGuardianLevel, label(detail, "selectedGuardianLevel", {20, 130, 0}, {140, 28}, "",
+                                             {.fontSize = 24}));
+    label(detail, "labelGuardianStatus", {-10, 62, 0}, {80, 96}, "HP\nSP\nTime\nATK",
+          {.fontSize = 20, .align = TextAlign::Left});
     handTo(view.selectedGuardianStatus,
-           label(detail, "selectedGuardianStatus", {80, 68, 0}, {110, 104}, "",
-                 {.fontSize = 22, .align = TextAlign::Left}));
+           label(detail, "selectedGuardianStatus", {80, 62, 0}, {110, 96}, "",
+                 {.fontSize = 20, .align = TextAlign::Left}));
     handTo(view.selectedGuardianStatusAdditional,
-           label(detail, "selectedGuardianStatusAdditional", {220, 68, 0}, {170, 104}, "",
-                 {.fontSize = 22, .align = TextAlign::Left}));
-    label(detail, "labelGuardianStrong", {10, 2, 0}, {110, 26}, "Strong", {.fontSize = 22});
-    handTo(view.selectedGuardianStrong, label(detail, "selectedGuardianStrong", {80, 2, 0}, {40, 34}, "",
+           label(detail, "selectedGuardianStatusAdditional", {220, 62, 0}, {170, 96}, "",
+                 {.fontSize = 20, .align = TextAlign::Left}));
+    label(detail, "labelGuardianStrong", {10, -2, 0}, {110, 26}, "Strong", {.fontSize = 22});
+    handTo(view.selectedGuardianStrong, label(detail, "selectedGuardianStrong", {80, -2, 0}, {40, 34}, "",
                                               {.fontSize = 26}));
-    label(detail, "labelGuardianWeak", {170, 2, 0}, {100, 26}, "Weak", {.fontSize = 22});
-    handTo(view.selectedGuardianWeak, label(detail, "selectedGuardianWeak", {240, 2, 0}, {40, 34}, "",
+    label(detail, "labelGuardianWeak", {170, -2, 0}, {100, 26}, "Weak", {.fontSize = 22});
+    handTo(view.selectedGuardianWeak, label(detail, "selectedGuardianWeak", {240, -2, 0}, {40, 34}, "",
                                             {.fontSize = 26}));
-    handTo(view.selectedGuardianExp, label(detail, "selectedGuardianExp", {138, -24, 0}, {380, 26}, "",
+    handTo(view.selectedGuardianExp, label(detail, "selectedGuardianExp", {215, 130, 0}, {226, 28}, "",
                                            {.fontSize = 22}));
-    handTo(view.textSkillTitle, label(detail, "textSkillTitle", {138, -50, 0}, {380, 26}, "",
-                                      {.fontSize = 22, .bold = true}));
-    handTo(view.textSkillDescription, label(detail, "textSkillDescription", {138, -76, 0}, {380, 26}, "",
-                                            {.fontSize = 18}));
+    handTo(view.textSkillTitle, label(detail, "textSkillTitle", {138, -30, 0}, {380, 26}, "",
+                                      {.fontSize = 20, .bold = true}));
+    handTo(view.textSkillDescription, label(detail, "textSkillDescription", {138, -71, 0}, {380, 56}, "",
+                                            {.fontSize = 15}));
 
     // Equip, Sell and the Ability/List toggle.
     Element& equip = button(detail, "ButtonEquip", {10, -142, 0}, {120, 88}, "Equip", ctrl, "equipGuardian",

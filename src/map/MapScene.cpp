@@ -136,11 +136,7 @@ void buildPopupParts(const StagePanelParts& parts, Ctrl& ctrl) {
     for (std::size_t i = 0; i < 8; ++i) {
         const std::string n = std::to_string(i + 1);
         const Vec2 at{-210.0f + 140.0f * static_cast<float>(i % 4), i < 4 ? 55.0f : -55.0f};
-        Element& card = handTo(marks.selectFlagCard[i], levels.addChild("selectFlagCard" + n));
-        card.position = {at.x, at.y, 0};
-        card.size = {108, 104};
-        card.img().panel = true;
-        card.img().color = {255, 200, 90, 110};  // a glow the level number shows through
+        handTo(marks.selectFlagCard[i], *parts.levelCards[i]);
         Element& flag = handTo(marks.selectFlag[i], levels.addChild("selectFlag" + n));
         flag.position = {at.x, at.y + 56, 0};
         flag.size = {40, 40};

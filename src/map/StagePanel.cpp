@@ -129,14 +129,20 @@ void buildLevels(Element& popup, StagePanelParts& parts) {
     for (std::size_t i = 0; i < 8; ++i) {
         const std::string n = std::to_string(i + 1);
         const Vec2 at{-210.0f + 140.0f * static_cast<float>(i % 4), i < 4 ? 55.0f : -55.0f};
+        // The picked level's mark is a ring behind its button, so its number stays whole.
+        Element& card = handTo(parts.levelCards[i], box(stageLevels, ("selectFlagCard" + n).c_str(), at, {114, 110}));
+        card.img().panel = true;
+        card.img().color = {200, 70, 70, 255};
         Element& b = handTo(parts.levelButtons[i], box(stageLevels, ("buttonLevel" + n).c_str(), at, {100, 96}));
         b.img().sprite = i == 7 ? "buttonLevelBoss" : "buttonLevel";
         b.txt().value = n;
         b.txt().color = kDarkText;
         b.anim();
-        Element& lock = handTo(engine.lockLevel[i], box(stageLevels, ("lockLevel" + n).c_str(), at, {100, 96}));
+        // A locked level keeps its number in sight: the lock is a grey band across the
+        // button's foot, below the number.
+        Element& lock = handTo(engine.lockLevel[i], box(stageLevels, ("lockLevel" + n).c_str(), {at.x, at.y - 33}, {100, 30}));
         lock.img().panel = true;
-        lock.img().color = {150, 150, 150, 255};  // opaque: the level's number is not half seen beneath
+        lock.img().color = {150, 150, 150, 255};
         lock.txt().value = "Locked";
         lock.txt().fontSize = 18;
         lock.txt().color = {40, 40, 55, 255};

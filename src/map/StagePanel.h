@@ -5,7 +5,7 @@
 // stage is picked): stage info labels, the three difficulty buttons and their note, the six
 // preview icons with their fragment and rare marks and labels, the large encounter
 // picture with its caption, the first-clear badge, and the level areas (eight level
-// buttons with their locks for every stage, one for the Portal). It adds the
+// buttons with their marks and locks for every stage, one for the Portal). It adds the
 // StageInfoEngine component itself, on the map layer, and hands it every part it fills;
 // the buttons come back to the map's builder, which binds them to its controller.
 #pragma once
@@ -25,6 +25,7 @@ struct StagePanelParts {
     Element& popup;       // "stagePopup"
     Element& levelStage;  // the eight level buttons' area
     std::array<Element*, 8> levelButtons{};
+    std::array<Element*, 8> levelCards{};  // the picked level's mark, behind its button
     Element* portalButton = nullptr;
     Element* battleButton = nullptr;
 };

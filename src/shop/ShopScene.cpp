@@ -42,6 +42,8 @@ struct Logic {
     Ctrl& ctrl;
 };
 
+constexpr Color kPriceTag{0, 0, 0, 255};
+
 // The offer cards: slot 1 on top.
 constexpr float kFirstCardY = 1030;
 constexpr float kCardStep = 170;
@@ -82,19 +84,22 @@ void buildOfferCard(Element& store, const Logic& logic, int n) {
     handTo(view.costTypeGem[i], picture(card, "costTypeGem" + k, {-84, -56, 0}, {32, 32}, "iconGem"));
     handTo(view.costTypeGold[i], picture(card, "costTypeGold" + k, {-84, -56, 0}, {32, 32}, "iconGold"))
         .setShown(false);
-    Element& price = handTo(view.ShopCardPrice[i], label(card, "ShopCardPrice" + k, {75, -56, 0}, {260, 32}, "",
-                                                         {.fontSize = 26, .align = TextAlign::Left}));
+    Element& price = handTo(view.ShopCardPrice[i], label(card, "ShopCardPrice" + k, {46, -56, 0}, {212, 34}, "",
+                                                         {.fontSize = 26}));
     price.txt().bold = true;
     price.txt().color = kShopGemPriceColor;
+    // The prices' own gem and gold colours read on black only (on the light card the gem
+    // price stands at 3.5:1), so each stands on a black price tag.
+    tagUnderText(price, kPriceTag);
 }
 
 void buildCardStore(Element& root, const Logic& logic) {
     Ctrl& ctrl = logic.ctrl;
     Element& store = handTo(ctrl.showCardStore, root.addChild("showCardStore"));
-    label(store, "CardStoreTitle", {360, 1130, 0}, {560, 48}, "Card Store",
-          {.fontSize = 36, .colour = kLightText})
-        .txt()
-        .bold = true;
+    // The title and the page line stand on the backdrop's sky and ground, so on tags.
+    Element& title = label(store, "CardStoreTitle", {360, 1138, 0}, {300, 44}, "Card Store",
+                           {.fontSize = 34, .colour = kLightText, .bold = true});
+    tagUnderText(title);
     for (int n = 1; n <= kShopSlots; ++n) buildOfferCard(store, logic, n);
 
     Element& left = button(store, "ShopArrowLeft", {60, kArrowY, 0}, {72, 140}, "", ctrl, "previousShopCardSlot",
@@ -108,8 +113,8 @@ void buildCardStore(Element& root, const Logic& logic) {
     handTo(ctrl.arrowRight, right.addComponent<ShopArrowRight>());
     ctrl.buttonArrowRightAnimate = &right.anim();
 
-    handTo(logic.store.textShopPage,
-           label(store, "textShopPage", {360, 230, 0}, {300, 34}, "", {.fontSize = 24, .colour = kLightText}));
+    tagUnderText(handTo(logic.store.textShopPage, label(store, "textShopPage", {360, 230, 0}, {240, 36}, "",
+                                                        {.fontSize = 24, .colour = kLightText})));
     button(store, "ButtonBackMainMenu", {360, 84, 0}, {220, 100}, "Menu", ctrl, "toMainMenu", &Ctrl::toMainMenu);
     store.setShown(false);
 }

@@ -200,14 +200,15 @@ void buildFragmentScreen(Element& root, const Logic& logic) {
     handTo(views.light, heldPicture(detail, "ShowFragmentLight", {-190, 10, 0}, {300, 300}, "lightGreen"));
     handTo(views.circle, heldPicture(detail, "ShowFragmentCircle", {-190, 10, 0}, {260, 260}, "circleGreen"));
     handTo(views.view, heldPicture(detail, "ShowFragmentView", {-190, 10, 0}, {200, 260}, gm.iconBlankGuardian));
+    // Room for a long name's two lines.
     handTo(views.name,
-           label(detail, "FragmentGuardianName", {140, 160, 0}, {360, 40}, "", {.fontSize = 30, .bold = true}));
-    label(detail, "labelFragmentGrade", {60, 116, 0}, {120, 30}, "Grade", {.fontSize = 24});
-    handTo(views.grade, label(detail, "FragmentGuardianGrade", {160, 116, 0}, {80, 30}, "", {.bold = true}));
+           label(detail, "FragmentGuardianName", {140, 160, 0}, {360, 72}, "", {.fontSize = 26, .bold = true}));
+    label(detail, "labelFragmentGrade", {60, 104, 0}, {120, 36}, "Grade", {.fontSize = 24});
+    handTo(views.grade, label(detail, "FragmentGuardianGrade", {160, 104, 0}, {80, 36}, "", {.bold = true}));
     label(detail, "labelFragmentInfo", {40, -10, 0}, {120, 200}, "\nHP\nSP\nTime\n\nATK\nStrong\nWeak",
-          {.fontSize = 22, .colour = kDarkText, .align = TextAlign::Left});
+          {.fontSize = 20, .colour = kDarkText, .align = TextAlign::Left});
     handTo(views.info, label(detail, "FragmentGuardianInfo", {150, -10, 0}, {120, 200}, "",
-                             {.fontSize = 22, .colour = kDarkText, .align = TextAlign::Left}));
+                             {.fontSize = 20, .colour = kDarkText, .align = TextAlign::Left}));
     PictureHolder& mergeHolder =
         handTo(views.mergeButton, heldPicture(detail, "ShowButtonSummonFragment", {230, -150, 0}, {180, 88},
                                               "buttonDisabled"));

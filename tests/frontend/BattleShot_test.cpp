@@ -1,7 +1,8 @@
 // The battle as a player sees it, read back pixel by pixel from headless pictures: the
 // stage's backdrop, the one enemy on the field and the guardian with their shadows, the
 // HP and SP bars as they move, the countdowns, a right answer's hit picture and its
-// damage number, an enemy's blow and its damage box, and the win and loss popups.
+// damage number, an enemy's blow and its damage box, and the win and loss popups (and
+// the level-up box over the win's).
 // Where a picture's place is checked, the frame is drawn again without that element,
 // and what differs inside its place is what it drew. Set NUMERIA_SHOT_DIR to keep the
 // pictures.
@@ -196,6 +197,13 @@ TEST_F(BattleShot, TheWinAndTheLossPopupsStandOverTheDimmedBattle) {
     d.runFor(1.5);
     draw("battle-win");
     ASSERT_TRUE(d.shown("PopupResult"));
+    // The win raised the guardian's level: its box stands over the popup with a dim of
+    // its own, and once closed the popup shows whole.
+    ASSERT_TRUE(d.shown("BoxLevelup"));
+    EXPECT_LT(lightness(at(90, 1100)), lightness(kLightPanel) - 60) << "the level-up box's dim over the popup";
+    ASSERT_TRUE(d.tap("ButtonCloseLevelup"));
+    d.runFor(0.5);
+    render();
     EXPECT_TRUE(near(at(90, 1100), kLightPanel, 12)) << "the popup's panel";
     EXPECT_LT(lightness(at(30, 900)), lightness(beside) - 60) << "the dim layer behind it";
     if (renderer->hasFonts()) {

@@ -1,38 +1,126 @@
-// Every text of every screen reads: it fits its element (no word broken across lines)
-// and stands out from what is drawn beneath it by a contrast of at least 4.5:1. Each
-// scene is played through the driver to the state named, then drawn and measured.
+// Every text of every screen and of its main popups reads: it fits its element (no word
+// broken across lines), stands out from what is drawn beneath it by a contrast of at
+// least 4.5:1, and nothing drawn after it hides any of it. Each scene is played through
+// the driver (taps and time) to the state named, then drawn and measured.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Driver.h"
+#include "city/EncyclopediaTable.h"
+#include "engine/Settings.h"
 #include "frontend/OffscreenCanvas.h"
 #include "frontend/SceneRenderer.h"
+#include "save/SaveSystem.h"
+#include "support/QuestionOnScreen.h"
 
 namespace numeria {
 namespace {
 
 constexpr double kMinimumContrast = 4.5;
 
+// Who plays: a new game, one who has come a long way (gold, gems, wins, a full
+// collection), one with no energy left, or one about to fight a plain battle.
+enum class Player { New, Rich, Tired, Fighter };
+
+struct Step {
+    const char* tap;
+    double wait = 1;  // seconds run after the tap
+};
+
 struct ScreenState {
     const char* name;
     const char* scene;
-    std::vector<const char*> taps;  // played one after another, a second apart
+    Player player;
+    std::vector<Step> steps;
+    void (*play)(Driver&) = nullptr;  // after the steps: a battle fought to its end
 };
 
 void PrintTo(const ScreenState& s, std::ostream* os) { *os << s.name; }
 
+void savePlayer(int wins, int gold, int gem, int energy) {
+    const PlayerData p = SaveSystem::LoadPlayer();
+    SaveSystem::SavePlayer(wins, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, gold, gem, energy,
+                           p.maxSlot);
+}
+
+void prepare(Player player) {
+    switch (player) {
+        case Player::New: return;
+        case Player::Rich: {
+            savePlayer(50, 1000000, 1000000, 20);
+            // The starter equipped, then thirteen more species, a few levels apart.
+            std::vector<GuardianOwn> owned{GuardianOwn(0, 42, true, 0, 0, 0, 0, 0, 0)};
+            for (int species = 0; owned.size() < 14; ++species)
+                if (species != 42) owned.emplace_back(static_cast<int>(owned.size()), species, false, species * 7, 0, 0, 0, 0, 0);
+            SaveSystem::SaveGuardian(static_cast<int>(owned.size()), owned);
+            return;
+        }
+        case Player::Tired: savePlayer(0, 10000, 0, 0); return;
+        case Player::Fighter:
+            // Past the story's tutorials, on a plain quest battle of three plus slimes.
+            SaveSystem::ChangeGameProgress(5, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            Settings::setInt("sel_rateplus", 100);
+            for (const char* key : {"sel_rateminus", "sel_ratemultiply", "sel_ratedivide"}) Settings::setInt(key, 0);
+            Settings::setString("sel_difficulty", "Easy");
+            for (const char* key : {"sel_enemy1", "sel_enemy2", "sel_enemy3"}) Settings::setString(key, "plusSlime");
+            Settings::setString("cur_scene", "battle");
+            Settings::setString("sel_stage", "Grassland");
+            Settings::setInt("sel_level", 1);
+            Settings::setInt("number_enemy", 3);
+            return;
+    }
+}
+
+void tapOrFail(Driver& d, const std::string& element) {
+    const Result r = d.tap(element);
+    ASSERT_TRUE(r) << r.error;
+}
+
+// Types the right answer to every question the band shows until the result popup
+// stands, as a player would.
+void winTheBattle(Driver& d) {
+    for (int i = 0; i < 300 && !d.shown("PopupResult"); ++i) {
+        const std::optional<int> right = d.text("QuestionBand/Operation").empty() ? std::nullopt : rightAnswerOnScreen(d);
+        if (!right || !d.text("QuestionBand/Answer").empty()) {
+            d.runFor(0.1);
+            continue;
+        }
+        const int value = *right < 0 ? -*right : *right;
+        for (const char c : std::to_string(value)) tapOrFail(d, std::string("AnswerPad/Button") + c);
+        if (*right < 0) tapOrFail(d, "AnswerPad/ButtonMinus");
+        tapOrFail(d, "AnswerPad/ButtonOK");
+        d.runFor(1.0);
+    }
+    d.runFor(2);
+    ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+}
+
+// Answers nothing: the enemies' blows or the clock end it.
+void loseTheBattle(Driver& d) {
+    for (int s = 0; s < 600 && !d.shown("PopupResult"); ++s) d.runFor(1);
+    d.runFor(2);
+    ASSERT_TRUE(d.shown("PopupResult"));
+    ASSERT_NE(d.text("PopupResultTitle"), "BATTLE WIN!");
+}
+
 class ScreenText : public ::testing::TestWithParam<ScreenState> {};
 
-TEST_P(ScreenText, EveryTextFitsAndReads) {
+TEST_P(ScreenText, EveryTextFitsReadsAndShowsWhole) {
     const ScreenState& state = GetParam();
     Driver driver;
+    prepare(state.player);
     ASSERT_TRUE(driver.load(state.scene));
     driver.runFor(2);  // past the opening transition
-    for (const char* tap : state.taps) {
-        ASSERT_TRUE(driver.tap(tap)) << tap;
-        driver.runFor(1);
+    for (const Step& step : state.steps) {
+        ASSERT_TRUE(driver.tap(step.tap)) << step.tap;
+        driver.runFor(step.wait);
+    }
+    if (state.play) {
+        state.play(driver);
+        if (::testing::Test::HasFatalFailure()) return;
     }
     OffscreenCanvas canvas;
     ASSERT_TRUE(canvas.ok());
@@ -49,24 +137,68 @@ TEST_P(ScreenText, EveryTextFitsAndReads) {
         EXPECT_GE(r.contrast, kMinimumContrast) << what << " is hard to read on what is beneath it";
         EXPECT_FALSE(r.overflows) << what << " runs out of its element";
         EXPECT_FALSE(r.splitsAWord) << what << " breaks inside a word";
+        // The scene under a popup's dim is hidden on purpose; everything else shows whole.
+        if (r.beneath.empty()) {
+            std::string covers;
+            for (const std::string& c : r.coveredBy) covers += (covers.empty() ? "" : ", ") + c;
+            EXPECT_TRUE(r.coveredBy.empty()) << what << " is partly hidden by " << covers;
+        }
     }
 }
 
+using P = Player;
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
-    ScreenState{"Logo", "LogoStoryScene", {}},
-    ScreenState{"Cover", "CoverScene", {}},
-    ScreenState{"City", "CityScene", {}},
-    ScreenState{"Home", "HomeScene", {}},
-    ScreenState{"HomeGuardians", "HomeScene", {"MenuEquip"}},
-    ScreenState{"HomeEnhance", "HomeScene", {"MenuEnhance"}},
-    ScreenState{"Map", "MapScene", {}},
-    ScreenState{"MapStagePopup", "MapScene", {"flagStage1_grassland"}},
-    ScreenState{"Shop", "ShopScene", {}},
-    ScreenState{"Summon", "SummonScene", {}},
-    ScreenState{"Dialog", "DialogScene", {}},
-    ScreenState{"Academy", "AcademyScene", {}},
-    ScreenState{"Battle", "BattleScene", {}}),
+    ScreenState{"Logo",                "LogoStoryScene", P::New,     {}},
+    ScreenState{"Cover",               "CoverScene",     P::New,     {}},
+    ScreenState{"City",                "CityScene",      P::New,     {}},
+    ScreenState{"CityEncyclopedia",    "CityScene",      P::Rich,    {{"ButtonEncyclopedia"}}},
+    ScreenState{"Home",                "HomeScene",      P::New,     {}},
+    ScreenState{"HomeGuardians",       "HomeScene",      P::New,     {{"MenuEquip"}}},
+    ScreenState{"HomeCollection",      "HomeScene",      P::Rich,    {{"MenuEquip"}, {"SlotSelect2"}}},
+    ScreenState{"HomeDetail",          "HomeScene",      P::Rich,    {{"MenuEquip"}, {"SlotSelect2"}, {"ButtonDetail"}}},
+    ScreenState{"HomeSell",            "HomeScene",      P::Rich,    {{"MenuEquip"}, {"SlotSelect2"}, {"ButtonSell"}}},
+    ScreenState{"HomeSellRefused",     "HomeScene",      P::New,     {{"MenuEquip"}, {"ButtonSell"}}},
+    ScreenState{"HomeEnhance",         "HomeScene",      P::New,     {{"MenuEnhance"}}},
+    ScreenState{"HomeEnhancePick",     "HomeScene",      P::Rich,    {{"MenuEnhance"}, {"EnhanceSlot2"}}},
+    ScreenState{"HomeEnhanceSuccess",  "HomeScene",      P::Rich,    {{"MenuEnhance"}, {"EnhanceSlot1"}, {"ButtonYesSelectEnhance"},
+                                                                      {"EnhanceSlot2"}, {"ButtonYesSelectEnhance"},
+                                                                      {"EnhanceSlot3"}, {"ButtonYesSelectEnhance"},
+                                                                      {"ShowEnhanceButton", 3}}},
+    ScreenState{"Map",                 "MapScene",       P::New,     {}},
+    ScreenState{"MapStagePopup",       "MapScene",       P::New,     {{"flagStage1_grassland"}}},
+    ScreenState{"MapNotEnoughEnergy",  "MapScene",       P::Tired,   {{"flagStage1_grassland"}, {"buttonBattle"}}},
+    ScreenState{"Shop",                "ShopScene",      P::New,     {}},
+    ScreenState{"ShopCardStore",       "ShopScene",      P::New,     {{"ButtonCardStore"}}},
+    ScreenState{"ShopConfirm",         "ShopScene",      P::Rich,    {{"ButtonCardStore"}, {"ShopSlot2"}}},
+    ScreenState{"ShopNotEnough",       "ShopScene",      P::New,     {{"ButtonCardStore"}, {"ShopSlot1"}}},
+    ScreenState{"Summon",              "SummonScene",    P::New,     {}},
+    ScreenState{"SummonDraw",          "SummonScene",    P::New,     {{"buttonNormalSummon", 6}}},
+    ScreenState{"SummonResult",        "SummonScene",    P::New,     {{"buttonNormalSummon", 6}, {"drawSummonButton", 6}}},
+    ScreenState{"SummonDrawRates",     "SummonScene",    P::New,     {{"buttonDrawDetail"}}},
+    ScreenState{"SummonFragments",     "SummonScene",    P::New,     {{"buttonFragments"}}},
+    ScreenState{"Dialog",              "DialogScene",    P::New,     {}},
+    ScreenState{"Academy",             "AcademyScene",   P::New,     {}},
+    ScreenState{"AcademyExamConfirm",  "AcademyScene",   P::Rich,    {{"buttonStartExam"}}},
+    ScreenState{"AcademyFreeMatch",    "AcademyScene",   P::New,     {{"buttonStartMatch"}}},
+    ScreenState{"AcademyNoEnergy",     "AcademyScene",   P::Tired,   {{"buttonStartMatch"}}},
+    ScreenState{"AcademyTraining",     "AcademyScene",   P::New,     {{"buttonCustomTraining"}}},
+    ScreenState{"Battle",              "BattleScene",    P::New,     {}},
+    ScreenState{"BattleFight",         "BattleScene",    P::Fighter, {{"ButtonStartSummon", 4}}},
+    ScreenState{"BattleExitPopup",     "BattleScene",    P::Fighter, {{"ButtonStartSummon", 4}, {"ButtonExit"}}},
+    ScreenState{"BattleWin",           "BattleScene",    P::Fighter, {{"ButtonStartSummon", 4}}, winTheBattle},
+    ScreenState{"BattleLose",          "BattleScene",    P::Fighter, {{"ButtonStartSummon", 4}}, loseTheBattle}),
     [](const ::testing::TestParamInfo<ScreenState>& info) { return std::string(info.param.name); });
+
+// The encyclopedia shows one species, so one grade, at a time: every grade's skill
+// colour reads on its plate.
+TEST(ScreenColours, EveryGradesSkillReadsOnItsPlate) {
+    for (const char* grade : {"D", "C", "B", "A", "S"}) {
+        const EncyclopediaGrade* row = encyclopediaGrade(grade);
+        ASSERT_NE(row, nullptr) << grade;
+        EXPECT_GE(contrastRatio(row->skillColour, row->skillPlate), kMinimumContrast) << grade;
+    }
+}
 
 }  // namespace
 }  // namespace numeria
