@@ -5,8 +5,8 @@
 // not enough energy, video not ready, the confirmation last so it shows over the
 // training settings); the tips screens; the transition.
 //
-// Canvas 720 x 1280, y up. Header 1184-1280; the exam panel around 930, the match panel
-// around 600, the training panel around 330, the bottom bar around 84.
+// Canvas 720 x 1280, y up. Header 1184-1280; the exam panel around 945, the match panel
+// around 585, the training panel around 335, the bottom bar around 84.
 #include "academy/AcademyScene.h"
 
 #include <array>
@@ -53,22 +53,25 @@ Element& faceButton(Element& parent, const std::string& name, const std::string&
 // [SECTION] Exam, match and training panels
 
 void buildExamPanel(Element& root, Ctrl& ctrl) {
-    Element& exam = panel(root, "ExamPanel", {360, 930, 0}, {680, 400}, kLightPanel);
-    label(exam, "ExamTitle", {0, 160, 0}, {640, 44}, "", {.fontSize = 32, .bold = true});
+    // The texts on the right stand one under the other, each tall enough for its longest
+    // (three lines of requirement, two of record, three of reward), and all of them clear
+    // of the start button under them.
+    Element& exam = panel(root, "ExamPanel", {360, 945, 0}, {680, 440}, kLightPanel);
+    label(exam, "ExamTitle", {0, 180, 0}, {640, 44}, "", {.fontSize = 32, .bold = true});
     Element& card = picture(exam, "ShowAcademyNextGrade", {-240, 30, 0}, {130, 180}, "cardGradeD");
     card.addComponent<PictureHolder>("ShowAcademyNextGrade");
-    label(exam, "ExamReqDesc", {80, 80, 0}, {460, 100}, "", {.fontSize = 22, .align = TextAlign::Left});
-    label(exam, "ExamCurrent", {80, 0, 0}, {460, 60}, "", {.fontSize = 22, .align = TextAlign::Left});
-    label(exam, "ExamReward", {80, -90, 0}, {460, 100}, "", {.fontSize = 22, .align = TextAlign::Left});
-    Element& start = faceButton(exam, "buttonStartExam", "ShowButtonStartExam", {0, -160, 0}, {300, 70}, "Start Exam",
+    label(exam, "ExamReqDesc", {80, 100, 0}, {460, 84}, "", {.fontSize = 22, .align = TextAlign::Left});
+    label(exam, "ExamCurrent", {80, 24, 0}, {460, 60}, "", {.fontSize = 22, .align = TextAlign::Left});
+    label(exam, "ExamReward", {80, -72, 0}, {460, 84}, "", {.fontSize = 22, .align = TextAlign::Left});
+    Element& start = faceButton(exam, "buttonStartExam", "ShowButtonStartExam", {0, -172, 0}, {300, 66}, "Start Exam",
                                 "startGradeExam", [&ctrl] { ctrl.startGradeExam(); });
     start.img().sprite = sprite::kButtonDisable;  // until the panel says the exam is open
 }
 
 void buildMatchPanel(Element& root, Ctrl& ctrl) {
-    Element& match = panel(root, "MatchPanel", {360, 600, 0}, {680, 230}, kLightPanel);
-    label(match, "labelMatchTitle", {0, 85, 0}, {640, 40}, "Free Match", {.fontSize = 30, .bold = true});
-    label(match, "MatchDifficulty", {0, 45, 0}, {640, 34}, "", {.fontSize = 24});
+    Element& match = panel(root, "MatchPanel", {360, 585, 0}, {680, 260}, kLightPanel);
+    label(match, "labelMatchTitle", {0, 95, 0}, {640, 40}, "Free Match", {.fontSize = 30, .bold = true});
+    label(match, "MatchDifficulty", {0, 55, 0}, {640, 34}, "", {.fontSize = 24});
     using Op = void (Ctrl::*)();
     constexpr std::array<Op, 3> ops = {&Ctrl::difficultyEasyFreeMatch, &Ctrl::difficultyNormalFreeMatch,
                                        &Ctrl::difficultyHardFreeMatch};
@@ -76,17 +79,17 @@ void buildMatchPanel(Element& root, Ctrl& ctrl) {
                                                   "difficultyHardFreeMatch"};
     for (std::size_t i = 0; i < kDifficulties.size(); ++i) {
         const std::string d = kDifficulties[i];
-        faceButton(match, "buttonMatch" + d, "ShowMatch" + d, {-210.0f + 210.0f * static_cast<float>(i), -10, 0},
+        faceButton(match, "buttonMatch" + d, "ShowMatch" + d, {-210.0f + 210.0f * static_cast<float>(i), 0, 0},
                    {190, 60}, d, names[i], [&ctrl, op = ops[i]] { (ctrl.*op)(); });
     }
-    button(match, "buttonStartMatch", {-160, -80, 0}, {300, 60}, "Start (3 Energy)", ctrl, "startFreeMatch",
+    button(match, "buttonStartMatch", {-160, -85, 0}, {300, 60}, "Start (3 Energy)", ctrl, "startFreeMatch",
            &Ctrl::startFreeMatch);
-    button(match, "buttonStartMatchAds", {160, -80, 0}, {300, 60}, "Start (Video)", ctrl, "startFreeMatchAds",
+    button(match, "buttonStartMatchAds", {160, -85, 0}, {300, 60}, "Start (Video)", ctrl, "startFreeMatchAds",
            &Ctrl::startFreeMatchAds);
 }
 
 void buildTrainingPanel(Element& root, Ctrl& ctrl) {
-    Element& training = panel(root, "TrainingPanel", {360, 340, 0}, {680, 190}, kLightPanel);
+    Element& training = panel(root, "TrainingPanel", {360, 335, 0}, {680, 190}, kLightPanel);
     label(training, "labelTrainingTitle", {0, 55, 0}, {640, 40}, "Custom Training", {.fontSize = 30, .bold = true});
     label(training, "labelTrainingText", {0, 15, 0}, {640, 34}, "Practice with the operators you choose. Free.",
           {.fontSize = 22});
@@ -99,13 +102,15 @@ void buildBottomBar(Element& root, Ctrl& ctrl) {
     // Back to the city: bound here, the controller has no operation of its own for it.
     Element& city = panel(bottom, "BackToCity", {84, 84, 0}, {120, 120}, kButton);
     city.txt().value = "City";
+    city.txt().color = kDarkText;
     city.txt().bold = true;
     city.bind("goToCity", [&ctrl] {
         if (isLeavingScene(ctrl)) return;
         setShown(ctrl.tipsScreenCity, true);
         changeScene(ctrl, ctrl.transition, SceneId::City);
     });
-    button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop);
+    withIcon(city, "iconCity");
+    withIcon(button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop), "iconShop");
 }
 
 // [SECTION] Popups

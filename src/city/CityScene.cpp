@@ -52,26 +52,30 @@ struct HubWay {
     void (Ctrl::*op)();
     Animator* Ctrl::*animate;  // where the controller keeps the button's animator
     const char* label;
+    const char* icon;       // the picture above the label
     Vec3 position;
     Vec2 size;
 };
 
-//                        button       operation         op                     animate                      label        position         size
+//                        button       operation         op                     animate                      label        icon           position         size
 const std::array<HubWay, 5> kHubWays = {{
-    {"ToMap",     "toQuest",        &Ctrl::toQuest,        &Ctrl::circleMapAnimate,     "Quest Map", {360, 900, 0}, {260, 160}},
-    {"ToHome",    "toHome",         &Ctrl::toHome,         &Ctrl::circleHomeAnimate,    "Home",      {170, 700, 0}, {240, 140}},
-    {"ToAcademy", "toAcademy",      &Ctrl::toAcademy,      &Ctrl::circleAcademyAnimate, "Academy",   {550, 700, 0}, {240, 140}},
-    {"ToSummon",  "toSummonCircle", &Ctrl::toSummonCircle, &Ctrl::circleSummonAnimate,  "Summon",    {170, 500, 0}, {240, 140}},
-    {"ToShop",    "toShop",         &Ctrl::toShop,         &Ctrl::circleShopAnimate,    "Shop",      {550, 500, 0}, {240, 140}},
+    {"ToMap",     "toQuest",        &Ctrl::toQuest,        &Ctrl::circleMapAnimate,     "Quest Map", "iconQuest",   {360, 900, 0}, {260, 160}},
+    {"ToHome",    "toHome",         &Ctrl::toHome,         &Ctrl::circleHomeAnimate,    "Home",      "iconHome",    {170, 700, 0}, {240, 140}},
+    {"ToAcademy", "toAcademy",      &Ctrl::toAcademy,      &Ctrl::circleAcademyAnimate, "Academy",   "iconAcademy", {550, 700, 0}, {240, 140}},
+    {"ToSummon",  "toSummonCircle", &Ctrl::toSummonCircle, &Ctrl::circleSummonAnimate,  "Summon",    "iconSummon",  {170, 500, 0}, {240, 140}},
+    {"ToShop",    "toShop",         &Ctrl::toShop,         &Ctrl::circleShopAnimate,    "Shop",      "iconShop",    {550, 500, 0}, {240, 140}},
 }};
 
 void buildHub(Element& root, Ctrl& ctrl) {
     label(root, "CityTitle", {360, 1100, 0}, {672, 60}, "Numeria City",
           {.fontSize = 36, .colour = kLightText, .bold = true});
     for (const HubWay& way : kHubWays)
-        ctrl.*way.animate = &button(root, way.button, way.position, way.size, way.label, ctrl, way.operation, way.op).anim();
-    button(root, "ButtonEncyclopedia", {360, 300, 0}, {360, 110}, "Encyclopedia", ctrl, "encyclopediaPopupOpen",
-           &Ctrl::encyclopediaPopupOpen);
+        ctrl.*way.animate =
+            &withIcon(button(root, way.button, way.position, way.size, way.label, ctrl, way.operation, way.op), way.icon)
+                 .anim();
+    withIcon(button(root, "ButtonEncyclopedia", {360, 300, 0}, {360, 120}, "Encyclopedia", ctrl, "encyclopediaPopupOpen",
+                    &Ctrl::encyclopediaPopupOpen),
+             "iconEncyclopedia");
 }
 
 // [SECTION] Encyclopedia popup

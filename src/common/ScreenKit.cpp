@@ -1,5 +1,6 @@
 #include "common/ScreenKit.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -48,6 +49,7 @@ Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 siz
     e.txt().align = style.align;
     e.txt().color = style.colour;
     e.txt().bold = style.bold;
+    e.txt().ground = style.ground;
     return e;
 }
 
@@ -56,6 +58,19 @@ void tagUnderText(Element& label, Color colour) {
     label.img().color = colour;
     if (label.txt().value.empty()) label.img().color.a = 0;
     label.addComponent<TextTag>(colour.a);
+}
+
+Element& withIcon(Element& button, const std::string& sprite) {
+    Text& text = button.txt();
+    text.place = TextPlace::Foot;
+    // The text's line stands a tenth of the height above the foot; the icon fills what is
+    // left above it, a margin all round.
+    const Vec2 size = button.size;
+    const float margin = size.y * 0.06f;
+    const float textTop = size.y * 0.1f + text.fontSize * 1.25f;
+    const float side = std::min(size.y - textTop - 2 * margin, size.x * 0.6f);
+    picture(button, button.name() + "Icon", {0, size.y * 0.5f - margin - side * 0.5f, 0}, {side, side}, sprite);
+    return button;
 }
 
 Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {

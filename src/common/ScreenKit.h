@@ -6,6 +6,7 @@
 // again. Builders use them with `using namespace ui;` and keep only what is theirs.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Element.h"
@@ -31,6 +32,9 @@ struct TextStyle {
     Color colour = kDarkText;
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    // The panel colour the label stands on, for a label the logic colours by its rules:
+    // it is then drawn readable on it, whatever colour the rules give (Text::ground).
+    std::optional<Color> ground = std::nullopt;
 };
 
 // A text.
@@ -45,6 +49,11 @@ void tagUnderText(Element& label, Color colour = kTextTag);
 Element& popup(Element& parent, const std::string& name, const std::string& title, float height);
 // The same popup, handing its dim layer (the element a controller shows and hides) to `shown`.
 Element& popupFor(Element*& shown, Element& parent, const std::string& name, const std::string& title, float height);
+
+// Gives a button the icon of where it leads or what it opens: a picture of `sprite`
+// ("iconCity") across its upper part and its text along its foot, the two apart. The
+// picture is the element "<button>Icon"; returns the button.
+Element& withIcon(Element& button, const std::string& sprite);
 
 // A button panel bound to `operation` of `ctrl`. A button without a text carries the
 // label its art gives it.

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class Component;
 class Scene;
 
 enum class TextAlign { Left, Center, Right };
+// Where a text stands up and down its element: in the middle, or along its foot (under
+// the picture of an icon button).
+enum class TextPlace { Middle, Foot };
 
 struct Image {
     std::string sprite;     // sprite name; "" draws nothing but the colour
@@ -40,6 +44,11 @@ struct Text {
     float fontSize = 28;    // canvas pixels
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    TextPlace place = TextPlace::Middle;
+    // The colour the text is known to stand on, where the screen knows it. The logic may
+    // colour the text as its rules say (a grade's colour); it is drawn as near that colour
+    // as still reads on this ground.
+    std::optional<Color> ground;
 };
 
 struct Slider {

@@ -133,7 +133,8 @@ void hashElement(KeyHash& k, const Element& e) {
     if (e.image) k.add(e.image->sprite), k.add(e.image->color), k.add(e.image->panel);
     if (e.text) {
         k.add(e.text->value), k.add(e.text->color), k.add(e.text->fontSize), k.add(e.text->bold);
-        k.add(static_cast<int>(e.text->align));
+        k.add(static_cast<int>(e.text->align)), k.add(static_cast<int>(e.text->place));
+        k.add(e.text->ground.has_value()), k.add(e.text->ground.value_or(Color{}));
     }
     if (e.slider) k.add(e.slider->normalized()), k.add(e.slider->fill);
     if (e.animator) k.add(e.animator->getBool("isClicked")), k.add(e.animator->getBool("isActive"));
@@ -198,7 +199,7 @@ void SceneRenderer::drawElement(const Element& e, Vec3 parentPosition, Vec3 pare
         const SDL_Rect rect = logicalRect(at, size);
         const bool draws = (e.image && e.image->color.a > 0) || e.slider || selected;
         if (frameAudit_ && draws) frameAudit_->drawing(e, rect);
-        shade_ = pressed ? kPressShade : 1.0f;
+        shade_ = pressed || insidePressed_ > 0 ? kPressShade : 1.0f;
         if (e.image) drawImage(e, rect, static_cast<SDL_RendererFlip>(flip));
         shade_ = 1.0f;
         if (e.slider) drawSlider(e, rect, scale.x < 0);
@@ -212,7 +213,11 @@ void SceneRenderer::drawElement(const Element& e, Vec3 parentPosition, Vec3 pare
     }
     if (placed && e.text && !e.text->value.empty()) drawText(e, at, size, scale, static_cast<SDL_RendererFlip>(flip));
 
-    for (const auto& child : e.children()) drawElement(*child, position, scale);
+    // What a pressed button holds (its icon, its price) sinks and darkens with it.
+    const Vec3 base{position.x, pressed ? position.y - kPressDepth : position.y, position.z};
+    insidePressed_ += pressed;
+    for (const auto& child : e.children()) drawElement(*child, base, scale);
+    insidePressed_ -= pressed;
 }
 
 bool SceneRenderer::isPressed(const Element& e, Vec2 centre, Vec2 size) const {
@@ -271,7 +276,7 @@ void SceneRenderer::drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scal
     if (text.color.a == 0) return;
     TextStyle style;
     style.size = std::max(1, static_cast<int>(std::lround(text.fontSize)));
-    style.color = text.color;
+    style.color = text.ground ? legibleInk(text.color, *text.ground) : text.color;
     style.wrapWidth = e.size.x > 0 ? roundedSize(e.size.x) : 0;
     style.bold = text.bold;
     style.align = text.align;
@@ -284,7 +289,10 @@ void SceneRenderer::drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scal
         const bool leftEdge = (text.align == TextAlign::Left) != (scale.x < 0);
         cx = leftEdge ? centre.x - size.x * 0.5f + w * 0.5f : centre.x + size.x * 0.5f - w * 0.5f;
     }
-    const SDL_Rect rect = logicalRect(Vec2{cx, centre.y}, Vec2{w, h});
+    float cy = centre.y;
+    // Along the foot, a little above the edge (clear of a selected tab's bar).
+    if (size.y > 0 && text.place == TextPlace::Foot) cy = centre.y - size.y * 0.5f + h * 0.5f + size.y * 0.1f;
+    const SDL_Rect rect = logicalRect(Vec2{cx, cy}, Vec2{w, h});
     if (frameAudit_) frameAudit_->beforeText(e, rect, size, style, t.width, t.height);
     copy(renderer_, t.texture, rect, flip);
     if (frameAudit_) frameAudit_->afterText();

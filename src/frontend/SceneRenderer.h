@@ -100,6 +100,7 @@ private:
     std::optional<double> videoSince_;
     std::optional<Vec2> touch_;  // the finger held on the canvas this frame
     float shade_ = 1.0f;         // the image tint's brightness (a pressed button's is lower)
+    int insidePressed_ = 0;      // pressed buttons around the element being drawn
     std::uint64_t videoFrames_ = 0;
     struct Hash {
         using is_transparent = void;

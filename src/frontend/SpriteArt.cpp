@@ -344,8 +344,9 @@ SpriteArt describeSprite(std::string_view sprite, bool onButton) {
     // A stage's own word alone ("grassland") is its landscape, as the map's preview shows it.
     const ScenePicture* namedScene = sceneFor(low);
     const bool sceneWord = namedScene && namedScene->word == low;
+    // So is a species' habitat ("habitatGrassLand"), as the encyclopedia shows it.
     if (sceneWord || containsAny(low, {"background", "backdrop"}) || low.starts_with("bg") ||
-        containsAny(sprite, {"Bg", "BG"})) {
+        low.starts_with("habitat") || containsAny(sprite, {"Bg", "BG"})) {
         art.kind = ArtKind::Backdrop;
         const auto it = std::find_if(kBackdrops.begin(), kBackdrops.end(),
                                      [&](const Backdrop& b) { return contains(low, b.word); });

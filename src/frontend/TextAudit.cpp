@@ -36,6 +36,26 @@ bool coversCanvas(const SDL_Rect& r) { return r.x <= 0 && r.y <= 0 && r.x + r.w 
 
 double contrastRatio(Color a, Color b) { return ratioOf(luminance(a), luminance(b)); }
 
+Color legibleInk(Color ink, Color ground, double ratio) {
+    if (contrastRatio(ink, ground) >= ratio) return ink;
+    // Towards black first when the ground is light enough for black to read on it.
+    const bool darker = contrastRatio(Color{0, 0, 0, 255}, ground) >= ratio;
+    const Color end = darker ? Color{0, 0, 0, ink.a} : Color{255, 255, 255, ink.a};
+    const auto mixed = [&](double t) {
+        const auto ch = [&](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+        };
+        return Color{ch(ink.r, end.r), ch(ink.g, end.g), ch(ink.b, end.b), ink.a};
+    };
+    // The least shift that reads: the contrast grows with t on the way to `end`.
+    double low = 0, high = 1;
+    for (int step = 0; step < 12; ++step) {
+        const double t = (low + high) / 2;
+        (contrastRatio(mixed(t), ground) >= ratio ? high : low) = t;
+    }
+    return mixed(high);
+}
+
 TextAudit::TextAudit(SDL_Renderer* renderer, SDL_Surface* target, FontBook& fonts, std::vector<TextReport>& reports)
     : renderer_(renderer), target_(target), fonts_(fonts), reports_(reports) {}
 

@@ -41,6 +41,9 @@ struct TextReport {
 
 // The WCAG contrast ratio of two opaque colours, 1 (the same) to 21 (black on white).
 double contrastRatio(Color a, Color b);
+// `ink` as it is, when it stands out from `ground` by `ratio`; else the same hue made
+// darker (or, where no darker shade would do, lighter) just enough that it does.
+Color legibleInk(Color ink, Color ground, double ratio = 4.5);
 
 class TextAudit {
 public:

@@ -196,7 +196,7 @@ void buildAbilityPanel(Element& box, const Logic& logic) {
                                                           logic.home.transparentBox)));
         handTo(view.textAbilityTitle[i],
                label(abilities, "textAbilityTitle" + k, {-60, y, 0}, {440, 40}, "-",
-                     {.fontSize = 24, .align = TextAlign::Left}));
+                     {.fontSize = 24, .align = TextAlign::Left, .ground = kLightPanel}));
         Element& pick = picture(abilities, "ShowAbility" + k, {250, y, 0}, {88, 64}, logic.home.equipDisabled);
         handTo(view.showAbility[i], holdPicture<ShowAbility>(pick));
         ctrl.buttonClickAbilityAnimate[i] = &pick.anim();
@@ -350,14 +350,16 @@ void buildPopups(Element& root, const Logic& logic) {
     label(confirmReset, "labelConfirmReset", {0, 90, 0}, {540, 40}, "Use 1 ticket to reset this ability?",
           {.fontSize = 24});
     handTo(home.ability.textResetAbilityConfirmation,
-           label(confirmReset, "textResetAbilityConfirmation", {0, 20, 0}, {540, 60}, "", {.bold = true}));
+           label(confirmReset, "textResetAbilityConfirmation", {0, 20, 0}, {540, 60}, "",
+                 {.bold = true, .ground = kLightPanel}));
     button(confirmReset, "ButtonNoReset", {-150, -150, 0}, {200, 88}, "No", ctrl, "closePopup", &Ctrl::closePopup);
     button(confirmReset, "ButtonYesReset", {150, -150, 0}, {200, 88}, "Yes", ctrl, "resetAbility",
            &Ctrl::resetAbility);
 
     Element& resetDone = popupFor(ctrl.PopupResetSuccess, layer, "PopupResetSuccess", "New Ability", 340);
     handTo(home.ability.textResetAbilityResult,
-           label(resetDone, "textResetAbilityResult", {0, 10, 0}, {540, 80}, "", {.fontSize = 30, .bold = true}));
+           label(resetDone, "textResetAbilityResult", {0, 10, 0}, {540, 80}, "",
+                 {.fontSize = 30, .bold = true, .ground = kLightPanel}));
     button(resetDone, "ButtonCloseResetSuccess", {0, -110, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 
@@ -384,7 +386,8 @@ void buildPopups(Element& root, const Logic& logic) {
     handTo(enhance.enhanceRewardExp,
            label(result, "enhanceRewardExp", {0, -60, 0}, {540, 34}, "", {.fontSize = 26, .align = TextAlign::Left}));
     handTo(enhance.enhanceNewAbility,
-           label(result, "enhanceNewAbility", {0, -110, 0}, {540, 34}, "", {.fontSize = 26, .align = TextAlign::Left}));
+           label(result, "enhanceNewAbility", {0, -110, 0}, {540, 34}, "",
+                 {.fontSize = 26, .align = TextAlign::Left, .ground = kLightPanel}));
     button(result, "ButtonCloseSuccess", {0, -270, 0}, {200, 88}, "Close", ctrl, "closeOfferPopup",
            &Ctrl::closeOfferPopup);
 }
@@ -427,8 +430,8 @@ void buildHomeScene(Scene& scene) {
     enhanceBox.setShown(false);
 
     Element& bottom = root.addChild("BottomBar");
-    button(bottom, "BackToCity", {84, 84, 0}, {120, 120}, "City", ctrl, "goToCity", &Ctrl::goToCity);
-    button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop);
+    withIcon(button(bottom, "BackToCity", {84, 84, 0}, {120, 120}, "City", ctrl, "goToCity", &Ctrl::goToCity), "iconCity");
+    withIcon(button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop), "iconShop");
 
     buildCurrencyHeader(root);
     buildPopups(root, logic);

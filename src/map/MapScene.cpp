@@ -164,13 +164,15 @@ void buildMapScene(Scene& scene) {
     const StagePanelParts parts = buildStagePanel(mapLayer, popupLayer);
     buildPopupParts(parts, ctrl);
     // The academy's stage has no flag.
-    button(mapLayer, "buttonStadium", {600, 250}, {160, 88}, "Stadium")
+    withIcon(button(mapLayer, "buttonStadium", {600, 270}, {160, 130}, "Stadium"), "iconStadium")
         .bind("stage0_stadium", [&ctrl] { ctrl.stage0_stadium(); });
-    Element& city = button(bottom, "BackToCity", {84, 84}, {120, 120}, "City");
+    Element& city = withIcon(button(bottom, "BackToCity", {84, 84}, {120, 120}, "City"), "iconCity");
     city.bind("toCity", [&ctrl] { ctrl.toCity(); });
     ctrl.circleMapAnimate = &city.anim();
-    button(bottom, "buttonToShop", {360, 84}, {120, 120}, "Shop").bind("goToShop", [&ctrl] { ctrl.goToShop(); });
-    button(bottom, "buttonToHome", {636, 84}, {120, 120}, "Home").bind("goToHome", [&ctrl] { ctrl.goToHome(); });
+    withIcon(button(bottom, "buttonToShop", {360, 84}, {120, 120}, "Shop"), "iconShop")
+        .bind("goToShop", [&ctrl] { ctrl.goToShop(); });
+    withIcon(button(bottom, "buttonToHome", {636, 84}, {120, 120}, "Home"), "iconHome")
+        .bind("goToHome", [&ctrl] { ctrl.goToHome(); });
     bindStageButtons(parts.engine, ctrl);
     bindPopupButtons(parts, ctrl);
 

@@ -56,7 +56,8 @@ void buildMainMenu(Element& root, Ctrl& ctrl) {
     Element& menu = handTo(ctrl.showMainMenu, panel(root, "showMainMenu", {360, 660, 0}, {600, 520}, kLightPanel));
     label(menu, "MainMenuTitle", {0, 200, 0}, {560, 48}, "Shop", {.fontSize = 36, .bold = true});
     label(menu, "MainMenuText", {0, 80, 0}, {520, 120}, "Guardian cards for gold and gems.\nYour academy grade opens more.");
-    button(menu, "ButtonCardStore", {0, -120, 0}, {320, 120}, "Card Store", ctrl, "toCardStore", &Ctrl::toCardStore);
+    withIcon(button(menu, "ButtonCardStore", {0, -120, 0}, {320, 140}, "Card Store", ctrl, "toCardStore", &Ctrl::toCardStore),
+             "iconCardStore");
 }
 
 // [SECTION] Card store
@@ -162,8 +163,8 @@ void buildShopScene(Scene& scene) {
     buildCardStore(root, logic);
 
     Element& bottom = root.addChild("BottomBar");
-    button(bottom, "BackToCity", {84, 84, 0}, {120, 120}, "City", ctrl, "goToCity", &Ctrl::goToCity);
-    button(bottom, "ButtonHome", {636, 84, 0}, {120, 120}, "Home", ctrl, "goToHome", &Ctrl::goToHome);
+    withIcon(button(bottom, "BackToCity", {84, 84, 0}, {120, 120}, "City", ctrl, "goToCity", &Ctrl::goToCity), "iconCity");
+    withIcon(button(bottom, "ButtonHome", {636, 84, 0}, {120, 120}, "Home", ctrl, "goToHome", &Ctrl::goToHome), "iconHome");
 
     buildCurrencyHeader(root);
     buildPopups(root, logic);

@@ -100,10 +100,12 @@ void buildBottomBar(Element& root, Ctrl& ctrl) {
     // Back to the city: bound here, the controller has no operation of its own for it.
     Element& city = panel(bottom, "BackToCity", {84, 84, 0}, {120, 120}, kButton);
     city.txt().value = "City";
+    city.txt().color = kDarkText;
     city.txt().bold = true;
     city.bind("goToCity", [&ctrl] { changeScene(ctrl, ctrl.transition, SceneId::City); });
-    button(bottom, "ButtonHome", {500, 84, 0}, {120, 120}, "Home", ctrl, "goToHome", &Ctrl::goToHome);
-    button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop);
+    withIcon(city, "iconCity");
+    withIcon(button(bottom, "ButtonHome", {500, 84, 0}, {120, 120}, "Home", ctrl, "goToHome", &Ctrl::goToHome), "iconHome");
+    withIcon(button(bottom, "ButtonShop", {636, 84, 0}, {120, 120}, "Shop", ctrl, "goToShop", &Ctrl::goToShop), "iconShop");
 }
 
 // [SECTION] Draw stage and result panel
@@ -135,8 +137,9 @@ void buildDrawStage(Element& root, const Logic& logic) {
     heldPicture(card, "ShowSummonProcess", {0, 0, 0}, {200, 280}, logic.gm.iconBlankGuardian);
     handTo(views.drawButton, button(stage, "drawSummonButton", {0, -330, 0}, {300, 100}, "Summon!", ctrl,
                                     "drawSummon", &Ctrl::drawSummon));
-    button(stage, "buttonBackProcess", {-276, -556, 0}, {120, 120}, "Back", ctrl, "backStartPage",
-           &Ctrl::backStartPage);
+    withIcon(button(stage, "buttonBackProcess", {-276, -556, 0}, {120, 120}, "Back", ctrl, "backStartPage",
+                    &Ctrl::backStartPage),
+             "iconBack");
 }
 
 void buildResultPanel(Element& root, const Logic& logic) {
@@ -153,10 +156,11 @@ void buildResultPanel(Element& root, const Logic& logic) {
     handTo(views.resultName, label(result, "drawGuardianName", {0, 30, 0}, {640, 44}, "",
                                    {.fontSize = 34, .colour = kLightText, .bold = true}));
 
-    Element& info = panel(result, "drawInfoPanel", {0, -190, 0}, {640, 360}, kDarkPanel);
-    label(info, "labelBaseStat", {-200, 30, 0}, {160, 280}, "\n\nHP\nSP\nTime\n\nATK\nStrong\nWeak",
+    // The stats panel ends above the draw-again buttons, clear of them.
+    Element& info = panel(result, "drawInfoPanel", {0, -170, 0}, {640, 320}, kDarkPanel);
+    label(info, "labelBaseStat", {-200, 10, 0}, {160, 280}, "\n\nHP\nSP\nTime\n\nATK\nStrong\nWeak",
           {.fontSize = 22, .colour = kLightText, .align = TextAlign::Left});
-    handTo(views.baseStat, label(info, "drawBaseStat", {-90, 30, 0}, {120, 280}, "",
+    handTo(views.baseStat, label(info, "drawBaseStat", {-90, 10, 0}, {120, 280}, "",
                                  {.fontSize = 22, .colour = kLightText, .align = TextAlign::Left}));
     handTo(views.skillTitle, label(info, "drawSkillTitle", {150, 110, 0}, {300, 34}, "",
                                    {.fontSize = 24, .colour = kLightText, .bold = true}));
@@ -165,16 +169,17 @@ void buildResultPanel(Element& root, const Logic& logic) {
 
     // Draw again: shown from a draw of its type on.
     Element& again = result.addChild("DrawAgain");
-    again.position = {0, -390, 0};
-    handTo(views.againNormal, button(again, "reSummonNormalButton", {-170, 0, 0}, {300, 100}, "Normal Again", ctrl,
+    again.position = {0, -400, 0};
+    handTo(views.againNormal, button(again, "reSummonNormalButton", {-170, 0, 0}, {300, 96}, "Normal Again", ctrl,
                                      "initiateNormalSummon", &Ctrl::initiateNormalSummon));
-    Element& rare = handTo(views.againRare, button(again, "reSummonRareButton", {170, 0, 0}, {300, 100}, "", ctrl,
+    Element& rare = handTo(views.againRare, button(again, "reSummonRareButton", {170, 0, 0}, {300, 96}, "", ctrl,
                                                    "initiateRareSummon", &Ctrl::initiateRareSummon));
     label(rare, "labelRareAgain", {-40, 0, 0}, {200, 40}, "Rare Again", {.fontSize = 26, .bold = true});
     handTo(views.costGemRareRedraw,
            label(rare, "textCostGemRareRedraw", {100, 0, 0}, {90, 40}, "", {.fontSize = 26, .bold = true}));
-    button(result, "buttonBackResult", {-276, -556, 0}, {120, 120}, "Back", ctrl, "backStartPage",
-           &Ctrl::backStartPage);
+    withIcon(button(result, "buttonBackResult", {-276, -556, 0}, {120, 120}, "Back", ctrl, "backStartPage",
+                    &Ctrl::backStartPage),
+             "iconBack");
 }
 
 // [SECTION] Fragment screen
@@ -247,8 +252,9 @@ void buildFragmentScreen(Element& root, const Logic& logic) {
     handTo(views.selectedPage,
            label(grid, "selectedPage", {360, 190, 0}, {300, 34}, "", {.fontSize = 24, .colour = kLightText}));
 
-    button(screen, "buttonBackFragment", {-276, -508, 0}, {120, 120}, "Back", ctrl, "backtoMenuSummon",
-           &Ctrl::backtoMenuSummon);
+    withIcon(button(screen, "buttonBackFragment", {-276, -508, 0}, {120, 120}, "Back", ctrl, "backtoMenuSummon",
+                    &Ctrl::backtoMenuSummon),
+             "iconBack");
     screen.setShown(false);
 }
 

@@ -10,6 +10,7 @@ namespace numeria {
 namespace {
 
 constexpr Color kFace{200, 200, 200, 255};
+constexpr Color kIcon{100, 220, 100, 255};
 
 void buildButtons(Scene& s) {
     Element& root = s.root();
@@ -25,6 +26,11 @@ void buildButtons(Scene& s) {
         b.bind("noop", [] {});
         b.anim();
     }
+    // What a button holds (its icon) goes down with it.
+    Element& icon = root.find("Held")->addChild("HeldIcon");
+    icon.position = {0, 30, 0};
+    icon.size = {40, 20};
+    icon.img().color = kIcon;
 }
 
 TEST(ButtonLook, APressedButtonSinksAndDarkensAndASelectedTabIsMarked) {
@@ -49,6 +55,11 @@ TEST(ButtonLook, APressedButtonSinksAndDarkensAndASelectedTabIsMarked) {
     EXPECT_LT(canvas.canvasPixel(200, 688).r, 60) << "the top edge moved down";
     EXPECT_GT(canvas.canvasPixel(200, 588).r, 100) << "the foot moved down";
     EXPECT_EQ(canvas.canvasPixel(500, 640).r, kFace.r) << "the button beside it is not pressed";
+    // The icon spans 660-680 standing; held, 656-676, and darker.
+    const Color sunkIcon = canvas.canvasPixel(200, 658);
+    EXPECT_LT(sunkIcon.r, 120) << "the icon went down with its button";
+    EXPECT_LT(sunkIcon.g, kIcon.g - 20) << "and darkened with it";
+    EXPECT_GT(canvas.canvasPixel(200, 678).r, 120) << "where the icon stood, the button's face";
 
     driver.platform().input().touchUp({200, 640});
     driver.step();

@@ -10,6 +10,8 @@
 
 #include "app/Driver.h"
 #include "battle/EnemySpecials.h"
+#include "city/CityEngine.h"
+#include "city/EncyclopediaTable.h"
 #include "data/SpriteNames.h"
 #include "frontend/ArtFactory.h"
 #include "frontend/PictureTable.h"
@@ -46,6 +48,15 @@ SpriteNames spritesTheGameAsksFor() {
     for (const EnemyStrike& strike : enemyStrikeTable())
         for (const std::string_view sprite : strike.sprites)
             if (!sprite.empty()) names[std::string(sprite)] = false;
+    // The encyclopedia's habitat pictures show once a species of theirs is looked at.
+    {
+        Driver driver;
+        if (driver.load("CityScene"))
+            if (const CityEngine* engine = driver.find("CityEngine")->getComponent<CityEngine>())
+                for (const char* habitat : {"Grassland", "Forest", "River", "Desert", "Ruins", "Volcano", "Castle",
+                                            "Island", "Portal"})
+                    names[engine->*encyclopediaHabitat(habitat)] = false;
+    }
     for (const char* scene : {"LogoStoryScene", "CoverScene", "CityScene", "HomeScene", "MapScene", "ShopScene",
                               "SummonScene", "BattleScene", "DialogScene", "AcademyScene"}) {
         Driver driver;
@@ -125,6 +136,14 @@ TEST(PictureTable, StagesAndCurrenciesHaveTheirOwnPictures) {
         ASSERT_NE(art.scene, nullptr);
         EXPECT_FALSE(art.scene->landmark.empty());
     }
+    for (const auto& [habitat, landmark] : {std::pair{"habitatGrassLand", "🌳"}, std::pair{"habitatVolcano", "🌋"},
+                                             std::pair{"habitatPortal", "🌀"}}) {
+        SCOPED_TRACE(habitat);
+        const SpriteArt art = describeSprite(habitat, false);
+        ASSERT_EQ(art.kind, ArtKind::Backdrop);
+        ASSERT_NE(art.scene, nullptr);
+        EXPECT_EQ(art.scene->landmark, landmark);
+    }
     EXPECT_EQ(describeSprite("iconGold", false).glyph, "🪙");
     EXPECT_EQ(describeSprite("iconGem", false).glyph, "💎");
     EXPECT_EQ(describeSprite("iconEnergy", false).glyph, "⚡");
@@ -147,6 +166,52 @@ TEST(PictureTable, TheBattlesPiecesHaveTheirOwnPictures) {
         const SpriteArt art = describeSprite(c.sprite, false);
         EXPECT_EQ(art.kind, ArtKind::Icon);
         EXPECT_EQ(art.glyph, c.glyph);
+    }
+}
+
+TEST(PictureTable, EveryHubButtonAndCurrencyShowsItsIcon) {
+    struct Case {
+        const char* scene;
+        const char* element;  // a button (its icon is "<button>Icon") or a currency's picture
+        const char* glyph;
+    };
+    const Case cases[] = {
+        {"CityScene",    "ToMap",              "🗺️"},
+        {"CityScene",    "ToHome",             "🏠"},
+        {"CityScene",    "ToAcademy",          "🏫"},
+        {"CityScene",    "ToSummon",           "🔮"},
+        {"CityScene",    "ToShop",             "🛒"},
+        {"CityScene",    "ButtonEncyclopedia", "📖"},
+        {"CityScene",    "iconGold",           "🪙"},
+        {"CityScene",    "iconGem",            "💎"},
+        {"CityScene",    "iconEnergy",         "⚡"},
+        {"HomeScene",    "BackToCity",         "🏙️"},
+        {"HomeScene",    "ButtonShop",         "🛒"},
+        {"MapScene",     "BackToCity",         "🏙️"},
+        {"MapScene",     "buttonToShop",       "🛒"},
+        {"MapScene",     "buttonToHome",       "🏠"},
+        {"MapScene",     "buttonStadium",      "🏟️"},
+        {"ShopScene",    "BackToCity",         "🏙️"},
+        {"ShopScene",    "ButtonHome",         "🏠"},
+        {"ShopScene",    "ButtonCardStore",    "🃏"},
+        {"SummonScene",  "BackToCity",         "🏙️"},
+        {"SummonScene",  "ButtonHome",         "🏠"},
+        {"SummonScene",  "ButtonShop",         "🛒"},
+        {"AcademyScene", "BackToCity",         "🏙️"},
+        {"AcademyScene", "ButtonShop",         "🛒"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.element);
+        Driver driver;
+        ASSERT_TRUE(driver.load(c.scene));
+        const Element* e = driver.find(c.element);
+        ASSERT_NE(e, nullptr);
+        const Element* icon = e->button ? driver.find(std::string(c.element) + "Icon") : e;
+        ASSERT_NE(icon, nullptr) << "the button has no icon";
+        ASSERT_TRUE(icon->image);
+        const SpriteArt art = describeSprite(icon->image->sprite, false);
+        EXPECT_EQ(art.kind, ArtKind::Icon) << icon->image->sprite;
+        EXPECT_EQ(art.glyph, c.glyph) << icon->image->sprite;
     }
 }
 
