@@ -21,9 +21,10 @@ namespace {
 
 constexpr double kMinimumContrast = 4.5;
 
-// Who plays: a new game, one who has come a long way (gold, gems, wins, a full
-// collection), one with no energy left, or one about to fight a plain battle.
-enum class Player { New, Rich, Tired, Fighter };
+// Who plays: a new game; one who has come a long way (gold, gems, wins, a collection);
+// one with that collection but little gold, or with every slot taken; one with no
+// energy left; one about to fight a plain battle.
+enum class Player { New, Rich, Collector, Crowded, Tired, Fighter };
 
 struct Step {
     const char* tap;
@@ -33,31 +34,35 @@ struct Step {
 struct ScreenState {
     const char* name;
     const char* scene;
+    const char* shows;  // the page or popup the state is about, shown once played ("": the scene itself)
     Player player;
     std::vector<Step> steps;
     void (*play)(Driver&) = nullptr;  // after the steps: a battle fought to its end
+    bool videoReady = true;           // whether the ad network has a video to show
 };
 
 void PrintTo(const ScreenState& s, std::ostream* os) { *os << s.name; }
 
-void savePlayer(int wins, int gold, int gem, int energy) {
+void savePlayer(int wins, int gold, int gem, int energy, int maxSlot = 48) {
     const PlayerData p = SaveSystem::LoadPlayer();
     SaveSystem::SavePlayer(wins, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, gold, gem, energy,
-                           p.maxSlot);
+                           maxSlot);
+}
+
+// The starter equipped, then thirteen more species, a few levels apart.
+void ownFourteen() {
+    std::vector<GuardianOwn> owned{GuardianOwn(0, 42, true, 0, 0, 0, 0, 0, 0)};
+    for (int species = 0; owned.size() < 14; ++species)
+        if (species != 42) owned.emplace_back(static_cast<int>(owned.size()), species, false, species * 7, 0, 0, 0, 0, 0);
+    SaveSystem::SaveGuardian(static_cast<int>(owned.size()), owned);
 }
 
 void prepare(Player player) {
     switch (player) {
         case Player::New: return;
-        case Player::Rich: {
-            savePlayer(50, 1000000, 1000000, 20);
-            // The starter equipped, then thirteen more species, a few levels apart.
-            std::vector<GuardianOwn> owned{GuardianOwn(0, 42, true, 0, 0, 0, 0, 0, 0)};
-            for (int species = 0; owned.size() < 14; ++species)
-                if (species != 42) owned.emplace_back(static_cast<int>(owned.size()), species, false, species * 7, 0, 0, 0, 0, 0);
-            SaveSystem::SaveGuardian(static_cast<int>(owned.size()), owned);
-            return;
-        }
+        case Player::Rich: savePlayer(50, 1000000, 1000000, 20), ownFourteen(); return;
+        case Player::Collector: savePlayer(50, 1000, 0, 20), ownFourteen(); return;
+        case Player::Crowded: savePlayer(50, 1000000, 1000000, 20, 14), ownFourteen(); return;
         case Player::Tired: savePlayer(0, 10000, 0, 0); return;
         case Player::Fighter:
             // Past the story's tutorials, on a plain quest battle of three plus slimes.
@@ -106,12 +111,22 @@ void loseTheBattle(Driver& d) {
     ASSERT_NE(d.text("PopupResultTitle"), "BATTLE WIN!");
 }
 
+// After the loss, the revive's video is asked for while none is ready.
+void loseWithNoVideo(Driver& d) {
+    loseTheBattle(d);
+    if (::testing::Test::HasFatalFailure()) return;
+    tapOrFail(d, "ButtonRewardRevive");
+    d.runFor(1);
+    ASSERT_TRUE(d.shown("PopupAdsNotReady"));
+}
+
 class ScreenText : public ::testing::TestWithParam<ScreenState> {};
 
 TEST_P(ScreenText, EveryTextFitsReadsAndShowsWhole) {
     const ScreenState& state = GetParam();
     Driver driver;
     prepare(state.player);
+    if (!state.videoReady) driver.test().ads().setOutcome(StandInAdNetwork::Outcome::Unavailable);
     ASSERT_TRUE(driver.load(state.scene));
     driver.runFor(2);  // past the opening transition
     for (const Step& step : state.steps) {
@@ -121,6 +136,9 @@ TEST_P(ScreenText, EveryTextFitsReadsAndShowsWhole) {
     if (state.play) {
         state.play(driver);
         if (::testing::Test::HasFatalFailure()) return;
+    }
+    if (*state.shows) {
+        ASSERT_TRUE(driver.shown(state.shows)) << "the play did not reach " << state.shows;
     }
     OffscreenCanvas canvas;
     ASSERT_TRUE(canvas.ok());
@@ -149,45 +167,53 @@ TEST_P(ScreenText, EveryTextFitsReadsAndShowsWhole) {
 using P = Player;
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
-    ScreenState{"Logo",                "LogoStoryScene", P::New,     {}},
-    ScreenState{"Cover",               "CoverScene",     P::New,     {}},
-    ScreenState{"City",                "CityScene",      P::New,     {}},
-    ScreenState{"CityEncyclopedia",    "CityScene",      P::Rich,    {{"ButtonEncyclopedia"}}},
-    ScreenState{"Home",                "HomeScene",      P::New,     {}},
-    ScreenState{"HomeGuardians",       "HomeScene",      P::New,     {{"MenuEquip"}}},
-    ScreenState{"HomeCollection",      "HomeScene",      P::Rich,    {{"MenuEquip"}, {"SlotSelect2"}}},
-    ScreenState{"HomeDetail",          "HomeScene",      P::Rich,    {{"MenuEquip"}, {"SlotSelect2"}, {"ButtonDetail"}}},
-    ScreenState{"HomeSell",            "HomeScene",      P::Rich,    {{"MenuEquip"}, {"SlotSelect2"}, {"ButtonSell"}}},
-    ScreenState{"HomeSellRefused",     "HomeScene",      P::New,     {{"MenuEquip"}, {"ButtonSell"}}},
-    ScreenState{"HomeEnhance",         "HomeScene",      P::New,     {{"MenuEnhance"}}},
-    ScreenState{"HomeEnhancePick",     "HomeScene",      P::Rich,    {{"MenuEnhance"}, {"EnhanceSlot2"}}},
-    ScreenState{"HomeEnhanceSuccess",  "HomeScene",      P::Rich,    {{"MenuEnhance"}, {"EnhanceSlot1"}, {"ButtonYesSelectEnhance"},
-                                                                      {"EnhanceSlot2"}, {"ButtonYesSelectEnhance"},
-                                                                      {"EnhanceSlot3"}, {"ButtonYesSelectEnhance"},
-                                                                      {"ShowEnhanceButton", 3}}},
-    ScreenState{"Map",                 "MapScene",       P::New,     {}},
-    ScreenState{"MapStagePopup",       "MapScene",       P::New,     {{"flagStage1_grassland"}}},
-    ScreenState{"MapNotEnoughEnergy",  "MapScene",       P::Tired,   {{"flagStage1_grassland"}, {"buttonBattle"}}},
-    ScreenState{"Shop",                "ShopScene",      P::New,     {}},
-    ScreenState{"ShopCardStore",       "ShopScene",      P::New,     {{"ButtonCardStore"}}},
-    ScreenState{"ShopConfirm",         "ShopScene",      P::Rich,    {{"ButtonCardStore"}, {"ShopSlot2"}}},
-    ScreenState{"ShopNotEnough",       "ShopScene",      P::New,     {{"ButtonCardStore"}, {"ShopSlot1"}}},
-    ScreenState{"Summon",              "SummonScene",    P::New,     {}},
-    ScreenState{"SummonDraw",          "SummonScene",    P::New,     {{"buttonNormalSummon", 6}}},
-    ScreenState{"SummonResult",        "SummonScene",    P::New,     {{"buttonNormalSummon", 6}, {"drawSummonButton", 6}}},
-    ScreenState{"SummonDrawRates",     "SummonScene",    P::New,     {{"buttonDrawDetail"}}},
-    ScreenState{"SummonFragments",     "SummonScene",    P::New,     {{"buttonFragments"}}},
-    ScreenState{"Dialog",              "DialogScene",    P::New,     {}},
-    ScreenState{"Academy",             "AcademyScene",   P::New,     {}},
-    ScreenState{"AcademyExamConfirm",  "AcademyScene",   P::Rich,    {{"buttonStartExam"}}},
-    ScreenState{"AcademyFreeMatch",    "AcademyScene",   P::New,     {{"buttonStartMatch"}}},
-    ScreenState{"AcademyNoEnergy",     "AcademyScene",   P::Tired,   {{"buttonStartMatch"}}},
-    ScreenState{"AcademyTraining",     "AcademyScene",   P::New,     {{"buttonCustomTraining"}}},
-    ScreenState{"Battle",              "BattleScene",    P::New,     {}},
-    ScreenState{"BattleFight",         "BattleScene",    P::Fighter, {{"ButtonStartSummon", 4}}},
-    ScreenState{"BattleExitPopup",     "BattleScene",    P::Fighter, {{"ButtonStartSummon", 4}, {"ButtonExit"}}},
-    ScreenState{"BattleWin",           "BattleScene",    P::Fighter, {{"ButtonStartSummon", 4}}, winTheBattle},
-    ScreenState{"BattleLose",          "BattleScene",    P::Fighter, {{"ButtonStartSummon", 4}}, loseTheBattle}),
+    ScreenState{"Logo",                "LogoStoryScene", "",                       P::New,       {}},
+    ScreenState{"Cover",               "CoverScene",     "",                       P::New,       {}},
+    ScreenState{"City",                "CityScene",      "",                       P::New,       {}},
+    ScreenState{"CityEncyclopedia",    "CityScene",      "popUpEncyclopedia",      P::Rich,      {{"ButtonEncyclopedia"}}},
+    ScreenState{"Home",                "HomeScene",      "",                       P::New,       {}},
+    ScreenState{"HomeGuardians",       "HomeScene",      "boxEquip",               P::New,       {{"MenuEquip"}}},
+    ScreenState{"HomeCollection",      "HomeScene",      "DetailPanel",            P::Rich,      {{"MenuEquip"}, {"SlotSelect2"}}},
+    ScreenState{"HomeDetail",          "HomeScene",      "boxEquipAbility",        P::Rich,      {{"MenuEquip"}, {"SlotSelect2"}, {"ButtonDetail"}}},
+    ScreenState{"HomeSell",            "HomeScene",      "boxPopupConfirmation",   P::Rich,      {{"MenuEquip"}, {"SlotSelect2"}, {"ButtonSell"}}},
+    ScreenState{"HomeSellRefused",     "HomeScene",      "boxPopupRestrictEquip",  P::New,       {{"MenuEquip"}, {"ButtonSell"}}},
+    ScreenState{"HomeEnhance",         "HomeScene",      "boxEnhance",             P::New,       {{"MenuEnhance"}}},
+    ScreenState{"HomeEnhancePick",     "HomeScene",      "boxPopupSelectEnhance",  P::Rich,      {{"MenuEnhance"}, {"EnhanceSlot2"}}},
+    ScreenState{"HomeEnhanceNoGold",   "HomeScene",      "PopupOffer",             P::Collector, {{"MenuEnhance"}, {"EnhanceSlot1"}, {"ButtonYesSelectEnhance"},
+                                                                                                  {"EnhanceSlot2"}, {"ButtonYesSelectEnhance"},
+                                                                                                  {"EnhanceSlot3"}, {"ButtonYesSelectEnhance"},
+                                                                                                  {"ShowEnhanceButton"}}},
+    ScreenState{"HomeEnhanceSuccess",  "HomeScene",      "PopupSuccess",           P::Rich,      {{"MenuEnhance"}, {"EnhanceSlot1"}, {"ButtonYesSelectEnhance"},
+                                                                                                  {"EnhanceSlot2"}, {"ButtonYesSelectEnhance"},
+                                                                                                  {"EnhanceSlot3"}, {"ButtonYesSelectEnhance"},
+                                                                                                  {"ShowEnhanceButton", 3}}},
+    ScreenState{"Map",                 "MapScene",       "",                       P::New,       {}},
+    ScreenState{"MapStagePopup",       "MapScene",       "stagePopup",             P::New,       {{"flagStage1_grassland"}}},
+    ScreenState{"MapSlotsFull",        "MapScene",       "PopupWarningLimitSlot",  P::Crowded,   {{"flagStage1_grassland"}}},
+    ScreenState{"MapNotEnoughEnergy",  "MapScene",       "PopupOffer",             P::Tired,     {{"flagStage1_grassland"}, {"buttonBattle"}}},
+    ScreenState{"Shop",                "ShopScene",      "showMainMenu",           P::New,       {}},
+    ScreenState{"ShopCardStore",       "ShopScene",      "showCardStore",          P::New,       {{"ButtonCardStore"}}},
+    ScreenState{"ShopConfirm",         "ShopScene",      "boxPopupConfirmation",   P::Rich,      {{"ButtonCardStore"}, {"ShopSlot2"}}},
+    ScreenState{"ShopSlotsFull",       "ShopScene",      "PopupLimitSlot",         P::Crowded,   {{"ButtonCardStore"}, {"ShopSlot2"}}},
+    ScreenState{"ShopNotEnough",       "ShopScene",      "PopupOffer",             P::New,       {{"ButtonCardStore"}, {"ShopSlot1"}}},
+    ScreenState{"Summon",              "SummonScene",    "SummonMenu",             P::New,       {}},
+    ScreenState{"SummonDraw",          "SummonScene",    "bgSummonProcess",        P::New,       {{"buttonNormalSummon", 6}}},
+    ScreenState{"SummonResult",        "SummonScene",    "bgSummonGrade",          P::New,       {{"buttonNormalSummon", 6}, {"drawSummonButton", 6}}},
+    ScreenState{"SummonDrawRates",     "SummonScene",    "PopupDrawDetail",        P::New,       {{"buttonDrawDetail"}}},
+    ScreenState{"SummonFragments",     "SummonScene",    "ScreenFragmentSummon",   P::New,       {{"buttonFragments"}}},
+    ScreenState{"Dialog",              "DialogScene",    "",                       P::New,       {}},
+    ScreenState{"Academy",             "AcademyScene",   "ExamPanel",              P::New,       {}},
+    ScreenState{"AcademyExamConfirm",  "AcademyScene",   "confirmationPopup",      P::Rich,      {{"buttonStartExam"}}},
+    ScreenState{"AcademyFreeMatch",    "AcademyScene",   "confirmationPopup",      P::New,       {{"buttonStartMatch"}}},
+    ScreenState{"AcademyNoEnergy",     "AcademyScene",   "PopupOffer",             P::Tired,     {{"buttonStartMatch"}}},
+    ScreenState{"AcademyNoVideo",      "AcademyScene",   "PopupAdsNotReady",       P::New,       {{"buttonStartMatchAds"}}, nullptr, false},
+    ScreenState{"AcademyTraining",     "AcademyScene",   "PopupCustomTraining",    P::New,       {{"buttonCustomTraining"}}},
+    ScreenState{"Battle",              "BattleScene",    "InitiateScreen",         P::New,       {}},
+    ScreenState{"BattleFight",         "BattleScene",    "",                       P::Fighter,   {{"ButtonStartSummon", 4}}},
+    ScreenState{"BattleExitPopup",     "BattleScene",    "PopupExit",              P::Fighter,   {{"ButtonStartSummon", 4}, {"ButtonExit"}}},
+    ScreenState{"BattleWin",           "BattleScene",    "BoxLevelup",             P::Fighter,   {{"ButtonStartSummon", 4}}, winTheBattle},
+    ScreenState{"BattleLose",          "BattleScene",    "PopupResult",            P::Fighter,   {{"ButtonStartSummon", 4}}, loseTheBattle},
+    ScreenState{"BattleLoseNoVideo",   "BattleScene",    "PopupAdsNotReady",       P::Fighter,   {{"ButtonStartSummon", 4}}, loseWithNoVideo, false}),
     [](const ::testing::TestParamInfo<ScreenState>& info) { return std::string(info.param.name); });
 
 // The encyclopedia shows one species, so one grade, at a time: every grade's skill
