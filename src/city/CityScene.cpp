@@ -145,11 +145,13 @@ void buildSlots(Element& body, Ctrl& ctrl, CityEngine& engine) {
     Element& left = button(body, "ArrowLeft", {-318, kSlotRowY, 0}, {56, 120}, "", ctrl, "previousPageGuardianSlot",
                            &Ctrl::previousPageGuardianSlot);
     left.img().sprite = ctrl.SlotNavigationDisabled;
+    left.img().color = kUntinted;
     handTo(ctrl.arrowLeft, left.addComponent<ArrowLeft>());
     ctrl.buttonArrowLeftAnimate = &left.anim();
     Element& right = button(body, "ArrowRight", {318, kSlotRowY, 0}, {56, 120}, "", ctrl, "nextPageGuardianSlot",
                             &Ctrl::nextPageGuardianSlot);
     right.img().sprite = ctrl.SlotNavigationDisabled;
+    right.img().color = kUntinted;
     handTo(ctrl.arrowRight, right.addComponent<ArrowRight>());
     ctrl.buttonArrowRightAnimate = &right.anim();
     handTo(engine.textEncyclopediaPage,

@@ -20,6 +20,7 @@ inline constexpr Color kDim{0, 0, 0, 150};
 inline constexpr Color kDarkText{40, 40, 55, 255};
 inline constexpr Color kLightText{255, 255, 255, 255};
 inline constexpr Color kTextTag{40, 40, 55, 200};  // a dark tag under words on a backdrop
+inline constexpr Color kUntinted{255, 255, 255, 255};  // a picture in its own colours (a button's tint would dull it)
 
 // A plain rounded panel in `colour`.
 Element& panel(Element& parent, const std::string& name, Vec3 position, Vec2 size, Color colour);

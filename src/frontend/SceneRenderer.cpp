@@ -252,7 +252,7 @@ void SceneRenderer::drawImage(const Element& e, const SDL_Rect& rect, SDL_Render
     // Buttons always say what they are; a frame or panel only while it is small enough
     // that a label names it rather than sits in the middle of what it holds.
     const bool small = e.size.x <= 200 && e.size.y <= 200;
-    if (st.labelled && !e.text && (e.button || small)) drawLabel(labelFor(e.name()), rect);
+    if (st.labelled && !e.text && (e.button || small)) drawLabel(e, labelFor(e.name()), rect);
 }
 
 void SceneRenderer::drawSlider(const Element& e, const SDL_Rect& rect, bool mirrored) {
@@ -293,7 +293,7 @@ void SceneRenderer::drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scal
     // Along the foot, a little above the edge (clear of a selected tab's bar).
     if (size.y > 0 && text.place == TextPlace::Foot) cy = centre.y - size.y * 0.5f + h * 0.5f + size.y * 0.1f;
     const SDL_Rect rect = logicalRect(Vec2{cx, cy}, Vec2{w, h});
-    if (frameAudit_) frameAudit_->beforeText(e, rect, size, style, t.width, t.height);
+    if (frameAudit_) frameAudit_->beforeText(e, text.value, rect, size, style, t.width, t.height);
     copy(renderer_, t.texture, rect, flip);
     if (frameAudit_) frameAudit_->afterText();
 }
@@ -361,7 +361,7 @@ bool SceneRenderer::blendDirectly(const SDL_Rect& rect, Color tint) {
     return true;
 }
 
-void SceneRenderer::drawLabel(std::string_view label, const SDL_Rect& rect) {
+void SceneRenderer::drawLabel(const Element& e, std::string_view label, const SDL_Rect& rect) {
     if (rect.w < 40 || rect.h < 24) return;
     TextStyle style;
     style.size = std::clamp(rect.h * 2 / 5, 12, 22);
@@ -370,7 +370,12 @@ void SceneRenderer::drawLabel(std::string_view label, const SDL_Rect& rect) {
     const TextTexture t = texts_.get(label, style);
     if (!t.texture || t.height > rect.h - 4) return;  // a label that does not fit is left out
     const SDL_Rect at{rect.x + (rect.w - t.width) / 2, rect.y + (rect.h - t.height) / 2, t.width, t.height};
+    if (frameAudit_) {
+        const Vec2 size{static_cast<float>(rect.w), static_cast<float>(rect.h)};
+        frameAudit_->beforeText(e, label, at, size, style, t.width, t.height);
+    }
     SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
+    if (frameAudit_) frameAudit_->afterText();
 }
 
 const std::string& SceneRenderer::labelFor(std::string_view elementName) {

@@ -81,7 +81,7 @@ private:
     void drawImage(const Element& e, const SDL_Rect& rect, SDL_RendererFlip flip);
     void drawSlider(const Element& e, const SDL_Rect& rect, bool mirrored);
     void drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scale, SDL_RendererFlip flip);
-    void drawLabel(std::string_view text, const SDL_Rect& rect);
+    void drawLabel(const Element& e, std::string_view label, const SDL_Rect& rect);
     void drawPanel(const SDL_Rect& rect, Color tint);
     void drawVideoOverlay(double elapsed);
     void drawNotice(std::string_view notice);

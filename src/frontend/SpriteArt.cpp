@@ -248,6 +248,16 @@ std::optional<SpriteArt> markOrPiece(std::string_view sprite, const std::string&
         if (contains(low, "disable")) art.main = towardsGrey(art.main, 0.8f);
         return art;
     }
+    // The shop card's glow ("blurYellow"): a soft halo of its grade's colour with
+    // nothing on it (a label there would be the sprite's name, under the card's icon).
+    if (low.starts_with("blur")) {
+        art.letter.clear();
+        art.main = Color{255, 220, 120, 255};
+        for (const GradeColour& g : kGrades)
+            if (contains(sprite, g.word)) art.main = g.color;
+        art.glow = true;
+        return art;
+    }
     // The battle's pieces: the summoning's aura, operators, particles and colour, the
     // attack pictures, and the drops of a fallen enemy.
     const bool battlePiece = low.starts_with("aura") || low.starts_with("operators") || low.starts_with("particle") ||

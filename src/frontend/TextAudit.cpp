@@ -86,11 +86,11 @@ void TextAudit::drawing(const Element& e, const SDL_Rect& rect) {
 // The text against the pixels under its rectangle: the darker and the lighter tenth of
 // them, so that a text half over a light and half over a dark ground reads as badly as
 // its worse half.
-void TextAudit::beforeText(const Element& e, const SDL_Rect& rect, Vec2 size, const TextStyle& style, int width,
-                           int height) {
+void TextAudit::beforeText(const Element& e, std::string_view text, const SDL_Rect& rect, Vec2 size,
+                           const TextStyle& style, int width, int height) {
     TextReport report;
     report.element = e.name();
-    report.text = e.text->value;
+    report.text = std::string(text);
     report.overflows = (size.x > 0 && width > size.x + 1) || (size.y > 0 && height > size.y + 1);
     if (style.wrapWidth > 0) {
         if (TTF_Font* font = fonts_.font(style.size, style.bold)) {
@@ -101,7 +101,7 @@ void TextAudit::beforeText(const Element& e, const SDL_Rect& rect, Vec2 size, co
                     report.splitsAWord = true;
                 word.clear();
             };
-            for (const char c : e.text->value) {
+            for (const char c : text) {
                 if (c == ' ' || c == '\n' || c == '\t') check();
                 else word += c;
             }

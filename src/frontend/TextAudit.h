@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Element.h"
@@ -56,9 +57,10 @@ public:
     // Before `e` draws its picture, panel, slider or bar into `rect`. A layer closes the
     // watch on every text drawn before it that lies wholly under it.
     void drawing(const Element& e, const SDL_Rect& rect);
-    // Around the copy of `e`'s text into `rect`; `size` is its element's drawn size and
-    // `width` x `height` the text's own.
-    void beforeText(const Element& e, const SDL_Rect& rect, Vec2 size, const TextStyle& style, int width, int height);
+    // Around the copy of `text` (`e`'s own, or the label its generated art carries) into
+    // `rect`; `size` is the element's drawn size and `width` x `height` the text's own.
+    void beforeText(const Element& e, std::string_view text, const SDL_Rect& rect, Vec2 size, const TextStyle& style,
+                    int width, int height);
     void afterText();
     // Once the canvas is drawn (before anything the platform lays over it).
     void finish();

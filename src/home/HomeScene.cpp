@@ -169,11 +169,13 @@ void buildEquipGrid(Element& box, const Logic& logic) {
     Element& left = button(gridPanel, "ArrowLeft", {52, kGridY, 0}, {56, 120}, "", ctrl, "previousPageGuardianSlot",
                            &Ctrl::previousPageGuardianSlot);
     left.img().sprite = sprite::kSlotNavigationDisabled;
+    left.img().color = kUntinted;
     handTo(ctrl.arrowLeft, left.addComponent<ArrowLeft>());
     ctrl.buttonArrowLeftAnimate = &left.anim();
     Element& right = button(gridPanel, "ArrowRight", {668, kGridY, 0}, {56, 120}, "", ctrl, "nextPageGuardianSlot",
                             &Ctrl::nextPageGuardianSlot);
     right.img().sprite = sprite::kSlotNavigationDisabled;
+    right.img().color = kUntinted;
     handTo(ctrl.arrowRight, right.addComponent<ArrowRight>());
     ctrl.buttonArrowRightAnimate = &right.anim();
     handTo(view.selectedPage, label(gridPanel, "selectedPage", {220, 190, 0}, {260, 34}, "", {.fontSize = 24}));
@@ -308,11 +310,13 @@ void buildEnhanceGrid(Element& box, const Logic& logic) {
     Element& left = button(gridPanel, "ArrowEnhanceLeft", {52, kGridY, 0}, {56, 120}, "", ctrl,
                            "previousPageGuardianSlot", &Ctrl::previousPageGuardianSlot);
     left.img().sprite = sprite::kSlotNavigationDisabled;
+    left.img().color = kUntinted;
     handTo(ctrl.arrowEnhanceLeft, left.addComponent<ArrowEnhanceLeft>());
     ctrl.buttonArrowLeftEnhanceAnimate = &left.anim();
     Element& right = button(gridPanel, "ArrowEnhanceRight", {668, kGridY, 0}, {56, 120}, "", ctrl,
                             "nextPageGuardianSlot", &Ctrl::nextPageGuardianSlot);
     right.img().sprite = sprite::kSlotNavigationDisabled;
+    right.img().color = kUntinted;
     handTo(ctrl.arrowEnhanceRight, right.addComponent<ArrowEnhanceRight>());
     ctrl.buttonArrowRightEnhanceAnimate = &right.anim();
     handTo(grid.textEnhancePage, label(gridPanel, "textEnhancePage", {220, 190, 0}, {260, 34}, "", {.fontSize = 24}));

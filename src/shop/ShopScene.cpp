@@ -106,11 +106,13 @@ void buildCardStore(Element& root, const Logic& logic) {
     Element& left = button(store, "ShopArrowLeft", {60, kArrowY, 0}, {72, 140}, "", ctrl, "previousShopCardSlot",
                            &Ctrl::previousShopCardSlot);
     left.img().sprite = sprite::kSlotNavigationDisabled;
+    left.img().color = kUntinted;
     handTo(ctrl.arrowLeft, left.addComponent<ShopArrowLeft>());
     ctrl.buttonArrowLeftAnimate = &left.anim();
     Element& right = button(store, "ShopArrowRight", {660, kArrowY, 0}, {72, 140}, "", ctrl, "nextShopCardSlot",
                             &Ctrl::nextShopCardSlot);
     right.img().sprite = sprite::kSlotNavigationDisabled;
+    right.img().color = kUntinted;
     handTo(ctrl.arrowRight, right.addComponent<ShopArrowRight>());
     ctrl.buttonArrowRightAnimate = &right.anim();
 

@@ -1,5 +1,5 @@
-// The text audit tells what hides a text: an element drawn after it over its ink (a
-// panel, another text) is named, its own button beneath it is not, a bar over the
+// The text audit tells what hides a text (its own, or the label of a button's generated
+// art): an element drawn after it over its ink (a panel, another text) is named, its own button beneath it is not, a bar over the
 // line's spacing above its letters is not; a text wholly under a popup's dim or under a page that takes
 // the taps of what it covers is beneath that layer, and a text only half under such a
 // page is hidden by it.
@@ -52,6 +52,12 @@ void buildOverlaps(Scene& s) {
     // Two texts over each other.
     text(root, "Under", {500, 1080}, {300, 40}, "Under text");
     text(root, "Over", {520, 1085}, {300, 40}, "Over text");
+    // A button without a text carries the label its generated art gives it, which is
+    // measured like any text.
+    Element& labelled = add(root, "buttonPlay", {200, 900}, {200, 88}, {255, 255, 255, 255});
+    labelled.img().sprite = "buttonPlay";
+    labelled.bind("noop", [] {});
+    add(root, "Badge", {200, 900}, {60, 60}, {200, 60, 60, 255});
     // Half under a page that takes the taps of what it covers, and wholly under it.
     text(root, "Half", {360, 596}, {400, 40}, "Half under the page");
     text(root, "Whole", {360, 400}, {400, 40}, "Wholly under the page");
@@ -103,6 +109,8 @@ TEST(TextAudit, NamesWhatIsDrawnOverATextAndOnlyThat) {
     EXPECT_EQ(reportOf(reports, "Half").beneath, "");
     EXPECT_EQ(reportOf(reports, "Whole").beneath, "Page") << "a page hides what it covers on purpose";
     EXPECT_EQ(reportOf(reports, "Covered").beneath, "");
+    EXPECT_EQ(reportOf(reports, "buttonPlay").text, "Play");
+    EXPECT_EQ(reportOf(reports, "buttonPlay").coveredBy, Names{"Badge"}) << "a badge over a button's label";
 }
 
 TEST(TextAudit, TheSceneUnderAPopupsDimIsBeneathIt) {
