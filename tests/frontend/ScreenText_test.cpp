@@ -10,6 +10,7 @@
 
 #include "app/Driver.h"
 #include "city/EncyclopediaTable.h"
+#include "engine/Clock.h"
 #include "engine/Settings.h"
 #include "frontend/OffscreenCanvas.h"
 #include "frontend/SceneRenderer.h"
@@ -21,10 +22,12 @@ namespace {
 
 constexpr double kMinimumContrast = 4.5;
 
-// Who plays: a new game; one who has come a long way (gold, gems, wins, a collection);
-// one with that collection but little gold, or with every slot taken; one with no
-// energy left; one about to fight a plain battle.
-enum class Player { New, Rich, Collector, Crowded, Tired, Fighter };
+// Who plays: a new game; one who has come a long way (gold, gems, wins, a collection,
+// every species' encyclopedia bonus still to take); one with that collection but little
+// gold, or with every slot taken; one who has spent everything, free draws included; one
+// with a guardian of two abilities and a reset ticket; one with no energy left; one
+// about to fight a plain battle.
+enum class Player { New, Rich, Collector, Crowded, Spent, Trainer, Tired, Fighter };
 
 struct Step {
     const char* tap;
@@ -60,9 +63,31 @@ void ownFourteen() {
 void prepare(Player player) {
     switch (player) {
         case Player::New: return;
-        case Player::Rich: savePlayer(50, 1000000, 1000000, 20), ownFourteen(); return;
+        case Player::Rich: {
+            savePlayer(50, 1000000, 1000000, 20), ownFourteen();
+            std::vector<GuardianRecord> seen;
+            for (int species = 0; species < 200; ++species) seen.emplace_back(species, 1, false);
+            SaveSystem::SaveGuardianRecord(seen);
+            return;
+        }
         case Player::Collector: savePlayer(50, 1000, 0, 20), ownFourteen(); return;
         case Player::Crowded: savePlayer(50, 1000000, 1000000, 20, 14), ownFourteen(); return;
+        case Player::Spent: {
+            savePlayer(0, 500, 0, 20);
+            const std::string later = Clock::toText(Clock::addDays(Clock::now(), 3));
+            Settings::setString("nextN", later);
+            Settings::setString("nextR", later);
+            return;
+        }
+        case Player::Trainer: {
+            // Species 4 (grade B) with its two abilities.
+            const std::vector<GuardianOwn> owned{GuardianOwn(0, 4, true, 0, 23, 24, 0, 0, 0)};
+            SaveSystem::SaveGuardian(1, owned);
+            const GameData g = SaveSystem::LoadGameProgress();
+            SaveSystem::SaveGameProgress(g.progress, 1, g.item2, g.item3, g.item4, g.item5, g.item6, g.item7, g.item8,
+                                         g.item9);
+            return;
+        }
         case Player::Tired: savePlayer(0, 10000, 0, 0); return;
         case Player::Fighter:
             // Past the story's tutorials, on a plain quest battle of three plus slimes.
@@ -171,10 +196,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
     ScreenState{"Cover",               "CoverScene",     "",                       P::New,       {}},
     ScreenState{"City",                "CityScene",      "",                       P::New,       {}},
     ScreenState{"CityEncyclopedia",    "CityScene",      "popUpEncyclopedia",      P::Rich,      {{"ButtonEncyclopedia"}}},
+    ScreenState{"CityGemBonus",        "CityScene",      "popupReceiveGem",        P::Rich,      {{"ButtonEncyclopedia"}, {"ShowEncyclopediaGemButton"}}},
     ScreenState{"Home",                "HomeScene",      "",                       P::New,       {}},
     ScreenState{"HomeGuardians",       "HomeScene",      "boxEquip",               P::New,       {{"MenuEquip"}}},
     ScreenState{"HomeCollection",      "HomeScene",      "DetailPanel",            P::Rich,      {{"MenuEquip"}, {"SlotSelect2"}}},
     ScreenState{"HomeDetail",          "HomeScene",      "boxEquipAbility",        P::Rich,      {{"MenuEquip"}, {"SlotSelect2"}, {"ButtonDetail"}}},
+    ScreenState{"HomeResetConfirm",    "HomeScene",      "boxPopupConfirmReset",   P::Trainer,   {{"MenuEquip"}, {"ButtonDetail"}, {"ShowResetButton"}}},
+    ScreenState{"HomeResetDone",       "HomeScene",      "PopupResetSuccess",      P::Trainer,   {{"MenuEquip"}, {"ButtonDetail"}, {"ShowResetButton"},
+                                                                                                  {"ButtonYesReset"}}},
     ScreenState{"HomeSell",            "HomeScene",      "boxPopupConfirmation",   P::Rich,      {{"MenuEquip"}, {"SlotSelect2"}, {"ButtonSell"}}},
     ScreenState{"HomeSellRefused",     "HomeScene",      "boxPopupRestrictEquip",  P::New,       {{"MenuEquip"}, {"ButtonSell"}}},
     ScreenState{"HomeEnhance",         "HomeScene",      "boxEnhance",             P::New,       {{"MenuEnhance"}}},
@@ -191,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
     ScreenState{"MapStagePopup",       "MapScene",       "stagePopup",             P::New,       {{"flagStage1_grassland"}}},
     ScreenState{"MapSlotsFull",        "MapScene",       "PopupWarningLimitSlot",  P::Crowded,   {{"flagStage1_grassland"}}},
     ScreenState{"MapNotEnoughEnergy",  "MapScene",       "PopupOffer",             P::Tired,     {{"flagStage1_grassland"}, {"buttonBattle"}}},
+    ScreenState{"MapTips",             "MapScene",       "tipsScreenCity",         P::New,       {{"BackToCity", 0.2}}},
     ScreenState{"Shop",                "ShopScene",      "showMainMenu",           P::New,       {}},
     ScreenState{"ShopCardStore",       "ShopScene",      "showCardStore",          P::New,       {{"ButtonCardStore"}}},
     ScreenState{"ShopConfirm",         "ShopScene",      "boxPopupConfirmation",   P::Rich,      {{"ButtonCardStore"}, {"ShopSlot2"}}},
@@ -199,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
     ScreenState{"Summon",              "SummonScene",    "SummonMenu",             P::New,       {}},
     ScreenState{"SummonDraw",          "SummonScene",    "bgSummonProcess",        P::New,       {{"buttonNormalSummon", 6}}},
     ScreenState{"SummonResult",        "SummonScene",    "bgSummonGrade",          P::New,       {{"buttonNormalSummon", 6}, {"drawSummonButton", 6}}},
+    ScreenState{"SummonNotEnough",     "SummonScene",    "PopupOffer",             P::Spent,     {{"buttonNormalSummon"}}},
+    ScreenState{"SummonSlotsFull",     "SummonScene",    "PopupLimitSlot",         P::Crowded,   {{"buttonRareSummon"}}},
     ScreenState{"SummonDrawRates",     "SummonScene",    "PopupDrawDetail",        P::New,       {{"buttonDrawDetail"}}},
     ScreenState{"SummonFragments",     "SummonScene",    "ScreenFragmentSummon",   P::New,       {{"buttonFragments"}}},
     ScreenState{"Dialog",              "DialogScene",    "",                       P::New,       {}},
