@@ -25,9 +25,9 @@ constexpr double kMinimumContrast = 4.5;
 // Who plays: a new game; one who has come a long way (gold, gems, wins, a collection,
 // every species' encyclopedia bonus still to take); one with that collection but little
 // gold, or with every slot taken; one who has spent everything, free draws included; one
-// with a guardian of two abilities and a reset ticket; one with no energy left; one
-// about to fight a plain battle.
-enum class Player { New, Rich, Collector, Crowded, Spent, Trainer, Tired, Fighter };
+// with a guardian of two abilities and a reset ticket; one of grade A (the academy's
+// longest texts); one with no energy left; one about to fight a plain battle.
+enum class Player { New, Rich, Collector, Crowded, Spent, Trainer, Senior, Tired, Fighter };
 
 struct Step {
     const char* tap;
@@ -46,10 +46,10 @@ struct ScreenState {
 
 void PrintTo(const ScreenState& s, std::ostream* os) { *os << s.name; }
 
-void savePlayer(int wins, int gold, int gem, int energy, int maxSlot = 48) {
+void savePlayer(int wins, int gold, int gem, int energy, int maxSlot = 48, const char* grade = nullptr) {
     const PlayerData p = SaveSystem::LoadPlayer();
-    SaveSystem::SavePlayer(wins, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, gold, gem, energy,
-                           maxSlot);
+    SaveSystem::SavePlayer(wins, p.totalLOSE, grade ? grade : p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, gold,
+                           gem, energy, maxSlot);
 }
 
 // The starter equipped, then thirteen more species, a few levels apart.
@@ -88,6 +88,7 @@ void prepare(Player player) {
                                          g.item9);
             return;
         }
+        case Player::Senior: savePlayer(500, 10000, 0, 20, 48, "A"); return;
         case Player::Tired: savePlayer(0, 10000, 0, 0); return;
         case Player::Fighter:
             // Past the story's tutorials, on a plain quest battle of three plus slimes.
@@ -234,7 +235,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
     ScreenState{"SummonDrawRates",     "SummonScene",    "PopupDrawDetail",        P::New,       {{"buttonDrawDetail"}}},
     ScreenState{"SummonFragments",     "SummonScene",    "ScreenFragmentSummon",   P::New,       {{"buttonFragments"}}},
     ScreenState{"Dialog",              "DialogScene",    "",                       P::New,       {}},
+    ScreenState{"DialogTalk",          "DialogScene",    "DialogBox",              P::New,       {{"DialogBox", 2}, {"DialogBox", 2}, {"DialogBox", 2},
+                                                                                                  {"DialogBox", 2}, {"DialogBox", 2}, {"DialogBox", 2}}},
     ScreenState{"Academy",             "AcademyScene",   "ExamPanel",              P::New,       {}},
+    ScreenState{"AcademyGradeA",       "AcademyScene",   "ExamPanel",              P::Senior,    {}},
     ScreenState{"AcademyExamConfirm",  "AcademyScene",   "confirmationPopup",      P::Rich,      {{"buttonStartExam"}}},
     ScreenState{"AcademyFreeMatch",    "AcademyScene",   "confirmationPopup",      P::New,       {{"buttonStartMatch"}}},
     ScreenState{"AcademyNoEnergy",     "AcademyScene",   "PopupOffer",             P::Tired,     {{"buttonStartMatch"}}},
