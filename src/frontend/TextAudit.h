@@ -1,8 +1,8 @@
 // TextAudit: how every text of one drawn frame reads (SceneRenderer::auditTexts).
 //
 // A test-time measure, not part of drawing: the renderer tells it where each element
-// draws, in draw order, and calls it around every text it copies. For each text it
-// reports
+// draws, in draw order, and calls it around every text it copies (an element's own, or
+// the label of a button's generated art). For each text it reports
 //   - whether the text fits its element (wider or taller than it, or a word wider than
 //     the wrap width and so broken inside);
 //   - its contrast against the pixels beneath it, read just before it is drawn;
