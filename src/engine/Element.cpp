@@ -61,6 +61,7 @@ void Element::attach(Scene* scene) {
 Component& Element::adopt(std::unique_ptr<Component> component) {
     component->element_ = this;
     components_.push_back(std::move(component));
+    for (Element* e = this; e; e = e->parent_) ++e->componentsBelow_;
     return *components_.back();
 }
 
@@ -109,7 +110,10 @@ Animator& Element::anim() {
     return *animator;
 }
 SoundSource& Element::snd() {
-    if (!sound) sound = std::make_unique<SoundSource>();
+    if (!sound) {
+        sound = std::make_unique<SoundSource>();
+        for (Element* e = this; e; e = e->parent_) ++e->soundsBelow_;
+    }
     return *sound;
 }
 Button& Element::bind(std::string operation, std::function<void()> onClick) {

@@ -128,7 +128,7 @@ public:
     std::unique_ptr<Slider> slider;
     std::unique_ptr<Button> button;
     std::unique_ptr<Animator> animator;
-    std::unique_ptr<SoundSource> sound;
+    std::unique_ptr<SoundSource> sound;  // made by snd(), which the frame's sound pass counts on
 
     // Tree.
     Element& addChild(std::string name);
@@ -161,6 +161,12 @@ public:
     // Visits this element and its descendants in tree order.
     template <class F>
     void visit(F&& f);
+    // The same walk, leaving out the branches that hold no component (or no sound
+    // source): the frame's passes run over a few controllers among many pictures.
+    template <class F>
+    void visitWithComponents(F&& f);
+    template <class F>
+    void visitWithSounds(F&& f);
 
 private:
     friend class Scene;
@@ -172,6 +178,10 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Element>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Components and sound sources in this branch. Elements are only ever added, as
+    // empty leaves, so the counts only grow, up the parent chain.
+    int componentsBelow_ = 0;
+    int soundsBelow_ = 0;
 };
 
 template <class F>
@@ -179,6 +189,20 @@ void Element::visit(F&& f) {
     f(*this);
     // Index loop: a visitor may add children (a builder, a grid filling itself).
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->visit(f);
+}
+
+template <class F>
+void Element::visitWithComponents(F&& f) {
+    if (componentsBelow_ == 0) return;
+    f(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->visitWithComponents(f);
+}
+
+template <class F>
+void Element::visitWithSounds(F&& f) {
+    if (soundsBelow_ == 0) return;
+    f(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->visitWithSounds(f);
 }
 
 }  // namespace numeria

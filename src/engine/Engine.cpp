@@ -73,6 +73,7 @@ void Engine::step(float dt) {
     }
     if (pending_) switchScene();     // 5.
     platform_.settings().flush();   // 6.
+    platform_.files().syncRenames();  // the frame's new save files reach the disk together
 }
 
 void Engine::queueTap(Element& element) { taps_.push_back(QueuedTap{&element, sceneSerial_}); }

@@ -10,7 +10,8 @@
 //      old scene's components get OnDestroy(), its routines are destroyed, its tree goes,
 //      the new scene is built and every component's Awake() then Start() runs. Only the
 //      first load asked for in a frame counts.
-//   6. Changed settings are written (at most once a frame).
+//   6. Changed settings are written (at most once a frame), and the data folder is
+//      synced once if the frame renamed new save files into it.
 // Game time advances by dt at the start of the frame. The headless core steps a fixed
 // 1/60 s; the SDL front-end measures real time and caps one step at 1/20 s.
 #pragma once

@@ -143,6 +143,14 @@ std::optional<Bytes> DataFolder::read(std::string_view name, std::string* why) c
     return bytes;
 }
 
+DataFolder::~DataFolder() { syncRenames(); }
+
+void DataFolder::syncRenames() {
+    if (!renamedSinceSync_) return;
+    renamedSinceSync_ = false;
+    syncFolder();
+}
+
 void DataFolder::syncFolder() {
     const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = fd >= 0 && ::fsync(fd) == 0;
@@ -181,7 +189,7 @@ bool DataFolder::write(std::string_view name, std::span<const std::uint8_t> byte
         return false;
     }
     memory_.erase(std::string(name));
-    syncFolder();
+    renamedSinceSync_ = true;
     return true;
 }
 
@@ -199,7 +207,7 @@ bool DataFolder::rename(std::string_view from, std::string_view to) {
     std::error_code ec;
     fs::rename(folder_ / from, folder_ / to, ec);
     if (ec) return false;
-    syncFolder();
+    renamedSinceSync_ = true;
     return true;
 }
 

@@ -5,8 +5,12 @@
 // renamed over the old one, so a crash mid-save leaves either the old or the new file
 // whole, never half of one.
 //
-// After the rename the folder itself is synced too, so the new name survives a crash
-// on file systems that keep directory entries apart from file data.
+// The folder itself is synced too, so the new names survive a power cut on file systems
+// that keep directory entries apart from file data. That happens once at the end of
+// each frame that renamed something (the engine calls syncRenames()), not after every
+// file: a battle's end rewrites several saves in one frame, and one sync of the folder
+// covers them all. Until then a crash of the program loses nothing (the kernel holds
+// the renames); only a power cut within that frame could undo them, old files whole.
 //
 // A folder that cannot be created or written does not stop the game: one clear log
 // line says so (and notice() gives the window a line to show) and the writes of this
@@ -35,6 +39,9 @@ class DataFolder {
 public:
     // An empty path means memory only from the start (used by tests of that mode).
     explicit DataFolder(std::filesystem::path folder);
+    ~DataFolder();  // syncs renames still pending
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
 
     const std::filesystem::path& path() const { return folder_; }
     // Why the folder could not be used, if it could not (logged once the platform is up).
@@ -60,7 +67,10 @@ public:
     bool rename(std::string_view from, std::string_view to);
     bool remove(std::string_view name);
 
-    // How often the folder's entries were flushed to disk after a rename.
+    // Flushes the folder's entries to disk when a write or rename changed them since
+    // the last flush; the engine calls it once a frame.
+    void syncRenames();
+    // How often the folder's entries were flushed to disk after renames.
     int folderSyncs() const { return folderSyncs_; }
 
 private:
@@ -74,6 +84,7 @@ private:
     std::string notice_;
     int folderSyncs_ = 0;
     bool loggedSyncProblem_ = false;
+    bool renamedSinceSync_ = false;
     std::map<std::string, Bytes, std::less<>> memory_;
 };
 

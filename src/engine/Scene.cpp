@@ -35,7 +35,7 @@ void Scene::awakeAndStart() {
 }
 
 void Scene::update() {
-    root_->visit([&](Element& e) {
+    root_->visitWithComponents([&](Element& e) {
         // Index loop: Update() may add components to this element.
         for (std::size_t i = 0; i < e.components().size(); ++i) {
             Component* c = e.components()[i].get();
@@ -53,14 +53,14 @@ void Scene::update() {
 }
 
 void Scene::advanceSounds(float seconds) {
-    root_->visit([&](Element& e) {
+    root_->visitWithSounds([&](Element& e) {
         if (e.sound) e.sound->advance(seconds);
     });
 }
 
 bool Scene::deliver(const AdEvent& event) {
     bool taken = false;
-    root_->visit([&](Element& e) {
+    root_->visitWithComponents([&](Element& e) {
         for (std::size_t i = 0; i < e.components().size(); ++i) {
             Component& c = *e.components()[i];
             taken = taken || c.takesAdEvents();

@@ -250,5 +250,43 @@ TEST_F(Fixture, SoundSourcesPlayForTheirLengthOrUntilStopped) {
     EXPECT_FALSE(music.isPlaying());
 }
 
+// The frame's passes leave out branches with no component or sound, but not a branch
+// that gains one later: a controller added under a picture-only branch after the first
+// frames still starts and updates in tree order, and a sound made deep down advances.
+class Adder : public Component {
+public:
+    Adder(Journal& journal, Element& leaf) : journal_(journal), leaf_(leaf) {}
+    void Update() override {
+        if (++frames_ == 2) leaf_.addComponent<Recorder>(journal_, "late");
+        if (frames_ == 3) leaf_.addChild("deep").snd().length = 0.5f;
+    }
+
+private:
+    Journal& journal_;
+    Element& leaf_;
+    int frames_ = 0;
+};
+
+TEST_F(Fixture, BranchesThatGainAComponentOrASoundLaterAreVisited) {
+    engine.registerScene("A", [&](Scene& s) {
+        Element& pictures = s.root().addChild("pictures");
+        for (int i = 0; i < 3; ++i) pictures.addChild("picture" + std::to_string(i)).addChild("inner");
+        Element& leaf = *pictures.find("picture1")->find("inner");
+        s.root().addComponent<Adder>(journal, leaf);
+        s.root().addChild("after").addComponent<Recorder>(journal, "after");
+    });
+    ASSERT_TRUE(driver.load("A"));
+    for (int i = 0; i < 3; ++i) driver.step();
+    EXPECT_EQ(journal, (Journal{"after.Awake", "after.Start", "after.Update", "late.Awake", "late.Start",
+                                "late.Update", "after.Update", "late.Update"}))
+        << "the late controller runs in the frame it was added, before the branch after it";
+    SoundSource& deep = *driver.find("deep")->sound;
+    deep.play();
+    driver.runFor(0.25);
+    EXPECT_TRUE(deep.isPlaying());
+    driver.runFor(0.3);
+    EXPECT_FALSE(deep.isPlaying()) << "a sound made after the scene's start advances with the frames";
+}
+
 }  // namespace
 }  // namespace numeria

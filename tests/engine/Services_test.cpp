@@ -67,6 +67,39 @@ TEST(DataFolder, WritesAreWholeAndLeaveNoTemporaryFiles) {
     EXPECT_EQ(entries, 1);
 }
 
+// A battle's end rewrites several saves in one frame: the folder is synced once, at
+// the frame's end, for all of them, and not again on a frame that writes nothing.
+struct WritesThreeSaves : Component {
+    explicit WritesThreeSaves(bool& wrote) : wrote_(wrote) {}
+    bool& wrote_;
+    void Update() override {
+        if (wrote_) return;
+        wrote_ = true;
+        for (const char* name : {"player.ksv", "guardian.ksv", "stage.ksv"}) {
+            ASSERT_TRUE(Files::write(name, std::span<const std::uint8_t>()));
+            EXPECT_EQ(Platform::current().files().folderSyncs(), 0) << name;
+        }
+    }
+};
+
+TEST(DataFolder, AFrameThatWritesSeveralSavesSyncsTheFolderOnceAtItsEnd) {
+    HeadlessPlatform platform;
+    Engine engine(platform.platform());
+    bool wrote = false;
+    engine.registerScene("Saves", [&wrote](Scene& s) { s.root().addComponent<WritesThreeSaves>(wrote); });
+    engine.loadScene("Saves");
+    int before = platform.platform().files().folderSyncs();
+    for (int i = 0; i < 3 && !wrote; ++i) {
+        before = platform.platform().files().folderSyncs();
+        engine.step(1.0f / 60);
+    }
+    ASSERT_TRUE(wrote);
+    EXPECT_EQ(platform.platform().files().folderSyncs(), before + 1);
+    engine.step(1.0f / 60);
+    EXPECT_EQ(platform.platform().files().folderSyncs(), before + 1);
+    EXPECT_TRUE(fs::exists(platform.folder() / "stage.ksv"));
+}
+
 TEST(DataFolder, AFolderThatCannotBeWrittenLogsOnceAndKeepsDataInMemory) {
     // A path below a regular file can never be created, even as root.
     const fs::path blocker = makeTemporaryFolder("numeria-blocked") / "file";
