@@ -376,7 +376,8 @@ void addPad(Element& root, Ctrl& ctrl) {
 // [SECTION] Start screen, tutorial panel, popups
 
 void addStartScreen(Element& root, Ctrl& ctrl) {
-    Element& screen = panel(root, "InitiateScreen", {360, 640, 0}, {720, 1280}, kDim);
+    // Nearly opaque: the battle behind it is not filled in until the start.
+    Element& screen = panel(root, "InitiateScreen", {360, 640, 0}, {720, 1280}, Color{15, 15, 30, 225});
     screen.anim();
     screen.bind("startScreenBackground", [] {});  // nothing behind it is tapped before the start
     // The equipped guardian waits on the start screen in its grade's colour.
@@ -385,8 +386,9 @@ void addStartScreen(Element& root, Ctrl& ctrl) {
     colour.size = {360, 360};
     colour.img().sprite = "colorBlank";
     colour.addComponent<PictureHolder>("ShowSummonColor");
-    label(screen, "TextInitiateSummonName", {0, -150, 0}, {600, 60}, "",
-          {.fontSize = 36, .colour = kLightText, .bold = true});
+    // On a tag of its own: the battle's question band lies dimmed beneath it.
+    tagUnderText(label(screen, "TextInitiateSummonName", {0, -150, 0}, {480, 64}, "",
+                       {.fontSize = 36, .colour = kLightText, .bold = true}));
     button(screen, "ButtonStartSummon", {0, -340, 0}, {320, 120}, "Start", ctrl, "PressStartBattle",
            &Ctrl::PressStartBattle).anim();
 }
@@ -437,7 +439,7 @@ void addAdsNotReadyPopup(Element& root, Ctrl& ctrl) {
 // fragment marker (hidden until the drop award shows one). The fourth stays empty.
 void addDropRow(Element& body) {
     Element& row = body.addChild("DropRow");
-    row.position = {0, -150, 0};
+    row.position = {0, -130, 0};
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         Element& icon = row.addChild("showDrop" + n);
@@ -456,11 +458,13 @@ void addDropRow(Element& body) {
 // BoxPopupQuestComplete); its button leads on by game progress, and the row of hub
 // buttons above it straight to a hub (each shows "isClicked" as the scene closes).
 void addResultPopup(Element& root, Ctrl& ctrl) {
-    Element& body = popup(root, "PopupResult", "Battle over", 960);
+    // Top to bottom, each clear of the next: title, Phi, the battle's rows, the rewards,
+    // Phi's words, the drops, the video button, the hub buttons, the way on.
+    Element& body = popup(root, "PopupResult", "Battle over", 1040);
     root.find("PopupResult")->addComponent<BoxPopup>();
     Element& results = body.addChild("PopupResultQuest");
     results.addComponent<BoxPopupQuestComplete>();
-    const float rowY[] = {220, 185, 150, 115};
+    const float rowY[] = {250, 215, 180, 145};
     const char* rowNames[][2] = {{"TextStageLabel", "Stage"}, {"TextLevelLabel", "Level"},
                                  {"TextDifficultyLabel", "Difficulty"}, {"TextTimeLabel", "Time"}};
     const char* rowValues[] = {"TextStage", "TextLevel", "TextDifficulty", "TextTime"};
@@ -468,17 +472,17 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
         label(results, rowNames[i][0], {-150, rowY[i], 0}, {200, 36}, rowNames[i][1]);
         label(results, rowValues[i], {100, rowY[i], 0}, {300, 36}, "");
     }
-    label(results, "TextRewardLabel", {-150, 40, 0}, {200, 110}, "Exp\nGold\nGems");
-    label(results, "TextReward", {100, 40, 0}, {300, 110}, "");
-    label(results, "TextPhiQuotes", {0, -60, 0}, {560, 70}, "");
+    label(results, "TextRewardLabel", {-150, 65, 0}, {200, 110}, "Exp\nGold\nGems");
+    label(results, "TextReward", {100, 65, 0}, {300, 110}, "");
+    label(results, "TextPhiQuotes", {0, -30, 0}, {560, 70}, "");
     Element& phi = results.addChild("PhiResult");
-    phi.position = {0, 340, 0};
+    phi.position = {0, 370, 0};
     phi.size = {120, 120};
     phi.img().sprite = "iconPhiWin";
     phi.addComponent<PictureHolder>("ShowPhiResult");
     addDropRow(results);
     // The video button: half the rewards again after a win, a revive after a loss.
-    Element& video = button(results, "ButtonRewardRevive", {0, -250, 0}, {320, 80}, "", ctrl, "clickAdRewardRevive",
+    Element& video = button(results, "ButtonRewardRevive", {0, -235, 0}, {320, 80}, "", ctrl, "clickAdRewardRevive",
                             &Ctrl::clickAdRewardRevive);
     video.img().sprite = "buttonVideoEnable";
     video.txt();  // its words are its label's below, not the art's own
@@ -487,25 +491,27 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
     struct HubWay {
         const char* name;
         const char* text;
+        const char* icon;
         const char* operation;
         void (Ctrl::*op)();
         Animator* Ctrl::*animator;  // the controller's handle on the button's animation
     };
     const HubWay ways[] = {
-        {"CircleHome",    "Home",    "toHome",         &Ctrl::toHome,         &Ctrl::circleHomeAnimate},
-        {"CircleSummon",  "Summon",  "toSummonCircle", &Ctrl::toSummonCircle, &Ctrl::circleSummonAnimate},
-        {"CircleShop",    "Shop",    "toShop",         &Ctrl::toShop,         &Ctrl::circleShopAnimate},
-        {"CircleAcademy", "Academy", "toAcademy",      &Ctrl::toAcademy,      &Ctrl::circleAcademyAnimate},
-        {"CircleMap",     "Map",     "toQuest",        &Ctrl::toQuest,        &Ctrl::circleMapAnimate},
+        {"CircleHome",    "Home",    "iconHome",    "toHome",         &Ctrl::toHome,         &Ctrl::circleHomeAnimate},
+        {"CircleSummon",  "Summon",  "iconSummon",  "toSummonCircle", &Ctrl::toSummonCircle, &Ctrl::circleSummonAnimate},
+        {"CircleShop",    "Shop",    "iconShop",    "toShop",         &Ctrl::toShop,         &Ctrl::circleShopAnimate},
+        {"CircleAcademy", "Academy", "iconAcademy", "toAcademy",      &Ctrl::toAcademy,      &Ctrl::circleAcademyAnimate},
+        {"CircleMap",     "Map",     "iconQuest",   "toQuest",        &Ctrl::toQuest,        &Ctrl::circleMapAnimate},
     };
     for (int i = 0; i < 5; ++i) {
         const HubWay& way = ways[i];
-        Element& hub = button(body, way.name, {-224.0f + 112.0f * static_cast<float>(i), -345, 0}, {104, 104}, way.text,
+        Element& hub = button(body, way.name, {-224.0f + 112.0f * static_cast<float>(i), -350, 0}, {104, 112}, way.text,
                               ctrl, way.operation, way.op);
         hub.txt().fontSize = 20;
+        withIcon(hub, way.icon);
         ctrl.*way.animator = &hub.anim();
     }
-    button(body, "ButtonResult", {0, -435, 0}, {280, 80}, "Continue", ctrl, "afterBatleRedirect",
+    button(body, "ButtonResult", {0, -460, 0}, {280, 80}, "Continue", ctrl, "afterBatleRedirect",
            &Ctrl::afterBatleRedirect);
 }
 

@@ -51,12 +51,18 @@ void addHitResolution(Element& enemies) {
         .addComponent<AttackGuardianCritical>();
 
     Element& box = addBox(enemies, "DamageAttackBox");
-    label(box, "DamageCounter", {0, 70, 0}, {240, 60}, "", kNumberStyle).addComponent<DamageCounter>();
-    label(box, "DamageText", {0, 120, 0}, {300, 44}, "", {.colour = kLightText}).addComponent<DamageText>();
+    // The white numbers and words stand over the sky and the blow's fire, either of which
+    // may be as light as they are: each on a dark tag of its own.
+    Element& counter = label(box, "DamageCounter", {0, 70, 0}, {130, 56}, "", kNumberStyle);
+    counter.addComponent<DamageCounter>();
+    tagUnderText(counter);
+    Element& category = label(box, "DamageText", {0, 124, 0}, {240, 44}, "", {.colour = kLightText, .bold = true});
+    category.addComponent<DamageText>();
+    tagUnderText(category);
     box.addComponent<DamageAttackBox>();
 
     Element& boxSp = addBox(enemies, "DamageAttackBoxSp");
-    label(boxSp, "DamageCounterSp", {0, 70, 0}, {240, 60}, "", kNumberStyle);
+    tagUnderText(label(boxSp, "DamageCounterSp", {0, 70, 0}, {130, 56}, "", kNumberStyle));
     boxSp.addComponent<DamageAttackBoxSp>();
 
     enemies.addChild("AttackGuardianSpecial").addComponent<AttackGuardianSpecial>();

@@ -234,8 +234,9 @@ bool ArtFactory::paintPicture(SDL_Surface* s, const SpriteArt& art) {
             const float lip = std::max(3.0f, h * 0.08f);
             p.roundedRect({0, 0, w, h}, cornerFor(w, h), art.accent);
             p.roundedRect({2, 2, w - 4, h - 2 - lip}, cornerFor(w, h) - 2, art.main);
-            const float g = h * 0.42f;
-            glyph(s, art.glyph, w - g - h * 0.08f, h * 0.06f, g);
+            // In the corner, clear of the label across the middle.
+            const float g = h * 0.36f;
+            glyph(s, art.glyph, w - g - h * 0.04f, h * 0.04f, g);
             return true;
         }
         default:

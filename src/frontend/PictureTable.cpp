@@ -129,6 +129,7 @@ constexpr FacePicture kFaces[] = {
 // [SECTION] Icons. Words of icon and mark names; longer or rarer words first.
 constexpr IconPicture kIcons[] = {
     // word          glyph
+    {"equiped",      "🛡️"},
     {"gold",         "🪙"},
     {"coin",         "🪙"},
     {"gem",          "💎"},

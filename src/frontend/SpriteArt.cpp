@@ -193,11 +193,18 @@ std::optional<SpriteArt> fromCatalogue(std::string_view sprite) {
             art.labelled = true;
             return art;
         case SpriteKind::PickMarker:
+            // A free guardian carries no mark; a picked one (base or offer) is ticked.
+            if (info->usable) {
+                art.kind = ArtKind::Outline;
+                art.main = Color{0, 0, 0, 0};
+                art.accent = Color{0, 0, 0, 0};
+                return art;
+            }
             art.kind = ArtKind::Icon;
-            art.main = info->usable ? Color{80, 170, 90, 255} : kButtonDisabled;
+            art.main = Color{80, 170, 90, 255};
             art.accent = darken(art.main, 0.6f);
-            art.letter = info->usable ? "✓" : "";
-            art.glyph = info->usable ? "✅" : "🔲";
+            art.letter = "✓";
+            art.glyph = "✅";
             return art;
         case SpriteKind::Box:
             art.kind = ArtKind::Frame;
@@ -264,7 +271,7 @@ std::optional<SpriteArt> markOrPiece(std::string_view sprite, const std::string&
                              low.starts_with("color") || low.starts_with("attack") || low.starts_with("goldget") ||
                              low.starts_with("fragmentget");
     const bool piece = low.starts_with("circle") || low.starts_with("light") || low.starts_with("spread") ||
-                       low.starts_with("object") || low == "logo" || contains(low, "readymarker") || battlePiece;
+                       low.starts_with("object") || low == "logo" || low.ends_with("marker") || battlePiece;
     if (!piece) return std::nullopt;
     const IconPicture* icon = iconFor(low);
     if (!icon) return std::nullopt;
@@ -273,7 +280,9 @@ std::optional<SpriteArt> markOrPiece(std::string_view sprite, const std::string&
     for (const GradeColour& g : kGrades)
         if (contains(sprite, g.word)) art.main = g.color;
     art.accent = darken(art.main, 0.6f);
-    art.glow = low.starts_with("circle") || low.starts_with("light") || low.starts_with("spread");
+    // A grade's colour (the battle's start screen) is a halo of it too, its swirl small inside.
+    art.glow = low.starts_with("circle") || low.starts_with("light") || low.starts_with("spread") ||
+               low.starts_with("color");
     art.raised = low == "logo";  // the game's name is written across its middle
     return art;
 }

@@ -264,13 +264,14 @@ void buildEnhancePicks(Element& box, const Logic& logic) {
     handTo(view.showEnhanceOffer1, icons[1]->addComponent<ShowEnhanceOffer1>());
     handTo(view.showEnhanceOffer2, icons[2]->addComponent<ShowEnhanceOffer2>());
 
-    handTo(view.textEnhanceStatus, label(picks, "textEnhanceStatus", {120, 10, 0}, {400, 32}, kEnhanceRestStatus,
+    handTo(view.textEnhanceStatus, label(picks, "textEnhanceStatus", {120, 22, 0}, {400, 32}, kEnhanceRestStatus,
                                          {.fontSize = 26, .bold = true}));
     handTo(view.textEnhanceStatusDesc,
-           label(picks, "textEnhanceStatusDesc", {120, -40, 0}, {400, 64}, kEnhanceRestDesc, {.fontSize = 20}));
-    handTo(view.textEnhanceCost, label(picks, "textEnhanceCost", {120, -90, 0}, {400, 30}, kEnhanceRestCost,
+           label(picks, "textEnhanceStatusDesc", {120, -26, 0}, {400, 64}, kEnhanceRestDesc, {.fontSize = 20}));
+    handTo(view.textEnhanceCost, label(picks, "textEnhanceCost", {120, -76, 0}, {400, 30}, kEnhanceRestCost,
                                        {.fontSize = 22}));
-    Element& start = picture(picks, "ShowEnhanceButton", {120, -142, 0}, {200, 88}, logic.home.equipDisabled);
+    // Under the cost, clear of it and of the panel's edge.
+    Element& start = picture(picks, "ShowEnhanceButton", {120, -140, 0}, {200, 72}, logic.home.equipDisabled);
     handTo(view.showEnhanceButton, start.addComponent<ShowEnhanceButton>());
     ctrl.buttonClickEnhanceAnimate = &start.anim();
     start.txt().value = "Enhance";

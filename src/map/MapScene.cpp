@@ -124,7 +124,7 @@ void buildPopupParts(const StagePanelParts& parts, Ctrl& ctrl) {
     ctrl.stageInfoEngine = &parts.engine;
     handTo(ctrl.boxPopupQuest, popupBox.addComponent<BoxPopupQuest>());
     Element& preview = popupBox.addChild("stagePreview");
-    preview.position = {170, 470, 0};
+    preview.position = {150, 470, 0};  // clear of the close button beside it
     preview.size = {160, 56};
     preview.img().sprite = "grassland";
     handTo(ctrl.backgroundStagePreview, preview.addComponent<BackgroundStagePreview>());

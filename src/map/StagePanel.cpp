@@ -164,12 +164,16 @@ StagePanelParts buildStagePanel(Element& mapLayer, Element& popupLayer) {
     buildMap(mapLayer, engine);
 
     Element& popup = box(popupLayer, "stagePopup", {360, 650}, {640, 1040});
-    popup.img().panel = true;
-    popup.img().color = kLightPanel;
+    // Its panel ends above the bottom bar's buttons (which stay in reach), not over them.
+    Element& ground = box(popup, "stagePopupGround", {0, 10}, {640, 1020});
+    ground.img().panel = true;
+    ground.img().color = kLightPanel;
     handTo(engine.infoStageName, label(popup, "infoStageName", {-110, 470}, {380, 44}, "", {.fontSize = 36}));
     // The info labels leave their first line to the heading drawn here.
     label(popup, "infoOperatorTitle", {-230, -110}, {150, 26}, "Operator", {.fontSize = 22});
-    handTo(engine.infoOperator, label(popup, "infoOperator", {-230, -170}, {150, 150}, "", {.fontSize = 22}));
+    handTo(engine.infoOperator, label(popup, "infoOperator", {-220, -170}, {110, 150}, "", {.fontSize = 22}));
+    // Which operator each share is of, beside the shares.
+    label(popup, "infoOperatorSigns", {-280, -170}, {50, 150}, "\n+\n-\n×\n÷", {.fontSize = 22});
     label(popup, "infoRewardTitle", {-60, -110}, {150, 26}, "Exp / Gold", {.fontSize = 22});
     handTo(engine.infoReward, label(popup, "infoReward", {-60, -140}, {150, 90}, "", {.fontSize = 22}));
     buildDifficulty(popup, engine);
@@ -183,7 +187,7 @@ StagePanelParts buildStagePanel(Element& mapLayer, Element& popupLayer) {
     battle.txt().value = "Battle";
     battle.txt().color = kDarkText;
     battle.anim();
-    popup.bind("popupBackground", [] {});  // shields the map flags beneath the open popup
+    ground.bind("popupBackground", [] {});  // shields the map flags beneath the open popup
     popup.setShown(false);
     return parts;
 }

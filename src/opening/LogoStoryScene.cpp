@@ -26,12 +26,11 @@ void buildLogoStoryScene(Scene& scene) {
     logo.txt().bold = true;
     logo.txt().color = {255, 225, 140, 255};
 
-    // The story: a dark panel with one page of text at a time.
+    // The story: one page of text at a time over the night landscape, without the logo.
     Element& panel = root.addChild("StoryPanel");
     panel.position = {360, 640, 0};
     panel.size = {720, 1280};
-    panel.img().panel = true;
-    panel.img().color = {40, 40, 55, 255};
+    panel.img().sprite = "backdropStory";
     Element& page = panel.addChild("StoryPage");
     page.position = {0, 80, 0};
     page.size = {600, 760};

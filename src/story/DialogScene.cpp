@@ -34,7 +34,7 @@ constexpr Vec2 kLeftAway{-600, 0};          // where Phi goes out of view
 constexpr Vec2 kRightAway{600, 0};          // where the others go
 constexpr Vec2 kBelowAway{0, -1100};        // the card and the middle pictures
 constexpr Color kBoxColour{30, 30, 45, 255};
-constexpr Color kBanner{40, 40, 55, 220};
+constexpr Color kBanner{40, 40, 55, 248};  // all but opaque: the characters behind it would show through
 
 std::string speciesPicture(int speciesId, std::string_view category) {
     return guardianPictureName(speciesId, category).value_or(sprite::kBlankGuardian);

@@ -149,6 +149,8 @@ TEST(PictureTable, StagesAndCurrenciesHaveTheirOwnPictures) {
     EXPECT_EQ(describeSprite("iconEnergy", false).glyph, "⚡");
     EXPECT_EQ(describeSprite("flagStage6_volcano", true).glyph, "🌋");
     EXPECT_EQ(describeSprite("flagLocked", false).glyph, "🔒");
+    EXPECT_EQ(describeSprite("equipedMarker", false).glyph, "🛡️") << "the equipped guardian's mark";
+    EXPECT_EQ(describeSprite("gemReadyMarker", false).glyph, "💎");
 }
 
 TEST(PictureTable, TheBattlesPiecesHaveTheirOwnPictures) {
@@ -199,6 +201,12 @@ TEST(PictureTable, EveryHubButtonAndCurrencyShowsItsIcon) {
         {"SummonScene",  "ButtonShop",         "🛒"},
         {"AcademyScene", "BackToCity",         "🏙️"},
         {"AcademyScene", "ButtonShop",         "🛒"},
+        {"BattleScene",  "CircleHome",         "🏠"},
+        {"BattleScene",  "CircleSummon",       "🔮"},
+        {"BattleScene",  "CircleShop",         "🛒"},
+        {"BattleScene",  "CircleAcademy",      "🏫"},
+        {"BattleScene",  "CircleMap",          "🗺️"},
+        {"SummonScene",  "buttonBackResult",   "↩️"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.element);

@@ -47,7 +47,9 @@ TEST(SpriteArt, NamesChooseTheirKindOfArt) {
         {"shadowM",                ArtKind::Shadow,     "",  SpeciesPicture::Preview, ""},
         {"iconBlankGuardian",      ArtKind::Outline,    "",  SpeciesPicture::Preview, ""},
         {"transparentBoxDisabled", ArtKind::Frame,      "",  SpeciesPicture::Preview, ""},
-        {"enhanceSlotEnable",      ArtKind::Icon,       "",  SpeciesPicture::Preview, "✓"},
+        {"enhanceSlotDisable",     ArtKind::Icon,       "",  SpeciesPicture::Preview, "✓"},  // picked: ticked
+        {"enhanceSlotEnable",      ArtKind::Outline,    "",  SpeciesPicture::Preview, ""},   // free: no mark
+        {"equipedMarker",          ArtKind::Icon,       "",  SpeciesPicture::Preview, "E"},
         {"equipEnabled",           ArtKind::Button,     "",  SpeciesPicture::Preview, ""},
         {"plusButton",             ArtKind::Button,     "",  SpeciesPicture::Preview, ""},
         {"popupFrame",             ArtKind::Frame,      "",  SpeciesPicture::Preview, ""},
