@@ -292,6 +292,12 @@ void SceneRenderer::drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scal
     float cy = centre.y;
     // Along the foot, a little above the edge (clear of a selected tab's bar).
     if (size.y > 0 && text.place == TextPlace::Foot) cy = centre.y - size.y * 0.5f + h * 0.5f + size.y * 0.1f;
+    // A text ending in a line break is drawn a line short (its last, empty line is not
+    // rendered): it stands as high as if the line were there, so that it keeps in line
+    // with a column beside it of as many lines.
+    if (text.value.size() > 1 && text.value.back() == '\n' && text.place == TextPlace::Middle)
+        if (TTF_Font* font = fonts_.font(style.size, style.bold))
+            cy += static_cast<float>(TTF_FontLineSkip(font)) * std::abs(scale.y) * 0.5f;
     const SDL_Rect rect = logicalRect(Vec2{cx, cy}, Vec2{w, h});
     if (frameAudit_) frameAudit_->beforeText(e, text.value, rect, size, style, t.width, t.height);
     copy(renderer_, t.texture, rect, flip);

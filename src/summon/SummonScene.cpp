@@ -115,12 +115,13 @@ void buildDrawStage(Element& root, const Logic& logic) {
     GenerateSummon::DrawViews& views = logic.summon.views;
     Element& stage = handTo(views.stage, panel(root, "bgSummonProcess", {360, 640, 0}, {720, 1280}, kStage));
     stage.bind("drawStageBackground", [] {});  // the menu's buttons stay out of reach
-    // The screen's own gold and gem figures, as the draw left them.
-    const TextStyle figure{.fontSize = 26, .colour = kLightText, .bold = true};
-    label(stage, "labelCurrentGold", {-200, 500, 0}, {120, 34}, "Gold", {.fontSize = 24, .colour = kLightText});
-    handTo(views.currentGold, label(stage, "textCurrentGold", {-90, 500, 0}, {160, 34}, "", figure));
-    label(stage, "labelCurrentGem", {90, 500, 0}, {120, 34}, "Gems", {.fontSize = 24, .colour = kLightText});
-    handTo(views.currentGem, label(stage, "textCurrentGem", {200, 500, 0}, {160, 34}, "", figure));
+    picture(stage, "drawStageBackdrop", {0, 0, 0}, {720, 1280}, "bgSummonProcess");
+    // The screen's own gold and gem figures, as the draw left them, each by its coin or gem.
+    const TextStyle figure{.fontSize = 26, .colour = kLightText, .align = TextAlign::Left, .bold = true};
+    picture(stage, "labelCurrentGold", {-230, 500, 0}, {48, 48}, "iconGold");
+    handTo(views.currentGold, label(stage, "textCurrentGold", {-110, 500, 0}, {180, 34}, "", figure));
+    picture(stage, "labelCurrentGem", {60, 500, 0}, {48, 48}, "iconGem");
+    handTo(views.currentGem, label(stage, "textCurrentGem", {180, 500, 0}, {180, 34}, "", figure));
     Element& rotate = handTo(views.circleRotate, stage.addChild("drawCircleRotate"));
     rotate.position = {0, 140, 0};
     rotate.anim().setBool("isSummon", false);
