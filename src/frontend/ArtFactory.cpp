@@ -157,6 +157,16 @@ void ArtFactory::landscape(SDL_Surface* s, const ScenePicture& scene, std::uint3
         glyph(s, scene.landmark, x, static_cast<float>(horizon) - size * 0.86f, size);
     }
     if (scene.scatter.empty()) return;
+    if (scene.scatterInSky) {
+        // Small and far: over the top quarter, above a title in the sky's middle.
+        for (int i = 0; i < 10; ++i) {
+            const float size = side * (0.03f + static_cast<float>(nextRandom(state) % 4) / 100.0f);
+            const float x = w * static_cast<float>(nextRandom(state) % 90 + 5) / 100.0f - size / 2;
+            const float y = h * static_cast<float>(nextRandom(state) % 20 + 3) / 100.0f;
+            glyph(s, scene.scatter, x, y, size);
+        }
+        return;
+    }
     constexpr int kRows = 4;
     for (int row = 0; row < kRows; ++row) {
         const float depth = (static_cast<float>(row) + 0.5f) / kRows;  // 0 far .. 1 near

@@ -34,6 +34,7 @@ struct ScenePicture {
     Color skyTop, horizon, ground;  // the sky's gradient down to the horizon; the ground below it
     std::string_view landmark;      // one big thing standing on the horizon
     std::string_view scatter;       // small things strewn over the ground, nearer ones larger
+    bool scatterInSky = false;      // strewn over the upper sky instead (stars), clear of a title
 };
 
 // A story character's portrait: the body's colour and what the character wears on the
