@@ -130,6 +130,7 @@ constexpr FacePicture kFaces[] = {
 constexpr IconPicture kIcons[] = {
     // word          glyph
     {"equiped",      "🛡️"},
+    {"levelmarker",  "🚩"},
     {"gold",         "🪙"},
     {"coin",         "🪙"},
     {"gem",          "💎"},

@@ -137,11 +137,12 @@ void buildPopupParts(const StagePanelParts& parts, Ctrl& ctrl) {
         const std::string n = std::to_string(i + 1);
         const Vec2 at{-210.0f + 140.0f * static_cast<float>(i % 4), i < 4 ? 55.0f : -55.0f};
         handTo(marks.selectFlagCard[i], *parts.levelCards[i]);
+        // A little flag in the picked level's top left corner, clear of its number (and of
+        // the boss level's skull on the right) and of the row above.
         Element& flag = handTo(marks.selectFlag[i], levels.addChild("selectFlag" + n));
-        flag.position = {at.x, at.y + 56, 0};
-        flag.size = {40, 40};
-        flag.img().panel = true;
-        flag.img().color = {200, 70, 70, 255};
+        flag.position = {at.x - 38, at.y + 36, 0};
+        flag.size = {34, 34};
+        flag.img().sprite = "levelMarker";
     }
     label(popupBox, "costEnergyTitle", {160, -215}, {120, 36}, "Energy", {.fontSize = 22});
     handTo(ctrl.costEnergy, label(popupBox, "costEnergy", {240, -215}, {50, 36}, "2", {.bold = true}));

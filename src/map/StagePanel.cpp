@@ -19,7 +19,6 @@ namespace {
 using namespace ui;
 
 constexpr Color kRareMark{140, 90, 180, 255};
-constexpr Color kFragmentMark{220, 170, 40, 255};
 
 struct FlagSpot {
     const char* name;
@@ -104,9 +103,8 @@ void buildPreview(Element& popup, StageInfoEngine& engine) {
         icon.img().sprite = "blankSummon";
         handTo(engine.showEnemy[i], icon.addComponent<PictureHolder>("ShowEnemy" + n));
         Element& frag =
-            handTo(engine.fragmentSlot[i], box(popup, ("fragmentSlot" + n).c_str(), {at.x + 30, at.y + 30}, {28, 28}));
-        frag.img().panel = true;
-        frag.img().color = kFragmentMark;
+            handTo(engine.fragmentSlot[i], box(popup, ("fragmentSlot" + n).c_str(), {at.x + 30, at.y + 30}, {34, 34}));
+        frag.img().sprite = "fragmentMarker";  // the enemy leaves a fragment: a puzzle piece
         Element& rare = handTo(engine.rareSlot[i], box(popup, ("rareSlot" + n).c_str(), {at.x, at.y - 56}, {92, 26}));
         rare.img().panel = true;
         rare.img().color = kRareMark;

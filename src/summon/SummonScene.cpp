@@ -175,9 +175,10 @@ void buildResultPanel(Element& root, const Logic& logic) {
                                      "initiateNormalSummon", &Ctrl::initiateNormalSummon));
     Element& rare = handTo(views.againRare, button(again, "reSummonRareButton", {170, 0, 0}, {300, 96}, "", ctrl,
                                                    "initiateRareSummon", &Ctrl::initiateRareSummon));
-    label(rare, "labelRareAgain", {-40, 0, 0}, {200, 40}, "Rare Again", {.fontSize = 26, .bold = true});
+    label(rare, "labelRareAgain", {-50, 0, 0}, {190, 40}, "Rare Again", {.fontSize = 26, .bold = true});
+    picture(rare, "iconCostGemRareRedraw", {52, 0, 0}, {30, 30}, "iconGem");  // what the number is of
     handTo(views.costGemRareRedraw,
-           label(rare, "textCostGemRareRedraw", {100, 0, 0}, {90, 40}, "", {.fontSize = 26, .bold = true}));
+           label(rare, "textCostGemRareRedraw", {106, 0, 0}, {76, 40}, "", {.fontSize = 26, .bold = true}));
     withIcon(button(result, "buttonBackResult", {-276, -556, 0}, {120, 120}, "Back", ctrl, "backStartPage",
                     &Ctrl::backStartPage),
              "iconBack");

@@ -151,6 +151,8 @@ TEST(PictureTable, StagesAndCurrenciesHaveTheirOwnPictures) {
     EXPECT_EQ(describeSprite("flagLocked", false).glyph, "🔒");
     EXPECT_EQ(describeSprite("equipedMarker", false).glyph, "🛡️") << "the equipped guardian's mark";
     EXPECT_EQ(describeSprite("gemReadyMarker", false).glyph, "💎");
+    EXPECT_EQ(describeSprite("fragmentMarker", false).glyph, "🧩") << "an enemy that leaves a fragment";
+    EXPECT_EQ(describeSprite("levelMarker", false).glyph, "🚩") << "the picked level";
 }
 
 TEST(PictureTable, TheBattlesPiecesHaveTheirOwnPictures) {
