@@ -89,9 +89,9 @@ void buildCard(Element& body, CityEngine& engine) {
     handTo(engine.showEncyclopediaGuardian, picture(card, "ShowEncyclopediaGuardian", {0, 20, 0}, {220, 220}, engine.blank)
                                                 .addComponent<ShowEncyclopediaGuardian>());
     handTo(engine.cardGuardianType,
-           label(card, "cardGuardianType", {-96, 146, 0}, {52, 52}, "", {.fontSize = 36, .bold = true}));
+           label(card, "cardGuardianType", {-86, 140, 0}, {52, 52}, "", {.fontSize = 36, .bold = true}));  // clear of the frame's corner
     handTo(engine.cardGuardianName,
-           label(card, "cardGuardianName", {0, -110, 0}, {240, 34}, "", {.fontSize = 22, .bold = true}));
+           label(card, "cardGuardianName", {0, -104, 0}, {236, 50}, "", {.fontSize = 20, .bold = true}));  // two lines for the longest
     handTo(engine.cardGuardianStrong, label(card, "cardGuardianStrong", {-60, -148, 0}, {90, 30}, "", {.fontSize = 24}));
     handTo(engine.cardGuardianWeak, label(card, "cardGuardianWeak", {60, -148, 0}, {90, 30}, "", {.fontSize = 24}));
 }
@@ -99,7 +99,8 @@ void buildCard(Element& body, CityEngine& engine) {
 void buildInformation(Element& body, CityEngine& engine) {
     const TextStyle line{.fontSize = 22, .align = TextAlign::Left};
     handTo(engine.infoGuardianName,
-           label(body, "infoGuardianName", {170, 390, 0}, {320, 40}, "", {.align = TextAlign::Left, .bold = true}));
+           label(body, "infoGuardianName", {175, 390, 0}, {330, 40}, "",
+                 {.fontSize = 24, .align = TextAlign::Left, .bold = true}));  // the longest name on one line
     handTo(engine.infoGuardianGrade, label(body, "infoGuardianGrade", {170, 340, 0}, {320, 32}, "", line));
     handTo(engine.infoGuardianType, label(body, "infoGuardianType", {170, 300, 0}, {320, 32}, "", line));
     handTo(engine.infoGuardianStrong, label(body, "infoGuardianStrong", {170, 260, 0}, {320, 32}, "", line));

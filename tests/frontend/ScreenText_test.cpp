@@ -192,11 +192,21 @@ TEST_P(ScreenText, EveryTextFitsReadsAndShowsWhole) {
 
 using P = Player;
 
+// The encyclopedia opened, turned to `page` and one of its slots looked at.
+std::vector<Step> encyclopediaPage(int page, const char* slot) {
+    std::vector<Step> steps{{"ButtonEncyclopedia"}};
+    for (int turn = 1; turn < page; ++turn) steps.push_back({"ArrowRight", 0.2});
+    steps.push_back({slot});
+    return steps;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
     ScreenState{"Logo",                "LogoStoryScene", "",                       P::New,       {}},
     ScreenState{"Cover",               "CoverScene",     "",                       P::New,       {}},
     ScreenState{"City",                "CityScene",      "",                       P::New,       {}},
     ScreenState{"CityEncyclopedia",    "CityScene",      "popUpEncyclopedia",      P::Rich,      {{"ButtonEncyclopedia"}}},
+    // The longest species name ("Legend Divide Thundron"), on its card and beside it.
+    ScreenState{"CityEncyclopediaLongName", "CityScene", "popUpEncyclopedia",      P::Rich,      encyclopediaPage(30, "ShowEncyclopediaSlot1")},
     ScreenState{"CityGemBonus",        "CityScene",      "popupReceiveGem",        P::Rich,      {{"ButtonEncyclopedia"}, {"ShowEncyclopediaGemButton"}}},
     ScreenState{"Home",                "HomeScene",      "",                       P::New,       {}},
     ScreenState{"HomeGuardians",       "HomeScene",      "boxEquip",               P::New,       {{"MenuEquip"}}},
