@@ -1,7 +1,7 @@
 // The battle scene, in draw order: the backdrop; the battle's logic objects; the enemy
 // slots with their attack pictures and drops; the guardian with its summon animations,
 // weapon parts and boxes; the header band (guardian icon, question count, battle clock,
-// exit button, ability badges); the enemy band (type, name, HP, countdown); the guardian
+// exit button, ability badges); the enemy band (type, name, HP, attack countdown); the guardian
 // panels (name, level, operators; HP and SP bars, skill); the answer banner; the
 // question band; the answer pad; the start screen; the tutorial panel, the exit popup,
 // the result popup (results, drop row, video button, hub buttons), the level-up box and
@@ -235,17 +235,20 @@ void addGuardian(Element& root) {
     coloured("SummonParticle", "ShowSummoningParticle", {0, 0, 0}, {240, 240});
 
     // The blow's effect, the received-damage boxes and the heal number over the guardian.
+    // A blow, a special hit and a heal may land together: the two damage boxes stand
+    // apart on either side of its head, between the guardian's panels, and the heal box
+    // above both, so that none covers another.
     Element& effect = field.addChild("NormalAttackEffect");
     effect.size = {180, 180};
     effect.img().sprite = "attackNormalEffect";
     effect.setShown(false);
-    Element& box = panel(field, "DamageReceivedBox", {110, 90, 0}, {120, 56}, kDarkPanel);
+    Element& box = panel(field, "DamageReceivedBox", {85, 90, 0}, {120, 56}, kDarkPanel);
     box.addComponent<DamageReceivedBox>();
     label(box, "DamageReceived", {0, 0, 0}, {110, 50}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
-    Element& boxSp = panel(field, "DamageReceivedBoxSp", {-110, 90, 0}, {120, 56}, kDarkPanel);
+    Element& boxSp = panel(field, "DamageReceivedBoxSp", {-85, 90, 0}, {120, 56}, kDarkPanel);
     boxSp.addComponent<DamageReceivedBoxSp>();
     label(boxSp, "DamageReceivedSP", {0, 0, 0}, {110, 50}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
-    Element& heal = panel(field, "HealBoxGuardian", {0, 120, 0}, {120, 56}, kLightPanel);
+    Element& heal = panel(field, "HealBoxGuardian", {0, 152, 0}, {120, 56}, kLightPanel);
     heal.addComponent<HealBoxGuardian>();
     label(heal, "HealBoxGuardianText", {0, 0, 0}, {110, 50}, "", {.fontSize = 32, .bold = true});
 }
@@ -276,17 +279,19 @@ void addHeader(Element& root, Ctrl& ctrl) {
     }
 }
 
-// The enemy now fighting: its operator, name, HP and attack countdown.
+// The enemy now fighting: its operator, name, HP and the seconds to its next attack.
+// The name has room for the longest ("Legend Multiply Dragon"); the countdown is
+// labelled as a wait, not as an attack value.
 void addEnemyBand(Element& root) {
     Element& band = panel(root, "EnemyBand", {360, 1090, 0}, {672, 60}, kDarkPanel);
-    label(band, "EnemyType", {-290, 0, 0}, {60, 50}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
-    label(band, "EnemyName", {-110, 0, 0}, {280, 50}, "", {.colour = kLightText});
-    label(band, "EnemyHPLabel", {80, 0, 0}, {60, 50}, "HP", {.fontSize = 22, .colour = kLightText});
-    Element& hp = label(band, "MainEnemyHP", {150, 0, 0}, {90, 50}, "", {.colour = kLightText});
+    label(band, "EnemyType", {-300, 0, 0}, {50, 50}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
+    label(band, "EnemyName", {-120, 0, 0}, {300, 50}, "", {.fontSize = 24, .colour = kLightText});
+    label(band, "EnemyHPLabel", {50, 0, 0}, {40, 50}, "HP", {.fontSize = 22, .colour = kLightText});
+    Element& hp = label(band, "MainEnemyHP", {115, 0, 0}, {90, 50}, "", {.colour = kLightText});
     hp.txt().bold = true;
     hp.addComponent<MainEnemyHP>();
-    label(band, "EnemyTimerLabel", {230, 0, 0}, {70, 50}, "ATK", {.fontSize = 22, .colour = kLightText});
-    Element& countdown = label(band, "EnemyTimer", {295, 0, 0}, {60, 50}, "", {.fontSize = 32, .colour = kLightText});
+    label(band, "EnemyTimerLabel", {215, 0, 0}, {110, 50}, "Attack in", {.fontSize = 22, .colour = kLightText});
+    Element& countdown = label(band, "EnemyTimer", {300, 0, 0}, {60, 50}, "", {.fontSize = 32, .colour = kLightText});
     countdown.txt().bold = true;
     countdown.addComponent<MainEnemyTimer>();
 }
@@ -386,8 +391,9 @@ void addStartScreen(Element& root, Ctrl& ctrl) {
     colour.size = {360, 360};
     colour.img().sprite = "colorBlank";
     colour.addComponent<PictureHolder>("ShowSummonColor");
-    // On a tag of its own: the battle's question band lies dimmed beneath it.
-    tagUnderText(label(screen, "TextInitiateSummonName", {0, -150, 0}, {480, 64}, "",
+    // On a tag of its own, above the picture over the empty field: below it the name
+    // would lie across the question band that the curtain lets show through.
+    tagUnderText(label(screen, "TextInitiateSummonName", {0, 300, 0}, {480, 64}, "",
                        {.fontSize = 36, .colour = kLightText, .bold = true}));
     button(screen, "ButtonStartSummon", {0, -340, 0}, {320, 120}, "Start", ctrl, "PressStartBattle",
            &Ctrl::PressStartBattle).anim();

@@ -72,7 +72,8 @@ constexpr CreaturePicture kCreatures[] = {
 
 // [SECTION] Scenes. A word of the backdrop's name; the stages' own words first. The hubs
 // (city, home, shop, summon, academy, the story) stand behind panels and texts, so they
-// keep to sky and ground: nothing there to be hidden, or to sit under a text.
+// keep to sky and ground: nothing there to be hidden, or to sit under a text. So does the
+// quest map, whose trees its screen plants itself, clear of its stages and buttons.
 constexpr ScenePicture kScenes[] = {
     // word       sky top               horizon               ground                landmark scatter  in the sky
     {"grassland", {120, 190, 245, 255}, {200, 235, 250, 255}, {95, 170, 80, 255},   "🌳",    "🌼", false},
@@ -89,7 +90,7 @@ constexpr ScenePicture kScenes[] = {
     {"academy",   {110, 170, 230, 255}, {230, 225, 210, 255}, {170, 200, 140, 255}, "",      "", false},
     {"summon",    {30, 15, 60, 255},    {110, 70, 180, 255},  {45, 30, 80, 255},    "",      "", false},
     {"battle",    {110, 180, 240, 255}, {210, 235, 250, 255}, {95, 160, 80, 255},   "⛰️",    "🌿", false},
-    {"map",       {150, 205, 240, 255}, {220, 240, 230, 255}, {140, 190, 110, 255}, "",      "🌲", false},
+    {"map",       {150, 205, 240, 255}, {220, 240, 230, 255}, {140, 190, 110, 255}, "",      "", false},
     {"city",      {40, 70, 140, 255},   {150, 170, 215, 255}, {190, 185, 200, 255}, "",      "", false},
     {"home",      {250, 200, 150, 255}, {255, 235, 200, 255}, {225, 200, 165, 255}, "",      "", false},
     {"shop",      {90, 130, 200, 255},  {230, 210, 240, 255}, {215, 190, 175, 255}, "",      "", false},
@@ -163,6 +164,7 @@ constexpr IconPicture kIcons[] = {
     {"phi",          "🦉"},
     {"arrow",        "👇"},
     {"back",         "↩️"},
+    {"tree",         "🌲"},
 };
 
 template <class Row, std::size_t N>

@@ -405,6 +405,15 @@ SpriteArt describeSprite(std::string_view sprite, bool onButton) {
         art.variant = size == "xs" ? 0 : size == "s" ? 1 : size == "m" ? 2 : 3;
         return art;
     }
+    // The battle's blank picture stands where there is nothing to show (an enemy slot
+    // before its enemy, the guardian before its summon, a drop place left empty): drawn
+    // as an outline it reads as a placeholder box, so it draws nothing at all.
+    if (low == "blankguardian") {
+        art.kind = ArtKind::Outline;
+        art.main = Color{0, 0, 0, 0};
+        art.accent = Color{0, 0, 0, 0};
+        return art;
+    }
     if (containsAny(low, {"blank", "transparent"})) {
         art.kind = ArtKind::Outline;
         art.main = Color{255, 255, 255, 40};

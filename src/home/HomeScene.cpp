@@ -251,13 +251,17 @@ void buildEnhancePicks(Element& box, const Logic& logic) {
         {"ShowEnhanceOffer2", "Offer 2", "dropGuardianOffer2", view.dropGuardianOffer2, "dropEnhanceOffer2Guardian",
          &Ctrl::dropEnhanceOffer2Guardian, 250},
     };
+    // Each pick's drop button sits off its frame's top right corner, in the gap before
+    // the next frame, so that it covers none of the frame.
+    constexpr float kPickSide = 90, kDropSide = 36;
     Element* icons[3] = {};
     for (std::size_t i = 0; i < 3; ++i) {
         const PickSlot& s = slots[i];
-        Element& icon = picture(picks, s.holder, {s.x, 120, 0}, {100, 100}, gm.iconBlankGuardian);
+        Element& icon = picture(picks, s.holder, {s.x, 112, 0}, {kPickSide, kPickSide}, gm.iconBlankGuardian);
         icons[i] = &icon;
-        label(picks, std::string(s.holder) + "Caption", {s.x, 55, 0}, {120, 28}, s.caption, {.fontSize = 20});
-        handTo(s.dropHandle, button(icon, s.drop, {40, 40, 0}, {44, 44}, "x", ctrl, s.dropOperation, s.dropOp))
+        label(picks, std::string(s.holder) + "Caption", {s.x, 52, 0}, {120, 28}, s.caption, {.fontSize = 20});
+        const Vec3 dropAt{(kPickSide + kDropSide) / 2, (kPickSide + kDropSide) / 2 - 5, 0};
+        handTo(s.dropHandle, button(icon, s.drop, dropAt, {kDropSide, kDropSide}, "x", ctrl, s.dropOperation, s.dropOp))
             .setShown(false);
     }
     handTo(view.showEnhanceBase, icons[0]->addComponent<ShowEnhanceBase>());

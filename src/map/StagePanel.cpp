@@ -47,10 +47,24 @@ Element& box(Element& parent, const char* name, Vec2 at, Vec2 size) {
 }
 
 
+// Trees on the map's ground (below its horizon at y 592), each on a spot clear of every
+// stage, stage name, the stadium and the bottom bar's buttons; smaller the farther off.
+struct TreeSpot {
+    Vec2 at;
+    float side;
+};
+constexpr std::array<TreeSpot, 8> kTrees = {{
+    {{240, 80}, 64},  {{520, 80}, 64},  {{60, 210}, 58},  {{330, 200}, 58},
+    {{480, 175}, 56}, {{60, 440}, 48},  {{650, 460}, 46}, {{350, 560}, 38},
+}};
+
 void buildMap(Element& parent, StageInfoEngine& engine) {
     Element& map = box(parent, "mapBackground", {360, 592}, {720, 1184});
     map.img().sprite = "backgroundMap";
     handTo(engine.showBackgroundMap, map.addComponent<PictureHolder>("ShowBackgroundMap"));
+    for (std::size_t i = 0; i < kTrees.size(); ++i)
+        box(parent, ("mapTree" + std::to_string(i + 1)).c_str(), kTrees[i].at, {kTrees[i].side, kTrees[i].side})
+            .img().sprite = "objectMapTree";
     for (std::size_t i = 0; i < kFlags.size(); ++i) {
         Element& flag = handTo(engine.flag[i], box(parent, kFlags[i].name, kFlags[i].at, {120, 120}));
         flag.img().sprite = kFlags[i].name;

@@ -3,6 +3,7 @@
 // they come in, where the guardian stands, and the enemies' slides and idle drift frame
 // by frame.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "battle/BackgroundBattle.h"
@@ -191,6 +192,35 @@ TEST_F(BattlePresentation, TheStartingDogStandsAsItsRowSays) {
     EXPECT_EQ(d.scale("SummonObject"), (Vec3{1, 1, 1}));
     EXPECT_EQ(d.sprite("AttackGuardianNormal"), "attackNormal_dog");
     EXPECT_EQ(summon->movement, "normal");
+}
+
+// [SECTION] The guardian's number boxes
+
+// A blow, a special hit and a heal may show together: each of the three boxes over the
+// guardian stands clear of the others and of the guardian's two panels (drawn after
+// them, which would hide a part of a box beneath).
+TEST_F(BattlePresentation, TheGuardiansNumberBoxesStandClearOfOneAnotherAndItsPanels) {
+    handOver(100, 0, 0, 0, "Easy");
+    fightFrom({1, 3, 4});
+    struct Box {
+        const char* name;
+        float left, right, bottom, top;
+    };
+    const auto boxOf = [this](const char* name) {
+        const Element* e = d.find(name);
+        const Vec3 at = e->worldPosition();
+        return Box{name, at.x - e->size.x / 2, at.x + e->size.x / 2, at.y - e->size.y / 2, at.y + e->size.y / 2};
+    };
+    const Box boxes[] = {boxOf("DamageReceivedBox"), boxOf("DamageReceivedBoxSp"), boxOf("HealBoxGuardian")};
+    const Box panels[] = {boxOf("GuardianInfo"), boxOf("GuardianBars")};
+    const auto apart = [](const Box& a, const Box& b) {
+        return a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+    };
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        for (std::size_t j = i + 1; j < std::size(boxes); ++j)
+            EXPECT_TRUE(apart(boxes[i], boxes[j])) << boxes[i].name << " and " << boxes[j].name;
+        for (const Box& panel : panels) EXPECT_TRUE(apart(boxes[i], panel)) << boxes[i].name << " and " << panel.name;
+    }
 }
 
 // [SECTION] Enemy motion

@@ -4,6 +4,7 @@
 // font when it is there, from generated shapes (with one log line) when it is not.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -254,6 +255,28 @@ TEST(PictureTable, WithTheEmojiFontACreatureIsDrawnInItsOwnColours) {
             red += c.a > 200 && c.r > c.g + 80 && c.r > c.b + 80;
         }
     EXPECT_GT(red, 160 * 160 / 10);
+}
+
+// The battle's blank picture (an enemy slot before its enemy, the guardian before its
+// summon, an empty drop place) shows nothing, with or without the emoji font; the empty
+// slots of the guardian grids keep their outline.
+TEST(PictureTable, TheBattlesBlankPictureDrawsNothing) {
+    const SdlLibraries libraries;
+    FontBook fonts;
+    for (const bool withEmoji : {true, false}) {
+        ArtFactory art(fonts, withEmoji ? std::filesystem::path{} : "/nonexistent/NotoColorEmoji.ttf");
+        const auto inked = [&art](const char* sprite) {
+            SurfacePtr s = art.paint(describeSprite(sprite, false), 180, 180);
+            if (!s) return -1;
+            PixelPainter p(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+            int n = 0;
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x) n += p.at(x, y).a > 0;
+            return n;
+        };
+        EXPECT_EQ(inked("blankGuardian"), 0) << (withEmoji ? "with" : "without") << " the emoji font";
+        EXPECT_GT(inked("iconBlankGuardian"), 0);
+    }
 }
 
 TEST(PictureTable, WithoutTheEmojiFontTheShapesDrawAndTheLogSaysSoOnce) {

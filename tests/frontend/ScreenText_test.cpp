@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "battle/EnemyParts.h"
+#include "battle/GuardianParts.h"
 #include "city/EncyclopediaTable.h"
 #include "engine/Clock.h"
 #include "engine/Settings.h"
@@ -26,8 +28,9 @@ constexpr double kMinimumContrast = 4.5;
 // every species' encyclopedia bonus still to take); one with that collection but little
 // gold, or with every slot taken; one who has spent everything, free draws included; one
 // with a guardian of two abilities and a reset ticket; one of grade A (the academy's
-// longest texts); one with no energy left; one about to fight a plain battle.
-enum class Player { New, Rich, Collector, Crowded, Spent, Trainer, Senior, Tired, Fighter };
+// longest texts); one with no energy left; one about to fight a plain battle, or one
+// against the enemy of the longest name.
+enum class Player { New, Rich, Collector, Crowded, Spent, Trainer, Senior, Tired, Fighter, DragonFighter };
 
 struct Step {
     const char* tap;
@@ -91,6 +94,7 @@ void prepare(Player player) {
         case Player::Senior: savePlayer(500, 10000, 0, 20, 48, "A"); return;
         case Player::Tired: savePlayer(0, 10000, 0, 0); return;
         case Player::Fighter:
+        case Player::DragonFighter:
             // Past the story's tutorials, on a plain quest battle of three plus slimes.
             SaveSystem::ChangeGameProgress(5, 0, 0, 0, 0, 0, 0, 0, 0, 0);
             Settings::setInt("sel_rateplus", 100);
@@ -101,6 +105,7 @@ void prepare(Player player) {
             Settings::setString("sel_stage", "Grassland");
             Settings::setInt("sel_level", 1);
             Settings::setInt("number_enemy", 3);
+            if (player == Player::DragonFighter) Settings::setString("sel_enemy1", "legendMultiDragon");
             return;
     }
 }
@@ -144,6 +149,21 @@ void loseWithNoVideo(Driver& d) {
     tapOrFail(d, "ButtonRewardRevive");
     d.runFor(1);
     ASSERT_TRUE(d.shown("PopupAdsNotReady"));
+}
+
+// An enemy's blow, a special hit and a heal landing together: the guardian's three
+// number boxes all show at once.
+void hitAndHealTheGuardian(Driver& d) {
+    Scene& scene = *d.engine().scene();
+    auto* blow = scene.findObjectOfType<DamageReceivedBox>();
+    auto* special = scene.findObjectOfType<DamageReceivedBoxSp>();
+    auto* heal = scene.findObjectOfType<HealBoxGuardian>();
+    ASSERT_TRUE(blow && special && heal);
+    blow->show();
+    special->show();
+    heal->show(9);
+    scene.find("DamageReceived")->txt().value = "55";
+    scene.find("DamageReceivedSP")->txt().value = "120";
 }
 
 class ScreenText : public ::testing::TestWithParam<ScreenState> {};
@@ -219,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
     ScreenState{"HomeSellRefused",     "HomeScene",      "boxPopupRestrictEquip",  P::New,       {{"MenuEquip"}, {"ButtonSell"}}},
     ScreenState{"HomeEnhance",         "HomeScene",      "boxEnhance",             P::New,       {{"MenuEnhance"}}},
     ScreenState{"HomeEnhancePick",     "HomeScene",      "boxPopupSelectEnhance",  P::Rich,      {{"MenuEnhance"}, {"EnhanceSlot2"}}},
-    ScreenState{"HomeEnhancePicked",   "HomeScene",      "boxEnhance",             P::Rich,      {{"MenuEnhance"}, {"EnhanceSlot1"}, {"ButtonYesSelectEnhance"},
+    ScreenState{"HomeEnhancePicked",   "HomeScene",      "dropGuardianOffer2",     P::Rich,      {{"MenuEnhance"}, {"EnhanceSlot1"}, {"ButtonYesSelectEnhance"},
                                                                                                   {"EnhanceSlot2"}, {"ButtonYesSelectEnhance"},
                                                                                                   {"EnhanceSlot3"}, {"ButtonYesSelectEnhance"}}},
     ScreenState{"HomeEnhanceNoGold",   "HomeScene",      "PopupOffer",             P::Collector, {{"MenuEnhance"}, {"EnhanceSlot1"}, {"ButtonYesSelectEnhance"},
@@ -259,6 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
     ScreenState{"AcademyTraining",     "AcademyScene",   "PopupCustomTraining",    P::New,       {{"buttonCustomTraining"}}},
     ScreenState{"Battle",              "BattleScene",    "InitiateScreen",         P::New,       {}},
     ScreenState{"BattleFight",         "BattleScene",    "",                       P::Fighter,   {{"ButtonStartSummon", 4}}},
+    ScreenState{"BattleLongName",      "BattleScene",    "",                       P::DragonFighter, {{"ButtonStartSummon", 4}}},
+    ScreenState{"BattleHitAndHeal",    "BattleScene",    "HealBoxGuardian",        P::Fighter,   {{"ButtonStartSummon", 4}}, hitAndHealTheGuardian},
     ScreenState{"BattleExitPopup",     "BattleScene",    "PopupExit",              P::Fighter,   {{"ButtonStartSummon", 4}, {"ButtonExit"}}},
     ScreenState{"BattleWin",           "BattleScene",    "BoxLevelup",             P::Fighter,   {{"ButtonStartSummon", 4}}, winTheBattle},
     ScreenState{"BattleLose",          "BattleScene",    "PopupResult",            P::Fighter,   {{"ButtonStartSummon", 4}}, loseTheBattle},

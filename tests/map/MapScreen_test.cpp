@@ -3,6 +3,7 @@
 // not-enough-energy popup, the full-slots warning and the ways out.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,34 @@ TEST_F(MapScreen, TheExitsLeadToTheCityShopAndHome) {
         d.runFor(0.15);
         EXPECT_EQ(d.sceneName(), scene);
     }
+}
+
+// The map's trees are scenery: none lies over a stage, a stage's name, the stadium or a
+// bottom button, locked or open.
+TEST_F(MapScreen, TheTreesStandClearOfEveryStageAndButton) {
+    open();
+    struct Box {
+        std::string name;
+        float left, right, bottom, top;
+    };
+    const auto boxOf = [](const Element& e) {
+        const Vec3 at = e.worldPosition(), scale = e.worldScale();
+        const float halfW = e.size.x * std::abs(scale.x) / 2, halfH = e.size.y * std::abs(scale.y) / 2;
+        return Box{e.name(), at.x - halfW, at.x + halfW, at.y - halfH, at.y + halfH};
+    };
+    std::vector<Box> trees, others;
+    d.engine().scene()->root().visit([&](Element& e) {
+        if (e.size.x <= 0 || e.name() == "mapBackground") return;
+        if (e.name().starts_with("mapTree")) trees.push_back(boxOf(e));
+        else if (e.name().starts_with("flagStage") || e.name().starts_with("tagflagStage") || e.button)
+            if (e.isShown() || e.name().ends_with("_disable")) others.push_back(boxOf(e));
+    });
+    ASSERT_EQ(trees.size(), 8u);
+    for (const Box& tree : trees)
+        for (const Box& o : others) {
+            const bool apart = tree.right <= o.left || o.right <= tree.left || tree.top <= o.bottom || o.top <= tree.bottom;
+            EXPECT_TRUE(apart) << tree.name << " lies over " << o.name;
+        }
 }
 
 }  // namespace
