@@ -301,7 +301,8 @@ void addGuardianPanels(Element& root, Ctrl& ctrl) {
     // Its foot stays clear of the question band's top (516), which would hide the
     // "Weak" row's sign.
     Element& who = panel(root, "GuardianInfo", {112, 617, 0}, {200, 186}, kDarkPanel);
-    label(who, "TextSummonName", {0, 66, 0}, {190, 40}, "", {.fontSize = 22, .colour = kLightText, .bold = true});
+    // Two lines of room for the longest names ("Legend Divide Thundron").
+    label(who, "TextSummonName", {0, 68, 0}, {190, 48}, "", {.fontSize = 20, .colour = kLightText, .bold = true});
     label(who, "TextSummonLevelLabel", {-40, 28, 0}, {60, 36}, "Lv", {.fontSize = 22, .colour = kLightText});
     label(who, "TextSummonLevel", {20, 28, 0}, {80, 36}, "", {.colour = kLightText, .bold = true});
     label(who, "TextSummonType", {0, -8, 0}, {190, 40}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
@@ -323,7 +324,7 @@ void addGuardianPanels(Element& root, Ctrl& ctrl) {
     spBar.slide().fill = {70, 120, 200, 255};
     Element& spText = label(bars, "MainSummonSp", {0, -30, 0}, {190, 32}, "", {.fontSize = 22, .colour = kLightText});
     spText.addComponent<MainSummonSp>();
-    label(bars, "TextSummonSkill", {0, -62, 0}, {190, 32}, "", {.fontSize = 22, .colour = kLightText});
+    label(bars, "TextSummonSkill", {0, -70, 0}, {190, 46}, "", {.fontSize = 18, .colour = kLightText});  // two lines for the longest
     // Shown while the gauge is full; the button fires the guardian's skill.
     Element& meter = panel(bars, "SpMeter", {0, 0, 0}, {190, 30}, {255, 200, 90, 120});
     meter.setShown(false);

@@ -92,8 +92,8 @@ void buildDetailPanel(Element& box, const Logic& logic) {
            picture(card, "ShowCardGrade", {-88, 135, 0}, {52, 52}, gm.cardGradeD).addComponent<ShowCardGrade>());
     handTo(view.selectedCardGuardianSymbol, label(card, "selectedCardGuardianSymbol", {84, 126, 0}, {52, 52}, "",
                                                   {.fontSize = 36, .bold = true}));
-    handTo(view.selectedCardGuardianName, label(card, "selectedCardGuardianName", {0, -100, 0}, {220, 34}, "",
-                                                {.fontSize = 22}));
+    handTo(view.selectedCardGuardianName, label(card, "selectedCardGuardianName", {0, -100, 0}, {224, 34}, "",
+                                                {.fontSize = 18}));  // the longest name on one line
     handTo(view.selectedGuardianStrongCard, label(card, "selectedGuardianStrongCard", {-60, -138, 0}, {90, 30}, "",
                                                   {.fontSize = 22}));
     handTo(view.selectedGuardianWeakCard, label(card, "selectedGuardianWeakCard", {60, -138, 0}, {90, 30}, "",
@@ -102,7 +102,7 @@ void buildDetailPanel(Element& box, const Logic& logic) {
     // What the guardian is: name, level and exp, stats with bonuses, operators, and the
     // skill, whose description has room for three lines above the buttons.
     handTo(view.selectedGuardianName, label(detail, "selectedGuardianName", {138, 166, 0}, {380, 40}, "",
-                                            {.fontSize = 32, .bold = true}));
+                                            {.fontSize = 26, .bold = true}));  // the longest name on one line
     handTo(view.selectedGuardianLevel, label(detail, "selectedGuardianLevel", {20, 130, 0}, {140, 28}, "",
                                              {.fontSize = 24}));
     label(detail, "labelGuardianStatus", {-10, 62, 0}, {80, 96}, "HP\nSP\nTime\nATK",

@@ -29,8 +29,9 @@ constexpr double kMinimumContrast = 4.5;
 // gold, or with every slot taken; one who has spent everything, free draws included; one
 // with a guardian of two abilities and a reset ticket; one of grade A (the academy's
 // longest texts); one with no energy left; one about to fight a plain battle, or one
-// against the enemy of the longest name.
-enum class Player { New, Rich, Collector, Crowded, Spent, Trainer, Senior, Tired, Fighter, DragonFighter };
+// against the enemy of the longest name, or a legend (the longest guardian name) against
+// legends.
+enum class Player { New, Rich, Collector, Crowded, Spent, Trainer, Senior, Tired, Fighter, DragonFighter, Legend };
 
 struct Step {
     const char* tap;
@@ -95,18 +96,24 @@ void prepare(Player player) {
         case Player::Tired: savePlayer(0, 10000, 0, 0); return;
         case Player::Fighter:
         case Player::DragonFighter:
-            // Past the story's tutorials, on a plain quest battle of three plus slimes.
+        case Player::Legend: {
+            // Past the story's tutorials, on a plain quest battle of three plus slimes; the
+            // legend player's guardian and enemies have the longest names there are.
+            const bool legend = player == Player::Legend;
+            if (legend) SaveSystem::SaveGuardian(1, {GuardianOwn(0, 13, true, 0, 0, 0, 0, 0, 0)});  // Legend Divide Thundron
             SaveSystem::ChangeGameProgress(5, 0, 0, 0, 0, 0, 0, 0, 0, 0);
             Settings::setInt("sel_rateplus", 100);
             for (const char* key : {"sel_rateminus", "sel_ratemultiply", "sel_ratedivide"}) Settings::setInt(key, 0);
             Settings::setString("sel_difficulty", "Easy");
-            for (const char* key : {"sel_enemy1", "sel_enemy2", "sel_enemy3"}) Settings::setString(key, "plusSlime");
+            for (const char* key : {"sel_enemy1", "sel_enemy2", "sel_enemy3"})
+                Settings::setString(key, legend ? "legendMultiDragon" : "plusSlime");  // Legend Multiply Dragon
             Settings::setString("cur_scene", "battle");
             Settings::setString("sel_stage", "Grassland");
             Settings::setInt("sel_level", 1);
             Settings::setInt("number_enemy", 3);
             if (player == Player::DragonFighter) Settings::setString("sel_enemy1", "legendMultiDragon");
             return;
+        }
     }
 }
 
@@ -281,6 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
     ScreenState{"BattleFight",         "BattleScene",    "",                       P::Fighter,   {{"ButtonStartSummon", 4}}},
     ScreenState{"BattleLongName",      "BattleScene",    "",                       P::DragonFighter, {{"ButtonStartSummon", 4}}},
     ScreenState{"BattleHitAndHeal",    "BattleScene",    "HealBoxGuardian",        P::Fighter,   {{"ButtonStartSummon", 4}}, hitAndHealTheGuardian},
+    ScreenState{"BattleLongNames",     "BattleScene",    "",                       P::Legend,    {{"ButtonStartSummon", 4}}},
+    ScreenState{"HomeDetailLongName",  "HomeScene",      "",                       P::Legend,    {{"MenuEquip"}}},
     ScreenState{"BattleExitPopup",     "BattleScene",    "PopupExit",              P::Fighter,   {{"ButtonStartSummon", 4}, {"ButtonExit"}}},
     ScreenState{"BattleWin",           "BattleScene",    "BoxLevelup",             P::Fighter,   {{"ButtonStartSummon", 4}}, winTheBattle},
     ScreenState{"BattleLose",          "BattleScene",    "PopupResult",            P::Fighter,   {{"ButtonStartSummon", 4}}, loseTheBattle},
