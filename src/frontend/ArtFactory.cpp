@@ -137,7 +137,7 @@ void ArtFactory::badge(SDL_Surface* surface, std::string_view sign, Color colour
     letter(surface, std::string(sign), cx, cy, radius * 1.5f, kWhite);
 }
 
-// A place: the sky down to the horizon, hills on it, the landmark standing there, and
+// A place: the sky down to the horizon, hills on it, the landmark standing to a side, and
 // the ground below with small things strewn over it, larger the nearer they are.
 void ArtFactory::landscape(SDL_Surface* s, const ScenePicture& scene, std::uint32_t seed) {
     const auto w = static_cast<float>(s->w), h = static_cast<float>(s->h);
@@ -152,8 +152,9 @@ void ArtFactory::landscape(SDL_Surface* s, const ScenePicture& scene, std::uint3
     const float side = std::min(w, h);
     std::uint32_t state = seed | 1u;
     if (!scene.landmark.empty()) {
+        // To one side: the middle is where a battle's fighters and a hub's panels stand.
         const float size = side * 0.36f;
-        const float x = w * (0.25f + static_cast<float>(nextRandom(state) % 50) / 100.0f) - size / 2;
+        const float x = w * (nextRandom(state) % 2 == 0 ? 0.2f : 0.8f) - size / 2;
         glyph(s, scene.landmark, x, static_cast<float>(horizon) - size * 0.86f, size);
     }
     if (scene.scatter.empty()) return;
