@@ -184,6 +184,19 @@ bool FullRunPlayer::fight(int tutorial) {
     return won;
 }
 
+// A battle just asked for: its talk told, if one comes first, then the fight, and the
+// result button taken until the battle has left.
+bool FullRunPlayer::fightAfterTalk() {
+    for (int i = 0; i < 100 && d_.sceneName() != "DialogScene" && d_.sceneName() != "BattleScene"; ++i)
+        d_.runFor(0.1);
+    if (d_.sceneName() == "DialogScene") tell();
+    reach("BattleScene");
+    const bool won = fight();
+    tap("ButtonResult");
+    for (int i = 0; i < 100 && d_.sceneName() == "BattleScene"; ++i) d_.runFor(0.1);
+    return won;
+}
+
 bool FullRunPlayer::battleLevel(const Level& level) {
     d_.jumpClock(3600);  // an hour away: the energy has come back
     goToMap();
@@ -192,13 +205,7 @@ bool FullRunPlayer::battleLevel(const Level& level) {
     if (level.level != 1) tap("buttonLevel" + std::to_string(level.level));
     tap("buttonBattle");
     d_.runFor(0.3);
-    for (int i = 0; i < 100 && d_.sceneName() != "DialogScene" && d_.sceneName() != "BattleScene"; ++i)
-        d_.runFor(0.1);
-    if (d_.sceneName() == "DialogScene") tell();
-    reach("BattleScene");
-    const bool won = fight();
-    tap("ButtonResult");
-    for (int i = 0; i < 100 && d_.sceneName() == "BattleScene"; ++i) d_.runFor(0.1);
+    const bool won = fightAfterTalk();
     if (won && std::find(ladder_.begin(), ladder_.end(), level) == ladder_.end()) ladder_.push_back(level);
     if (d_.sceneName() == "MapScene") settle();
     return won;
@@ -442,13 +449,7 @@ void FullRunPlayer::gradeExam(const std::string& grade, const std::string& next)
         tap("buttonStartExam");
         d_.runFor(0.3);
         tap("ButtonYes");
-        for (int i = 0; i < 100 && d_.sceneName() != "DialogScene" && d_.sceneName() != "BattleScene"; ++i)
-            d_.runFor(0.1);
-        if (d_.sceneName() == "DialogScene") tell();
-        reach("BattleScene");
-        const bool won = fight();
-        tap("ButtonResult");
-        for (int i = 0; i < 100 && d_.sceneName() == "BattleScene"; ++i) d_.runFor(0.1);
+        const bool won = fightAfterTalk();
         if (d_.sceneName() == "DialogScene") tell();
         if (won) {
             if (academy() != next) throw Stop{"the academy does not show grade " + next + " after its exam"};

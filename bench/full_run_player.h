@@ -53,6 +53,7 @@ private:
     // Battles.
     void answerOnce();
     bool fight(int tutorial = -1);
+    bool fightAfterTalk();
     bool battleLevel(const Level& level);
     void train(int battles);
     void trainUp();
