@@ -16,7 +16,7 @@
 // Layout (720 x 1280): header band 1184-1280; ability badges at 1150; the enemy band at
 // 1090; the enemy fighting around (360, 860), a little above the hit pictures' and
 // effects' (360, 820) so that a large one stays clear of the guardian; the guardian at
-// y 610 between its two panels; the question band at y 480; the pad's four rows between
+// y 610 between its two panels (524-710); the question band at y 480; the pad's four rows between
 // 46 and 434.
 #include "battle/BattleScene.h"
 
@@ -297,40 +297,44 @@ void addEnemyBand(Element& root) {
 }
 
 // Left of the guardian: who it is. Right of it: its HP and SP bars and its skill.
+// Both panels' feet stay clear of the question band's top (516), which is drawn after
+// them and would hide what lies there. The longest names ("Legend Divide Thundron",
+// "Super Power Reprogram") take two lines; the skill button, shown while the gauge is
+// full, stands under the skill's name, not over it.
 void addGuardianPanels(Element& root, Ctrl& ctrl) {
-    // Its foot stays clear of the question band's top (516), which would hide the
-    // "Weak" row's sign.
+    const TextStyle small{.fontSize = 20, .colour = kLightText};
+    const TextStyle sign{.fontSize = 24, .colour = kLightText, .bold = true};
     Element& who = panel(root, "GuardianInfo", {112, 617, 0}, {200, 186}, kDarkPanel);
-    // Two lines of room for the longest names ("Legend Divide Thundron").
-    label(who, "TextSummonName", {0, 68, 0}, {190, 48}, "", {.fontSize = 20, .colour = kLightText, .bold = true});
-    label(who, "TextSummonLevelLabel", {-40, 28, 0}, {60, 36}, "Lv", {.fontSize = 22, .colour = kLightText});
-    label(who, "TextSummonLevel", {20, 28, 0}, {80, 36}, "", {.colour = kLightText, .bold = true});
-    label(who, "TextSummonType", {0, -8, 0}, {190, 40}, "", {.fontSize = 32, .colour = kLightText, .bold = true});
-    label(who, "TextSummonStrongLabel", {-50, -44, 0}, {90, 36}, "Strong", {.fontSize = 22, .colour = kLightText});
-    label(who, "TextSummonStrong", {40, -44, 0}, {60, 36}, "", {.colour = kLightText});
-    label(who, "TextSummonWeakLabel", {-50, -76, 0}, {90, 36}, "Weak", {.fontSize = 22, .colour = kLightText});
-    label(who, "TextSummonWeak", {40, -76, 0}, {60, 36}, "", {.colour = kLightText});
+    label(who, "TextSummonName", {0, 64, 0}, {190, 52}, "", {.fontSize = 18, .colour = kLightText, .bold = true});
+    label(who, "TextSummonLevelLabel", {-40, 20, 0}, {60, 32}, "Lv", {.fontSize = 22, .colour = kLightText});
+    label(who, "TextSummonLevel", {20, 20, 0}, {80, 32}, "", sign);
+    label(who, "TextSummonType", {0, -14, 0}, {190, 36}, "", {.fontSize = 28, .colour = kLightText, .bold = true});
+    label(who, "TextSummonStrongLabel", {-50, -48, 0}, {90, 30}, "Strong", small);
+    label(who, "TextSummonStrong", {40, -48, 0}, {60, 30}, "", sign);
+    label(who, "TextSummonWeakLabel", {-50, -78, 0}, {90, 30}, "Weak", small);
+    label(who, "TextSummonWeak", {40, -78, 0}, {60, 30}, "", sign);
 
-    Element& bars = panel(root, "GuardianBars", {608, 610, 0}, {200, 200}, kDarkPanel);
+    Element& bars = panel(root, "GuardianBars", {608, 617, 0}, {200, 186}, kDarkPanel);
     Element& hpBar = bars.addChild("HpSlider");
-    hpBar.position = {0, 70, 0};
+    hpBar.position = {0, 77, 0};
     hpBar.size = {180, 22};
     hpBar.slide();
-    Element& hpText = label(bars, "MainSummonHP", {0, 40, 0}, {190, 32}, "", {.fontSize = 22, .colour = kLightText});
+    Element& hpText = label(bars, "MainSummonHP", {0, 51, 0}, {190, 28}, "", small);
     hpText.addComponent<MainSummonHP>();
     Element& spBar = bars.addChild("SpSlider");
-    spBar.position = {0, 0, 0};
+    spBar.position = {0, 25, 0};
     spBar.size = {180, 22};
     spBar.slide().fill = {70, 120, 200, 255};
-    Element& spText = label(bars, "MainSummonSp", {0, -30, 0}, {190, 32}, "", {.fontSize = 22, .colour = kLightText});
+    Element& spText = label(bars, "MainSummonSp", {0, -1, 0}, {190, 28}, "", small);
     spText.addComponent<MainSummonSp>();
-    label(bars, "TextSummonSkill", {0, -70, 0}, {190, 46}, "", {.fontSize = 18, .colour = kLightText});  // two lines for the longest
-    // Shown while the gauge is full; the button fires the guardian's skill.
-    Element& meter = panel(bars, "SpMeter", {0, 0, 0}, {190, 30}, {255, 200, 90, 120});
+    label(bars, "TextSummonSkill", {0, -36, 0}, {190, 42}, "", {.fontSize = 18, .colour = kLightText});
+    // Shown while the gauge is full, over its bar; the button fires the guardian's skill.
+    Element& meter = panel(bars, "SpMeter", {0, 25, 0}, {190, 26}, {255, 200, 90, 120});
     meter.setShown(false);
-    Element& skill = button(bars, "ButtonUseSkill", {0, -88, 0}, {180, 40}, "Skill", ctrl, "UseBattleSkill",
+    Element& skill = button(bars, "ButtonUseSkill", {0, -76, 0}, {180, 34}, "Skill", ctrl, "UseBattleSkill",
                             &Ctrl::UseBattleSkill);
     skill.txt().bold = true;
+    skill.txt().fontSize = 24;
     skill.setShown(false);
 }
 

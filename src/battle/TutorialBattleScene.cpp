@@ -1,6 +1,6 @@
 // Layout (see the battle scene's): the header band 1184-1280, the enemy field and band
-// between 720 and 1184, the guardian's panels and field 510-710 with the skill button at
-// its right foot, the question band around 480, the pad below 434. The upper overlay
+// between 720 and 1184, the guardian's panels and field 520-710 with the skill button at
+// its right foot (524-558), the question band around 480, the pad below 434. The upper overlay
 // dims from 520 up, the lower one below; the speaker's panel stands over the enemies.
 #include "battle/TutorialBattleScene.h"
 
@@ -27,8 +27,8 @@ constexpr DimArea kUpper[] = {
     {"DimEnemies",          {360, 947, 0},      {720, 474},  ""},
     {"DimGuardianInfo",     {112, 615, 0},      {224, 190},  "isShowBar"},
     {"DimGuardianField",    {360, 615, 0},      {272, 190},  "isShowController"},
-    {"DimGuardianBars",     {608, 640, 0},      {224, 140},  "isShowBar"},
-    {"DimSkill",            {608, 545, 0},      {224, 50},   "isShowSkill"},
+    {"DimGuardianBars",     {608, 635, 0},      {224, 150},  "isShowBar"},
+    {"DimSkill",            {608, 540, 0},      {224, 40},   "isShowSkill"},
 };
 
 // Lower overlay ("TutorialBlackDown"): "isShowQuestion", "isShowSkill".

@@ -31,7 +31,7 @@ constexpr Rect kGuardianPlace{280, 520, 440, 680};
 constexpr Rect kEnemyShadow{300, 740, 420, 760};
 constexpr Color kHpFull{80, 170, 90, 255};
 constexpr Color kSpFill{70, 120, 200, 255};
-constexpr float kHpBarY = 680, kSpBarY = 610;       // the bars of the guardian panel, 518..698 wide
+constexpr float kHpBarY = 694, kSpBarY = 642;       // the bars of the guardian panel, 518..698 wide
 constexpr Color kLightPanel{245, 240, 230, 255};
 
 bool near(Color a, Color b, int tolerance) {

@@ -30,8 +30,10 @@ constexpr double kMinimumContrast = 4.5;
 // with a guardian of two abilities and a reset ticket; one of grade A (the academy's
 // longest texts); one with no energy left; one about to fight a plain battle, or one
 // against the enemy of the longest name, or a legend (the longest guardian name) against
-// legends.
-enum class Player { New, Rich, Collector, Crowded, Spent, Trainer, Senior, Tired, Fighter, DragonFighter, Legend };
+// legends, or one with the guardian of the longest name, or of the longest skill's, whose
+// gauge fills against slimes.
+enum class Player { New, Rich, Collector, Crowded, Spent, Trainer, Senior, Tired, Fighter, DragonFighter, Legend,
+                    ThundronFighter, RobotFighter };
 
 struct Step {
     const char* tap;
@@ -96,7 +98,9 @@ void prepare(Player player) {
         case Player::Tired: savePlayer(0, 10000, 0, 0); return;
         case Player::Fighter:
         case Player::DragonFighter:
-        case Player::Legend: {
+        case Player::Legend:
+        case Player::ThundronFighter:
+        case Player::RobotFighter: {
             // Past the story's tutorials, on a plain quest battle of three plus slimes; the
             // legend player's guardian and enemies have the longest names there are.
             const bool legend = player == Player::Legend;
@@ -112,6 +116,9 @@ void prepare(Player player) {
             Settings::setInt("sel_level", 1);
             Settings::setInt("number_enemy", 3);
             if (player == Player::DragonFighter) Settings::setString("sel_enemy1", "legendMultiDragon");
+            // Legend Divide Thundron; Plus Big Robot with its "Super Power Reprogram".
+            if (player == Player::ThundronFighter) SaveSystem::SaveGuardian(1, {GuardianOwn(0, 13, true, 0, 0, 0, 0, 0, 0)});
+            if (player == Player::RobotFighter) SaveSystem::SaveGuardian(1, {GuardianOwn(0, 129, true, 0, 0, 0, 0, 0, 0)});
             return;
         }
     }
@@ -287,6 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenText, ::testing::Values(
     ScreenState{"Battle",              "BattleScene",    "InitiateScreen",         P::New,       {}},
     ScreenState{"BattleFight",         "BattleScene",    "",                       P::Fighter,   {{"ButtonStartSummon", 4}}},
     ScreenState{"BattleLongName",      "BattleScene",    "",                       P::DragonFighter, {{"ButtonStartSummon", 4}}},
+    ScreenState{"BattleSkillReady",    "BattleScene",    "ButtonUseSkill",         P::ThundronFighter, {{"ButtonStartSummon", 40}}},
+    ScreenState{"BattleLongSkill",     "BattleScene",    "ButtonUseSkill",         P::RobotFighter, {{"ButtonStartSummon", 40}}},
     ScreenState{"BattleHitAndHeal",    "BattleScene",    "HealBoxGuardian",        P::Fighter,   {{"ButtonStartSummon", 4}}, hitAndHealTheGuardian},
     ScreenState{"BattleLongNames",     "BattleScene",    "",                       P::Legend,    {{"ButtonStartSummon", 4}}},
     ScreenState{"HomeDetailLongName",  "HomeScene",      "",                       P::Legend,    {{"MenuEquip"}}},
