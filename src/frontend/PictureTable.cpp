@@ -164,6 +164,7 @@ constexpr IconPicture kIcons[] = {
     {"phi",          "🦉"},
     {"arrow",        "👇"},
     {"back",         "↩️"},
+    {"rates",        "📊"},
     {"tree",         "🌲"},
 };
 

@@ -118,7 +118,8 @@ void buildCardStore(Element& root, const Logic& logic) {
 
     tagUnderText(handTo(logic.store.textShopPage, label(store, "textShopPage", {360, 230, 0}, {240, 36}, "",
                                                         {.fontSize = 24, .colour = kLightText})));
-    button(store, "ButtonBackMainMenu", {360, 84, 0}, {220, 100}, "Menu", ctrl, "toMainMenu", &Ctrl::toMainMenu);
+    withIcon(button(store, "ButtonBackMainMenu", {360, 84, 0}, {220, 120}, "Menu", ctrl, "toMainMenu", &Ctrl::toMainMenu),
+             "iconShop");  // back to the shop's front
     store.setShown(false);
 }
 

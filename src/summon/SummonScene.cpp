@@ -89,10 +89,12 @@ void buildMenu(Element& root, const Logic& logic) {
     handTo(logic.timers.textGemDrawTimer,
            label(menu, "textGemDrawTimer", {530, 335, 0}, {320, 34}, "", {.fontSize = 24, .colour = kLightText}));
 
-    button(menu, "buttonDrawDetail", {200, 230, 0}, {280, 88}, "Draw Rates", ctrl, "openDrawDetailList",
-           &Ctrl::openDrawDetailList);
-    button(menu, "buttonFragments", {520, 230, 0}, {280, 88}, "Fragments", ctrl, "openFragmentsSummon",
-           &Ctrl::openFragmentsSummon);
+    withIcon(button(menu, "buttonDrawDetail", {200, 226, 0}, {280, 104}, "Draw Rates", ctrl, "openDrawDetailList",
+                    &Ctrl::openDrawDetailList),
+             "iconDrawRates");
+    withIcon(button(menu, "buttonFragments", {520, 226, 0}, {280, 104}, "Fragments", ctrl, "openFragmentsSummon",
+                    &Ctrl::openFragmentsSummon),
+             "iconFragments");
 }
 
 void buildBottomBar(Element& root, Ctrl& ctrl) {

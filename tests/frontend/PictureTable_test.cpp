@@ -210,6 +210,9 @@ TEST(PictureTable, EveryHubButtonAndCurrencyShowsItsIcon) {
         {"BattleScene",  "CircleAcademy",      "🏫"},
         {"BattleScene",  "CircleMap",          "🗺️"},
         {"SummonScene",  "buttonBackResult",   "↩️"},
+        {"SummonScene",  "buttonDrawDetail",   "📊"},
+        {"SummonScene",  "buttonFragments",    "🧩"},
+        {"ShopScene",    "ButtonBackMainMenu", "🛒"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.element);
