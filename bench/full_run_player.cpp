@@ -252,17 +252,24 @@ void FullRunPlayer::playChapter(int chapter) {
 
 // [SECTION] Hub screens
 
-void FullRunPlayer::freeDraw() {
-    tap("ToSummon");
-    reach("SummonScene");
+// One draw at the summoning circle by its button (a free draw's video watched to its
+// end), the result looked at and closed. False when the circle refuses it.
+bool FullRunPlayer::drawOnce(const std::string& button) {
     d_.test().ads().setOutcome(StandInAdNetwork::Outcome::Reward);
-    tap("buttonNormalSummon");
+    tap(button);
     for (int i = 0; i < 150 && !d_.shown("drawSummonButton") && !d_.shown("PopupOffer"); ++i) d_.runFor(0.1);
-    if (d_.shown("PopupOffer")) throw Stop{"the free draw was refused"};
+    if (d_.shown("PopupOffer")) return false;
     tap("drawSummonButton");
     d_.runFor(2.5);
     tap("buttonBackResult");
     d_.runFor(0.5);
+    return true;
+}
+
+void FullRunPlayer::freeDraw() {
+    tap("ToSummon");
+    reach("SummonScene");
+    if (!drawOnce("buttonNormalSummon")) throw Stop{"the free draw was refused"};
     tap("BackToCity");
     reach("CityScene");
 }
@@ -273,14 +280,7 @@ void FullRunPlayer::rareDraws() {
     reach("SummonScene");
     for (int n = 0; n < 10 && digitsOf(d_.text("CurrencyHeader/textGem")) >= digitsOf(d_.text("textCostGemRare"));
          ++n) {
-        d_.test().ads().setOutcome(StandInAdNetwork::Outcome::Reward);
-        tap("buttonRareSummon");
-        for (int i = 0; i < 150 && !d_.shown("drawSummonButton") && !d_.shown("PopupOffer"); ++i) d_.runFor(0.1);
-        if (d_.shown("PopupOffer")) break;
-        tap("drawSummonButton");
-        d_.runFor(2.5);
-        tap("buttonBackResult");
-        d_.runFor(0.5);
+        if (!drawOnce("buttonRareSummon")) break;
     }
     tap("BackToCity");
     reach("CityScene");

@@ -61,6 +61,7 @@ private:
     void playChapter(int chapter);
 
     // Hub screens.
+    bool drawOnce(const std::string& button);
     void freeDraw();
     void rareDraws();
     void shopPurchase(const std::string& name);
