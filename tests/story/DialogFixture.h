@@ -19,6 +19,7 @@
 #include "story/DialogEngine.h"
 #include "story/DialogScene.h"
 #include "story/StoryScript.h"
+#include "support/StoryQueries.h"
 
 namespace numeria {
 
@@ -123,21 +124,9 @@ protected:
         const Result r = d.tap("buttonSkip");
         ASSERT_TRUE(r) << r.error;
     }
-    int played(const std::string& clip) {
-        const auto& all = d.test().audio().played();
-        return static_cast<int>(std::count(all.begin(), all.end(), clip));
-    }
-    bool playing(const std::string& element) {
-        Element* e = d.find(element);
-        return e && e->sound && e->sound->isPlaying();
-    }
-    // The backdrops shown, by element name.
-    std::vector<std::string> shownBackdrops() {
-        std::vector<std::string> shown;
-        for (const auto& child : d.find("Backdrops")->children())
-            if (child->isShown()) shown.push_back(child->name());
-        return shown;
-    }
+    int played(const std::string& clip) { return story_queries::played(d, clip); }
+    bool playing(const std::string& element) { return story_queries::playing(d, element); }
+    std::vector<std::string> shownBackdrops() { return story_queries::shownBackdrops(d); }
     static void setEnergy(int energy) {
         const PlayerData p = SaveSystem::LoadPlayer();
         SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,

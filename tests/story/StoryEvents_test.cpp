@@ -17,6 +17,7 @@
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
 #include "story/DialogEngine.h"
+#include "support/StoryQueries.h"
 
 namespace numeria {
 namespace {
@@ -93,20 +94,9 @@ public:
         }
         return taps;
     }
-    int played(const std::string& clip) {
-        const auto& all = d.test().audio().played();
-        return static_cast<int>(std::count(all.begin(), all.end(), clip));
-    }
-    bool playing(const std::string& element) {
-        Element* e = d.find(element);
-        return e && e->sound && e->sound->isPlaying();
-    }
-    std::vector<std::string> shownBackdrops() {
-        std::vector<std::string> shown;
-        for (const auto& child : d.find("Backdrops")->children())
-            if (child->isShown()) shown.push_back(child->name());
-        return shown;
-    }
+    int played(const std::string& clip) { return story_queries::played(d, clip); }
+    bool playing(const std::string& element) { return story_queries::playing(d, element); }
+    std::vector<std::string> shownBackdrops() { return story_queries::shownBackdrops(d); }
 };
 
 class StoryEvents : public ::testing::Test, public StoryVisit {};
