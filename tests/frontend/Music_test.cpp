@@ -13,6 +13,7 @@
 #include "frontend/MusicTable.h"
 #include "frontend/SdlAudio.h"
 #include "frontend/SoundEffects.h"
+#include "support/ScopedEnv.h"
 
 namespace numeria {
 namespace {
@@ -167,22 +168,6 @@ TEST(MidiWriter, ASongIsOneWellFormedTrackThatEndsWithItsLastBar) {
         EXPECT_EQ(ticks, static_cast<std::uint32_t>(parseNotes(partsOf(song)[0].notes).length * kTicksPerSixteenth));
     }
 }
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(FrontendMusic, OneSongAtATimeForAsLongAsTheSourceThatStartedIt) {
     HeadlessPlatform platform;
