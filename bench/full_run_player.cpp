@@ -124,8 +124,7 @@ void FullRunPlayer::answerOnce() {
         d_.runFor(0.1);
         return;
     }
-    for (char c : std::to_string(*right < 0 ? -*right : *right)) tap(std::string("AnswerPad/Button") + c);
-    if (*right < 0) tap("AnswerPad/ButtonMinus");
+    if (const Result typed = typeAnswer(d_, *right); !typed) throw Stop{"answer: " + typed.error};
     if (d_.text("QuestionBand/Answer") != std::to_string(*right)) {
         for (int i = 0; i < 8 && !d_.text("QuestionBand/Answer").empty(); ++i) tap("AnswerPad/ButtonDelete");
         d_.runFor(0.1);

@@ -4,7 +4,7 @@
 // lives in seven files in the persistent data folder, one record each (Records.h),
 // encoded as MS-NRBF streams (SaveCodec.h). SaveSystem has no instance and keeps
 // nothing in memory: every load reads its whole file and returns a new record that
-// belongs to the caller, every save builds a record from its arguments and rewrites
+// belongs to the caller, every save takes a record (whole, or built from its arguments) and rewrites
 // the whole file. Every change of saved state, here and in every other subsystem, is a
 // load, a change to the returned record and the matching save; the rule operations
 // below work the same way. No code outside this service opens these files.
@@ -84,7 +84,11 @@ public:
 
     // [SECTION] Files and records
 
+    // Each record is saved whole, from the record a load returned and the caller changed:
+    //     PlayerData p = SaveSystem::LoadPlayer();  p.gold = 500;  SaveSystem::SavePlayer(p);
+    // The positional forms build the same record from its fields in file order.
     static PlayerData LoadPlayer();
+    static void SavePlayer(const PlayerData& record);
     static void SavePlayer(int dWIN, int dLOSE, const std::string& dgrade, const std::vector<int>& dTRUE,
                            const std::vector<int>& dFALSE, int dStreaksTRUE, int dGold, int dGem, int dEnergy,
                            int dMaxSlot);
@@ -94,10 +98,12 @@ public:
                                       int dEnergy, int dMaxSlot);
 
     static GameData LoadGameProgress();
+    static void SaveGameProgress(const GameData& record);
     static void SaveGameProgress(int dProgress, int dItem1, int dItem2, int dItem3, int dItem4, int dItem5,
                                  int dItem6, int dItem7, int dItem8, int dItem9);
 
     static StageLevelData LoadStageProgress();
+    static void SaveStageProgress(const StageLevelData& record);
     static void SaveStageProgress(bool dIsEnd, int dStageLevel1, const std::string& dStageDifficulties1,
                                   int dStageLevel2, const std::string& dStageDifficulties2, int dStageLevel3,
                                   const std::string& dStageDifficulties3, int dStageLevel4,

@@ -13,6 +13,7 @@
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
 #include "story/DialogEngine.h"
+#include "support/TapShown.h"
 
 namespace numeria {
 namespace {
@@ -27,13 +28,11 @@ protected:
 
     // Enough wins, right answers and energy for any exam; grade, gems and slots kept.
     static void qualify() {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(500, p.totalLOSE, p.grade, {2000, 2000, 2000, 2000}, p.answerFALSE, p.streaksTRUE,
-                               p.gold, p.gem, 20, p.maxSlot);
-    }
-    void tap(std::string_view element) {
-        const Result r = d.tap(element);
-        ASSERT_TRUE(r) << r.error;
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.totalWIN = 500;
+        p.answerTRUE = {2000, 2000, 2000, 2000};
+        p.energy = 20;
+        SaveSystem::SavePlayer(p);
     }
     void expectScene(const char* scene) { ASSERT_EQ(d.sceneName(), scene); }
 
@@ -66,7 +65,7 @@ protected:
         d.runFor(1.0 + 1.7);  // the hit, then the win popup
         ASSERT_TRUE(d.shown("PopupResult"));
         ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
-        tap("ButtonResult");
+        tapShown(d, "ButtonResult");
         d.runFor(2.0);
     }
 };
@@ -96,8 +95,8 @@ TEST_F(ExamPlaythrough, EachGradesExamFromTheAcademyThroughBothTalksAndBack) {
 
         ASSERT_TRUE(d.load("AcademyScene"));
         d.runFor(1.0);
-        tap("buttonStartExam");
-        tap("ButtonYes");
+        tapShown(d, "buttonStartExam");
+        tapShown(d, "ButtonYes");
         d.runFor(2.0);
         expectScene("DialogScene");
         EXPECT_EQ(SaveSystem::LoadPlayer().energy, 10);
@@ -149,7 +148,7 @@ TEST_F(ExamPlaythrough, TheLegendaryRewardSurvivesAGameClosedBeforeTheEndOfItsTa
     ASSERT_TRUE(d.load("DialogScene"));
     d.runFor(1.0);
     for (int i = 0; i < 3; ++i) {
-        tap("DialogBox");
+        tapShown(d, "DialogBox");
         d.runFor(2.5);
     }
     EXPECT_EQ(Settings::getString("sel_nextGrade"), "-");
@@ -173,7 +172,7 @@ TEST_F(ExamPlaythrough, TheLegendaryRewardSurvivesAGameClosedBeforeTheEndOfItsTa
     Settings::setString("sel_nextGrade", "SWIN");
     ASSERT_TRUE(d.load("DialogScene"));
     d.runFor(1.0);
-    tap("buttonSkip");
+    tapShown(d, "buttonSkip");
     d.runFor(2.5);
     expectScene("AcademyScene");
     EXPECT_EQ(bunsOwned(), 3);

@@ -53,9 +53,10 @@ struct Purchase {
 };
 
 void setPurse(int gold, int gem) {
-    const PlayerData p = SaveSystem::LoadPlayer();
-    SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, gold, gem,
-                           p.energy, p.maxSlot);
+    PlayerData p = SaveSystem::LoadPlayer();
+    p.gold = gold;
+    p.gem = gem;
+    SaveSystem::SavePlayer(p);
 }
 
 bool delivered(const Holdings& before, const Holdings& after) {

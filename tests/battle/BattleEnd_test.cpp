@@ -45,8 +45,10 @@ protected:
         }
         progress(5);
         // Grassland open to level 2 on "Easy", so a level 2 win opens level 3.
-        SaveSystem::SaveStageProgress(false, 2, "Easy", 1, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0,
-                                      "Easy", 0, "Easy", 0, "Easy", 0, "Easy");
+        StageLevelData stages = SaveSystem::newGameStage();
+        stages.stageLevel1 = 2;
+        stages.stageLevel2 = 1;
+        SaveSystem::SaveStageProgress(stages);
         // The new game's files, so that every snapshot holds all of them.
         (void)SaveSystem::LoadPlayer();
         (void)SaveSystem::LoadGuardianPlayer();
@@ -227,9 +229,9 @@ TEST_F(BattleEnd, EnemyDropsBecomeGuardiansAndShowOnThePopup) {
 
 TEST_F(BattleEnd, ACardWithNoFreeSlotIsSoldOnThePopup) {
     Settings::setInt("en2_rate", 100);
-    const PlayerData p = player();
-    SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold, p.gem,
-                           p.energy, 1);
+    PlayerData p = player();
+    p.maxSlot = 1;
+    SaveSystem::SavePlayer(p);
     begin();
     winThree();
     EXPECT_TRUE(d.shown("soldReward1"));

@@ -66,7 +66,7 @@ TEST_F(HomeTabs, EachTabShowsItsPanelAndHandsOverItsFlag) {
     EXPECT_TRUE(d.flag("MenuStatus", "isActive"));
     EXPECT_FALSE(d.text("textGrade").empty());  // the status panel is filled
 
-    tap("MenuEquip");
+    tapShown(d, "MenuEquip");
     EXPECT_TRUE(d.flag("MenuEquip", "isActive"));
     EXPECT_TRUE(d.flag("MenuStatus", "isActive"));  // drops 0.1 s after the switch
     d.runFor(0.1);
@@ -93,8 +93,8 @@ TEST_F(HomeTabs, TappingTheOpenTabKeepsPageAndSelection) {
     own(collection(25));
     openHome();
     openTab("Equip");
-    tap("ArrowRight");
-    tap("SlotSelect3");
+    tapShown(d, "ArrowRight");
+    tapShown(d, "SlotSelect3");
     openTab("Equip");
     EXPECT_EQ(home().page, 2);
     EXPECT_EQ(home().selectedIndex, 14);
@@ -145,7 +145,7 @@ TEST_F(HomePaging, ThirtyGuardiansByArrow) {
     EXPECT_FALSE(d.flag("ArrowLeft", "isIddle"));
     EXPECT_TRUE(d.flag("ArrowRight", "isIddle"));
 
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     expectPage(2);
     EXPECT_TRUE(d.flag("ArrowRight", "isClicked"));
     EXPECT_TRUE(d.flag("ArrowEnhanceRight", "isClicked"));
@@ -154,7 +154,7 @@ TEST_F(HomePaging, ThirtyGuardiansByArrow) {
     EXPECT_TRUE(d.flag("ArrowLeft", "isIddle"));
     EXPECT_TRUE(d.flag("ArrowRight", "isIddle"));
 
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     expectPage(3);
     EXPECT_EQ(d.text("selectedMaxSlot"), "Slot: 30/48");
     EXPECT_EQ(d.find("selectedMaxSlot")->txt().color, (Color{0, 0, 0, 255}));
@@ -163,15 +163,15 @@ TEST_F(HomePaging, ThirtyGuardiansByArrow) {
     d.runFor(0.2);
 
     // The last page is the last: no turn, no click.
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     expectPage(3);
     EXPECT_FALSE(d.flag("ArrowRight", "isClicked"));
 
-    tap("ArrowLeft");
-    tap("ArrowLeft");
+    tapShown(d, "ArrowLeft");
+    tapShown(d, "ArrowLeft");
     expectPage(1);
     d.runFor(0.2);
-    tap("ArrowLeft");
+    tapShown(d, "ArrowLeft");
     expectPage(1);
     EXPECT_FALSE(d.flag("ArrowLeft", "isClicked"));
 }
@@ -198,10 +198,10 @@ TEST_F(HomePaging, ThirtyGuardiansBySwipe) {
 }
 
 TEST_F(HomePaging, AnEmptySlotKeepsTheDetailPanel) {
-    tap("ArrowRight");
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
+    tapShown(d, "ArrowRight");
     const std::string shown = d.text("selectedGuardianName");
-    tap("SlotSelect7");
+    tapShown(d, "SlotSelect7");
     EXPECT_EQ(d.sprite("SlotSelect7"), sprite::kSlotItemSelected);
     EXPECT_EQ(d.sprite("SlotSelect1"), sprite::kSlotItem);
     EXPECT_EQ(home().selectedIndex, 30);
@@ -210,15 +210,15 @@ TEST_F(HomePaging, AnEmptySlotKeepsTheDetailPanel) {
 }
 
 TEST_F(HomePaging, TheAbilityPanelBlanksTheArrowsUntilThePageTurns) {
-    tap("ButtonDetail");
+    tapShown(d, "ButtonDetail");
     EXPECT_EQ(d.text("buttonAbility"), "List");
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kBlank);
     EXPECT_EQ(d.sprite("ArrowRight"), sprite::kBlank);
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     EXPECT_EQ(home().page, 2);
     EXPECT_TRUE(d.shown("boxEquipAbility"));
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kSlotNavigationEnabled);
-    tap("ButtonDetail");
+    tapShown(d, "ButtonDetail");
     EXPECT_EQ(d.text("buttonAbility"), "Ability");
     EXPECT_FALSE(d.shown("boxEquipAbility"));
 }
@@ -227,28 +227,28 @@ TEST_F(HomePaging, TheAbilityPanelBlanksTheArrowsUntilThePageTurns) {
 TEST_F(HomePaging, NoPageTurnsWhileAPopupIsUp) {
     const char* popups[] = {"boxPopupConfirmation", "boxPopupConfirmReset", "boxPopupSelectEnhance",
                             "boxPopupRestrictEquip", "PopupOffer", "PopupSuccess", "PopupResetSuccess"};
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     for (const char* popup : popups) {
         d.find(popup)->setShown(true);
-        tap("ArrowRight");
+        tapShown(d, "ArrowRight");
         d.swipe(true);
         d.swipe(false);
-        tap("ArrowLeft");
+        tapShown(d, "ArrowLeft");
         EXPECT_EQ(home().page, 2) << popup;
         d.find(popup)->setShown(false);
     }
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     EXPECT_EQ(home().page, 3);
 }
 
 TEST_F(HomePaging, TheSalePopupHoldsThePageAgainstSwipes) {
-    tap("SlotSelect2");
-    tap("ButtonSell");
+    tapShown(d, "SlotSelect2");
+    tapShown(d, "ButtonSell");
     ASSERT_TRUE(d.shown("boxPopupConfirmation"));
     d.swipe(false);
     EXPECT_EQ(home().page, 1);
     EXPECT_EQ(home().selectedIndex, 1);
-    tap("ButtonNoDiscard");
+    tapShown(d, "ButtonNoDiscard");
     d.swipe(false);
     EXPECT_EQ(home().page, 2);
 }
@@ -261,7 +261,7 @@ TEST_F(HomeGridContents, ThirteenGuardiansLeaveOneOnPageTwo) {
     own(collection(13));
     openHome();
     openTab("Equip");
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     expectGridsShowSavedPage(2);
     EXPECT_EQ(d.sprite("ShowSlotGrade2"), sprite::kBlankGuardian);
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kSlotNavigationEnabled);
@@ -277,7 +277,7 @@ TEST_F(HomeGridContents, TwelveGuardiansFitOnePage) {
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kSlotNavigationDisabled);
     EXPECT_EQ(d.sprite("ArrowRight"), sprite::kSlotNavigationDisabled);
     EXPECT_FALSE(d.flag("ArrowRight", "isIddle"));
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     d.swipe(false);
     EXPECT_EQ(home().page, 1);
     expectGridsShowSavedPage(1);

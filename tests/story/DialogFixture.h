@@ -128,9 +128,9 @@ protected:
     bool playing(const std::string& element) { return story_queries::playing(d, element); }
     std::vector<std::string> shownBackdrops() { return story_queries::shownBackdrops(d); }
     static void setEnergy(int energy) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                               p.gem, energy, p.maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.energy = energy;
+        SaveSystem::SavePlayer(p);
     }
     static int energy() { return SaveSystem::LoadPlayer().energy; }
     static int progress() { return SaveSystem::LoadGameProgress().progress; }

@@ -65,9 +65,9 @@ public:
     // a story battle, the map's hand-over of the level.
     void arrive(int progress, const std::string& curScene) {
         SaveSystem::SaveGameProgress(progress, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                               p.gem, kEnergy, p.maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.energy = kEnergy;
+        SaveSystem::SavePlayer(p);
         Settings::setString("cur_scene", curScene);
         Settings::setString("sel_nextGrade", "");
         if (curScene == "map") {
