@@ -212,6 +212,13 @@ Routine Calculate::waitSetAttackFalse() {
     isAttack = false;
 }
 
+void Calculate::nextQuestionAfterHit() {
+    isAttack = false;
+    animateIddle();
+    randomQuestion();
+    isMinus = false;
+}
+
 void Calculate::animateAttack() {
     if (anserResultText) anserResultText->txt().value = "Answer Correct!!";
     setFlag(summonGuardian, "startAttack", true);

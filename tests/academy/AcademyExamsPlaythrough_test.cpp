@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
+#include "support/SavedRecords.h"
 #include "story/DialogEngine.h"
 #include "support/TapShown.h"
 
@@ -24,7 +25,7 @@ class ExamPlaythrough : public ::testing::Test {
 protected:
     Driver d;
 
-    void SetUp() override { SaveSystem::SaveGameProgress(3, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
+    void SetUp() override { saveGameAt(3); }
 
     // Enough wins, right answers and energy for any exam; grade, gems and slots kept.
     static void qualify() {

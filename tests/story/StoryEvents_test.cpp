@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
+#include "support/SavedRecords.h"
 #include "story/DialogEngine.h"
 #include "support/StoryQueries.h"
 
@@ -64,7 +65,7 @@ public:
     // What the scene that loads the dialog has stored: the progress, the energy and, for
     // a story battle, the map's hand-over of the level.
     void arrive(int progress, const std::string& curScene) {
-        SaveSystem::SaveGameProgress(progress, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        saveGameAt(progress);
         PlayerData p = SaveSystem::LoadPlayer();
         p.energy = kEnergy;
         SaveSystem::SavePlayer(p);

@@ -23,6 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
+#include "support/SavedRecords.h"
 #include "battle/TutorialBattle.h"
 #include "story/DialogEngine.h"
 #include "support/TapShown.h"
@@ -213,7 +214,7 @@ struct Chapter {
 };
 
 TEST_F(StoryPlaythrough, EachChapterFromTheMapThroughItsEventsAndBattlesToTheToBeContinuedPopup) {
-    SaveSystem::SaveGameProgress(3, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    saveGameAt(3);
     // A player who has grown on the way: the dragon, merged from its fragments, equipped
     // at its highest level.
     std::vector<GuardianOwn> owned = SaveSystem::LoadGuardianPlayer().guardiansOwn;
