@@ -35,6 +35,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -164,12 +165,18 @@ public:
     static void SaveChangesStageLevel(bool isEnd, const std::string& stage, int level, const std::string& difficulty);
 
     // [SECTION] Owned guardian, fragment and encyclopedia list rules (SaveSystemCollection.cpp)
-    // Each loads its whole list, changes it and rewrites the file, also when nothing matched.
+    // Each loads its whole list, changes it and rewrites the file, also when nothing matched;
+    // only the guardian sort leaves a list already in order unwritten.
 
     // Equipped guardians first (in stored order), then grade "S" by species id and exp
     // (highest first), then the others by grade letter ("A" first), species id and exp;
     // uniqueId renumbered 0..n-1.
-    static void SortGuardianDefault();
+    // Returns the list as it now stands in the file; the file is written only when the
+    // order (or a uniqueId) changed.
+    static GuardianData SortGuardianDefault();
+    // The guardian file's stamp (DataFolder::stampOf): a screen that keeps the list it
+    // read reads again only when the stamp moved.
+    static std::uint64_t GuardianFileStamp();
     // Grade "S" by species id, then the others by grade letter and species id; uniqueId
     // renumbered 0..n-1.
     static void SortFragmentDefault();

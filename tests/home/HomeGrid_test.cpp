@@ -35,6 +35,30 @@ TEST(HomeGridRules, RemovalStepsBackOnlyFromAVanishedLastPage) {
             << c.page << "/" << c.pageMax << " -> " << c.newCount;
 }
 
+// A selection counted as a page slot and as a list position names the same guardian on
+// the page shown; on another page the slot lies outside 0 to 11.
+TEST(HomeGridRules, ASelectionCountsSlotsOrListPositions) {
+    struct Case {
+        HomeSelection selection;
+        int page;
+        int position;
+        int slot;
+    };
+    const Case cases[] = {
+        {HomeSelection::slotOnPage(0),  1, 0,  0},
+        {HomeSelection::slotOnPage(2),  3, 26, 2},
+        {HomeSelection::slotOnPage(11), 2, 23, 11},
+        {HomeSelection::inList(26),     3, 26, 2},
+        {HomeSelection::inList(26),     1, 26, 26},
+        {HomeSelection::inList(5),      2, 5,  -7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.selection.position(c.page), c.position) << c.selection.index << " on page " << c.page;
+        EXPECT_EQ(c.selection.slot(c.page), c.slot) << c.selection.index << " on page " << c.page;
+        EXPECT_EQ(c.selection.inListOn(c.page), HomeSelection::inList(c.position));
+    }
+}
+
 TEST(HomeGridRules, ArrowsByPage) {
     struct Case {
         int page, pageMax;
@@ -97,12 +121,12 @@ TEST_F(HomeTabs, TappingTheOpenTabKeepsPageAndSelection) {
     tapShown(d, "SlotSelect3");
     openTab("Equip");
     EXPECT_EQ(home().page, 2);
-    EXPECT_EQ(home().selectedIndex, 14);
+    EXPECT_EQ(home().selection, HomeSelection::inList(14));
     // Another tab and back: sorted again, page 1.
     openTab("Enhance");
     openTab("Equip");
     EXPECT_EQ(home().page, 1);
-    EXPECT_EQ(home().selectedIndex, 0);
+    EXPECT_EQ(home().selection, HomeSelection::inList(0));
 }
 
 TEST_F(HomeTabs, OpeningATabSavesTheDefaultOrder) {
@@ -204,7 +228,7 @@ TEST_F(HomePaging, AnEmptySlotKeepsTheDetailPanel) {
     tapShown(d, "SlotSelect7");
     EXPECT_EQ(d.sprite("SlotSelect7"), sprite::kSlotItemSelected);
     EXPECT_EQ(d.sprite("SlotSelect1"), sprite::kSlotItem);
-    EXPECT_EQ(home().selectedIndex, 30);
+    EXPECT_EQ(home().selection, HomeSelection::inList(30));
     EXPECT_EQ(d.text("selectedGuardianName"), shown);
     expectDetailShows(24);
 }
@@ -247,7 +271,7 @@ TEST_F(HomePaging, TheSalePopupHoldsThePageAgainstSwipes) {
     ASSERT_TRUE(d.shown("boxPopupConfirmation"));
     d.swipe(false);
     EXPECT_EQ(home().page, 1);
-    EXPECT_EQ(home().selectedIndex, 1);
+    EXPECT_EQ(home().selection, HomeSelection::inList(1));
     tapShown(d, "ButtonNoDiscard");
     d.swipe(false);
     EXPECT_EQ(home().page, 2);
