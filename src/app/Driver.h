@@ -12,6 +12,7 @@
 // Every action returns a Result whose error says what went wrong in one line.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ public:
         // reads of the folder after any action is settled. A benchmark of the game's own
         // pace turns it off: the saves then trail behind as they do in the window.
         bool awaitSaves = true;
+        // Called after every frame, once its saves are settled: a test that watches the
+        // data folder change frame by frame.
+        std::function<void()> afterEachFrame = {};
     };
 
     // The options of a scripted run of the program (--headless, --screenshot): the given
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<Engine> engine_;
     bool awaitSaves_ = true;
+    std::function<void()> afterEachFrame_;
 };
 
 }  // namespace numeria
