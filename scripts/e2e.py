@@ -237,7 +237,7 @@ class Game:
         for n in range(6000):
             if self.shown("PopupResult"):
                 self.run(1.0)
-                if self.text("PopupResultTitle") == "BATTLE WIN!":
+                if self.text("TextLevelEnd") == "BATTLE WIN!":
                     break
                 if revived or not (self.shown("ButtonRewardRevive") and "Revive" in self.text("TextRewardOrRevive")):
                     break
@@ -263,7 +263,7 @@ class Game:
         else:
             raise Failure(f"the battle {name} never ended")
         self.run(1.0)
-        won = self.text("PopupResultTitle") == "BATTLE WIN!"
+        won = self.text("TextLevelEnd") == "BATTLE WIN!"
         if won and tutorial is None and "+50%" in self.text("TextRewardOrRevive"):
             # Half the rewards again for a video (the button stays dim once the day's
             # five are used up, and then does nothing).

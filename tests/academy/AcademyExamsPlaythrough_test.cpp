@@ -65,7 +65,7 @@ protected:
         d.key("w");
         d.runFor(1.0 + 1.7);  // the hit, then the win popup
         ASSERT_TRUE(d.shown("PopupResult"));
-        ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+        ASSERT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
         tap("ButtonResult");
         d.runFor(2.0);
     }

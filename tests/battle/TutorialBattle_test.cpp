@@ -259,7 +259,7 @@ TEST_F(NewGameTutorials, BothTutorialBattlesArePlayedFromTheStartButtonToTheirRe
     }
     d.runFor(1.0);
     ASSERT_TRUE(d.shown("PopupResult"));
-    EXPECT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+    EXPECT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
     ASSERT_TRUE(d.tap("ButtonResult"));
     ASSERT_TRUE(reach("DialogScene"));
     EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 1);
@@ -296,7 +296,7 @@ TEST_F(NewGameTutorials, BothTutorialBattlesArePlayedFromTheStartButtonToTheirRe
     for (int i = 0; i < 60 * 60 && !d.shown("PopupResult"); ++i) d.step();
     d.runFor(1.0);
     ASSERT_TRUE(d.shown("PopupResult"));
-    EXPECT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+    EXPECT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
 
     // Its result button takes the dragon back; the list is numbered by position.
     ASSERT_TRUE(d.tap("ButtonResult"));

@@ -103,7 +103,7 @@ protected:
         for (int i = 0; i < maxAnswers && !d.shown("PopupResult"); ++i) answerOnce();
         d.runFor(1.0);
         ASSERT_TRUE(d.shown("PopupResult"));
-        ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+        ASSERT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
     }
     ShowTutorialBattleEvent* guide() { return d.engine().scene()->findObjectOfType<ShowTutorialBattleEvent>(); }
     // The guide's taps, each once its line has typed.
