@@ -25,7 +25,7 @@ std::optional<Driver::Options> Driver::forLaunch(const LaunchOptions& launch, st
     return options;
 }
 
-Driver::Driver(Options options) {
+Driver::Driver(Options options) : awaitSaves_(options.awaitSaves) {
     platform_ = std::make_unique<HeadlessPlatform>(options.platform);
     engine_ = std::make_unique<Engine>(platform_->platform());
     if (options.registerGameScenes) registerGameScenes(*engine_);
@@ -46,6 +46,7 @@ Result Driver::load(std::string_view scene) {
 void Driver::step() {
     engine_->step(Engine::kFixedStep);
     platform_->clock().advance(Engine::kFixedStep);
+    if (awaitSaves_) platform().files().waitForCommits();
 }
 
 void Driver::runFrames(int frames) {
