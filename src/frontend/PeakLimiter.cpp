@@ -16,7 +16,8 @@ void PeakLimiter::process(float* samples, std::size_t frames, int channels) {
         for (std::size_t c = 0; c < width; ++c) peak = std::max(peak, std::abs(frame[c]));
         gain_ += (1.0f - gain_) * recovery_;
         if (peak * gain_ > kCeiling) gain_ = kCeiling / peak;
-        for (std::size_t c = 0; c < width; ++c) frame[c] *= gain_;
+        // The clamp only catches the rounding of ceiling / peak x peak.
+        for (std::size_t c = 0; c < width; ++c) frame[c] = std::clamp(frame[c] * gain_, -kCeiling, kCeiling);
     }
 }
 
