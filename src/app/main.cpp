@@ -36,7 +36,8 @@ int headless(const numeria::LaunchOptions& options) {
 }
 
 // A script or a screenshot is no reason to touch the player's saves: without a folder
-// of its own such a run plays in a fresh one, removed afterwards.
+// of its own such a run plays in a fresh one, removed afterwards (also when the run
+// ends by an exception, which main then reports).
 int inTemporaryFolder(numeria::LaunchOptions options, const char* prefix,
                       int (*play)(const numeria::LaunchOptions&)) {
     options.dataDir = numeria::makeTemporaryFolder(prefix);
@@ -44,10 +45,14 @@ int inTemporaryFolder(numeria::LaunchOptions options, const char* prefix,
         std::fprintf(stderr, "numeria: cannot make a temporary data folder (is TMPDIR a folder that exists?)\n");
         return 2;
     }
-    const int code = play(options);
-    std::error_code ignored;
-    std::filesystem::remove_all(options.dataDir, ignored);
-    return code;
+    struct RemovedAfterwards {
+        const std::filesystem::path& folder;
+        ~RemovedAfterwards() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } removed{options.dataDir};
+    return play(options);
 }
 
 int start(int argc, char** argv) {

@@ -476,10 +476,8 @@ void addResultPopup(Element& root, Ctrl& ctrl) {
     Element& results = body.addChild("PopupResultQuest");
     results.addComponent<BoxPopupQuestComplete>();
     // The failed-quest panel: hidden from the start, and no battle rule opens it (a loss
-    // shows its texts on the results panel above).
-    Element& failed = body.addChild("PopupResultQuestFailed");
-    failed.addComponent<BoxPopupQuestFailed>();
-    label(failed, "TextQuestFailed", {0, 250, 0}, {560, 48}, "Quest failed", {.fontSize = 32, .bold = true});
+    // shows its texts on the results panel above), so it holds nothing to read.
+    body.addChild("PopupResultQuestFailed").addComponent<BoxPopupQuestFailed>();
     const float rowY[] = {250, 215, 180, 145};
     const char* rowNames[][2] = {{"TextLocationLabel", "Stage"}, {"TextLevelLabel", "Level"},
                                  {"TextDifficultyLabel", "Difficulty"}, {"TextTimeLabel", "Time"}};

@@ -1,8 +1,8 @@
 // The story dialog player played headless on the fixture's small script: the event
 // it picks, the opening after its wait, one step per tap with the typewriter, the
-// actions of a step in their order, the exits, the skip, and the faults mended on the
-// way (taps before the screen opened, a repeated skip, a story battle the player can
-// no longer pay).
+// actions of a step in their order, the exits, the skip, and the edges of each: taps
+// before the screen has opened, a repeated skip, a story battle the player cannot pay,
+// an exam talk for a grade the talks do not know.
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_F(DialogFixture, TheLabelsShowTheStartValuesBeforeTheFirstStep) {
         EXPECT_EQ(d.scale(p), (Vec3{0, 0, 0})) << p;
 }
 
-// [SECTION] Mended: nothing is taken before the screen has opened
+// [SECTION] Nothing is taken before the screen has opened
 TEST_F(DialogFixture, TapsAndSkipBeforeTheScreenOpensAreIgnoredAndTheScreenStillOpens) {
     setEnergy(20);
     start(3, "map");
