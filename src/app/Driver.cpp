@@ -183,7 +183,8 @@ std::string oneLine(std::string_view text) {
     std::string line;
     line.reserve(text.size());
     for (const char c : text) {
-        if (c == '\n') line += "\\n";
+        if (c == '\\') line += "\\\\";
+        else if (c == '\n') line += "\\n";
         else if (c == '\r') line += "\\r";
         else line += c;
     }

@@ -32,8 +32,9 @@ struct Result {
     static Result fail(std::string why) { return Result{false, std::move(why)}; }
 };
 
-// A text on one line: its line breaks written as \n (and \r), as the script protocol
-// answers one line a command.
+// A text on one line, as the script protocol answers one line a command: its line
+// breaks written as \n (and \r), and a backslash as \\ so that a text holding "\n"
+// itself reads back apart from a line break.
 std::string oneLine(std::string_view text);
 
 class Driver {
