@@ -156,7 +156,7 @@ bool FullRunPlayer::fight(int tutorial) {
     for (; n < 6000; ++n) {
         if (d_.shown("PopupResult")) {
             d_.runFor(1.0);
-            if (d_.text("PopupResultTitle") == "BATTLE WIN!") break;
+            if (d_.text("TextLevelEnd") == "BATTLE WIN!") break;
             if (revived || !d_.shown("ButtonRewardRevive") ||
                 d_.text("TextRewardOrRevive").find("Revive") == std::string::npos)
                 break;
@@ -174,7 +174,7 @@ bool FullRunPlayer::fight(int tutorial) {
     }
     if (n == 6000) throw Stop{"a battle never ended"};
     d_.runFor(1.0);
-    const bool won = d_.text("PopupResultTitle") == "BATTLE WIN!";
+    const bool won = d_.text("TextLevelEnd") == "BATTLE WIN!";
     if (won && tutorial < 0 && d_.text("TextRewardOrRevive").find("+50%") != std::string::npos) {
         d_.test().ads().setOutcome(StandInAdNetwork::Outcome::Reward);
         tap("ButtonRewardRevive");

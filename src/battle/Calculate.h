@@ -140,8 +140,8 @@ public:
     AttackGuardianCritical* attackGuardianCritical = nullptr;
     AttackGuardianSpecial* attackGuardianSpecial = nullptr;  // the enemy-HP hand-over
     // The result popup's texts.
-    Element* textTitle = nullptr;
-    Element* textStage = nullptr;
+    Element* textLevelEnd = nullptr;  // the title: "BATTLE WIN!", "BATTLE LOSE..", "TIME UP.."
+    Element* textLocation = nullptr;  // the stage
     Element* textLevel = nullptr;
     Element* textDifficulty = nullptr;
     Element* textTime = nullptr;

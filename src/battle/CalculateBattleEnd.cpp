@@ -90,8 +90,8 @@ void Calculate::showLevelUpIfRaised(const EquippedStats& before) {
 // [SECTION] The result popup
 
 void Calculate::fillResultTexts(const ResultPopupTexts& texts) {
-    setText(textTitle, texts.title);
-    setText(textStage, texts.stage);
+    setText(textLevelEnd, texts.title);
+    setText(textLocation, texts.stage);
     setText(textLevel, texts.level);
     setText(textDifficulty, texts.difficulty);
     setText(textTime, texts.time);

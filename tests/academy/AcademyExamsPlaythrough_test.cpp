@@ -1,7 +1,15 @@
-// Every grade exam played through the driver: from the academy's start button through
-// the talk before it, the exam battle (won on the keyboard), and the talk after it back
-// to the academy, with the player record after each; and the last exam's reward
-// guardian kept through a game closed before the end of its talk.
+// Every grade exam through the driver, from the academy's start button through the talk
+// before it, the exam battle and the talk after it back to the academy, with the player
+// record after each; and the last exam's reward guardian kept through a game closed
+// before the end of its talk.
+//
+// What is set up rather than played: game progress 3, and before each exam a record
+// that qualifies for any of them (500 wins, 2,000 right answers of each operator, full
+// energy). In each exam battle the boss is set to 1 HP and felled by one right answer
+// sent with the debug key ("w"): the battle's end and what it pays are what is tested
+// here, not the fight. The talks are tapped through as a player taps them. The
+// end-to-end run (scripts/e2e.py) earns the wins and answers on the map and fights every
+// exam on the pad.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,8 +60,8 @@ protected:
         }
         return popup;
     }
-    // The exam battle: the boss is brought down to its last point and felled by one
-    // right answer ("w" on the keyboard answers right).
+    // The exam battle: the boss is set to its last point and felled by one right answer
+    // (the debug key "w" sends one).
     void winTheExam() {
         d.runFor(1.0);
         const Result started = d.press("PressStartBattle");
@@ -65,7 +73,7 @@ protected:
         d.key("w");
         d.runFor(1.0 + 1.7);  // the hit, then the win popup
         ASSERT_TRUE(d.shown("PopupResult"));
-        ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+        ASSERT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
         tapShown(d, "ButtonResult");
         d.runFor(2.0);
     }

@@ -145,7 +145,7 @@ void winTheBattle(Driver& d) {
         d.runFor(1.0);
     }
     d.runFor(2);
-    ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+    ASSERT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
 }
 
 // Answers nothing: the enemies' blows or the clock end it.
@@ -153,7 +153,7 @@ void loseTheBattle(Driver& d) {
     for (int s = 0; s < 600 && !d.shown("PopupResult"); ++s) d.runFor(1);
     d.runFor(2);
     ASSERT_TRUE(d.shown("PopupResult"));
-    ASSERT_NE(d.text("PopupResultTitle"), "BATTLE WIN!");
+    ASSERT_NE(d.text("TextLevelEnd"), "BATTLE WIN!");
 }
 
 // After the loss, the revive's video is asked for while none is ready.

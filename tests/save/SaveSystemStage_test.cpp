@@ -263,7 +263,8 @@ TEST_F(StageRule, AnotherStageNameChangesNothingButTheFileIsRewritten) {
     EXPECT_EQ(SaveSystem::LoadStageProgress(), expected);
 }
 
-// [SECTION] Mended faults
+// [SECTION] Save files already out of the usual order: stages open out of turn, fragment
+// lists without the granted species' entry or with it sorted elsewhere
 
 TEST_F(StageRule, EachStageOfAnOpeningOpensOnlyIfItIsItselfClosed) {
     // Portal already open while Forest is closed: Forest opens, Portal keeps its place.

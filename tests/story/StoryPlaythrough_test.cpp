@@ -1,17 +1,20 @@
-// The story as a player meets it, played through the driver scene by scene: a new game
-// from the cover through the opening to the city, then each chapter from the quest map,
-// with its story battles (level 1 after the Enter event, the boss after the BeforeBoss
-// event) fought and won on the keyboard, up to the to-be-continued popup of the last
-// chapter. After each chapter the save files hold the next stage's progress, the
-// dragon's fragments and the stages it opened.
+// The story as a player meets it, through the driver, in two parts.
 //
-// The two tutorial battles cannot be fought through the driver yet (they have no
-// tutorial of their own so far), so the opening leaves each of them by its result
-// button's own way out, which moves the progress on and takes the lent dragon back.
-// Levels 2 to 7 of each stage, which the story does not tell of, are opened in the
-// stage record instead of being fought, and the chapters are played by a player who has
-// grown on the way (the dragon equipped at its highest level), as the starter alone
-// does not outlast the later bosses.
+// The opening is played whole: a new game from the cover through its three talks, tapped
+// through, and both tutorial battles fought on the pad (the guide's lines tapped
+// through, the skill button used in the second) to the city at game progress 3.
+//
+// The chapters start from a game that is set up, not played: progress 3 written to the
+// save files, the dragon written in at its highest level and equipped (the starter
+// alone does not outlast the later bosses), energy refilled before each chapter, and
+// levels 2 to 7 of each stage written as won. What is played is each chapter's story
+// from the quest map: the Enter talk, the level 1 battle, the BeforeBoss talk, the boss
+// battle (both fought with right answers typed on the pad) and the AfterBoss talk, up
+// to the to-be-continued popup of the last chapter. After each chapter the save files
+// hold the next stage's progress, the dragon's fragments and the stages it opened.
+//
+// The whole game played as a player plays it, every level and exam included, is the
+// end-to-end run (scripts/e2e.py).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -100,7 +103,7 @@ protected:
         for (int i = 0; i < maxAnswers && !d.shown("PopupResult"); ++i) answerOnce();
         d.runFor(1.0);
         ASSERT_TRUE(d.shown("PopupResult"));
-        ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+        ASSERT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
     }
     ShowTutorialBattleEvent* guide() { return d.engine().scene()->findObjectOfType<ShowTutorialBattleEvent>(); }
     // The guide's taps, each once its line has typed.
