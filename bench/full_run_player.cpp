@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <exception>
 #include <optional>
 
 #include "support/QuestionOnScreen.h"
@@ -14,11 +15,6 @@ namespace {
 struct Stop {
     std::string why;
 };
-
-constexpr std::array<const char*, 6> kChapterFlags = {"flagStage1_grassland", "flagStage2_forest",
-                                                      "flagStage3_river",     "flagStage4_desert",
-                                                      "flagStage5_ruins",     "flagStage6_volcano"};
-constexpr int kTraining = 6;  // training battles after a lost level
 
 // The digits of a text read as one number (0 with none).
 long digitsOf(const std::string& text) {
@@ -48,28 +44,86 @@ long strengthOf(const std::string& status, const std::string& additional) {
     return (at(base, 0, false) + at(extra, 0, true)) * (at(base, 3, false) + at(extra, 3, true));
 }
 
-int gradeRank(const std::string& sprite) {
-    static const std::array<std::string, 5> kCards = {"cardGradeD", "cardGradeC", "cardGradeB", "cardGradeA",
-                                                      "cardGradeS"};
-    const auto it = std::find(kCards.begin(), kCards.end(), sprite);
-    return it == kCards.end() ? 0 : static_cast<int>(it - kCards.begin()) + 1;
+}  // namespace
+
+FullRunPlayer::FullRunPlayer(Driver& d, const std::string& runFile) : d_(d) {
+    try {
+        plan_ = readFullRunPlan(runFile);
+    } catch (const std::exception& e) {
+        failure_ = e.what();
+    }
 }
 
-// Map levels to earn right answers on: their shares of +, -, x and / and their three
-// enemies' HP together (as the end-to-end script weighs them).
-struct AnswerLevel {
-    const char* flag;
-    int level;
-    std::array<int, 4> rates;
-    int hp;
-};
-constexpr AnswerLevel kAnswerLevels[] = {
-    {"flagStage5_ruins", 6, {25, 25, 25, 25}, 2340},  {"flagStage5_ruins", 8, {15, 15, 35, 35}, 3220},
-    {"flagStage4_desert", 8, {50, 0, 0, 50}, 1900},   {"flagStage4_desert", 7, {0, 50, 0, 50}, 1150},
-    {"flagStage4_desert", 6, {30, 30, 0, 40}, 1080},  {"flagStage3_river", 7, {25, 25, 50, 0}, 1040},
-};
+// [SECTION] The run's steps
 
-}  // namespace
+template <class Steps>
+bool FullRunPlayer::attempt(const Steps& steps) {
+    if (!failure_.empty()) return false;
+    try {
+        steps();
+        return true;
+    } catch (const Stop& stop) {
+        failure_ = stop.why;
+        return false;
+    }
+}
+
+bool FullRunPlayer::play() {
+    return attempt([this] { playSteps(0, plan_.steps.size()); });
+}
+
+bool FullRunPlayer::playFirstChapter() {
+    return attempt([this] {
+        if (firstChapterStep() == plan_.steps.size()) throw Stop{"the run holds no chapter"};
+        opening();
+        playSteps(firstChapterStep(), firstChapterStep() + 1);
+    });
+}
+
+void FullRunPlayer::opening() { playSteps(0, firstChapterStep()); }
+
+std::size_t FullRunPlayer::firstChapterStep() const {
+    const auto isChapter = [](const FullRunPlan::Step& s) { return s.action == FullRunPlan::Action::Chapter; };
+    return static_cast<std::size_t>(std::find_if(plan_.steps.begin(), plan_.steps.end(), isChapter) -
+                                    plan_.steps.begin());
+}
+
+void FullRunPlayer::playSteps(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) playStep(plan_.steps[i]);
+}
+
+void FullRunPlayer::playStep(const FullRunPlan::Step& step) {
+    using Action = FullRunPlan::Action;
+    switch (step.action) {
+        case Action::Tutorials: tutorials(); break;
+        case Action::FreeDraw: freeDraw(); break;
+        case Action::Chapter: playChapter(step.chapter); break;
+        case Action::Purchase: shopPurchase(step.card); break;
+        case Action::Enhance: enhance(); break;
+        case Action::Exam: gradeExam(step.from, step.to); break;
+        case Action::RareDraws: rareDraws(); break;
+        case Action::EquipBestAndTrain:
+            if (equipBest()) trainUp();
+            break;
+        case Action::MergeFragments: mergeFragments(plan_.chapter(step.chapter).flag); break;
+    }
+}
+
+void FullRunPlayer::tutorials() {
+    d_.load("LogoStoryScene");
+    reach("CoverScene", 120);
+    press("clickFromCover");
+    reach("DialogScene", 120);
+    for (int tutorial = 0; tutorial < 2; ++tutorial) {
+        tell();
+        reach("BattleScene");
+        if (!fight(tutorial)) throw Stop{"a tutorial battle was lost"};
+        tap("ButtonResult");
+        reach("DialogScene");
+    }
+    tell();
+    reach("CityScene");
+}
 
 // [SECTION] Scenes
 
@@ -232,7 +286,7 @@ void FullRunPlayer::winLevel(const Level& level) {
         reach("MapScene");
         if (!ladder_.empty()) {
             rung_ = static_cast<int>(ladder_.size()) - 1;
-            train(kTraining * (1 + attempt / 3));
+            train(plan_.trainingAfterLoss * (1 + attempt / 3));
         }
     }
     throw Stop{level.flag + " " + std::to_string(level.level) + " was lost twelve times"};
@@ -240,7 +294,7 @@ void FullRunPlayer::winLevel(const Level& level) {
 
 void FullRunPlayer::playChapter(int chapter) {
     for (int l = 1; l <= 8; ++l) {
-        winLevel({kChapterFlags[static_cast<std::size_t>(chapter)], l});
+        winLevel({plan_.chapter(chapter).flag, l});
         for (int i = 0; i < 100 && d_.sceneName() == "BattleScene"; ++i) d_.runFor(0.1);
         if (l < 8) reach("MapScene");
     }
@@ -345,7 +399,8 @@ std::vector<FullRunPlayer::Owned> FullRunPlayer::guardians(bool stay) {
         for (int n = 1; n <= 12; ++n) {
             if (d_.sprite("ShowEnhanceSlot" + std::to_string(n)) == "iconBlankGuardian") continue;
             tap("SlotSelect" + std::to_string(n));
-            out.push_back({page, n, gradeRank(d_.sprite("ShowCardGrade")),
+            const auto rank = plan_.gradeRank.find(d_.sprite("ShowCardGrade"));
+            out.push_back({page, n, rank == plan_.gradeRank.end() ? 0 : rank->second,
                            strengthOf(d_.text("selectedGuardianStatus"), d_.text("selectedGuardianStatusAdditional")),
                            d_.sprite("ButtonEquip") == "equipDisabled", d_.text("selectedGuardianName")});
         }
@@ -399,17 +454,17 @@ void FullRunPlayer::earnAnswers(const std::vector<int>& counts, int number) {
     for (std::size_t i = 0; i < 4; ++i) shortOf[i] = std::max(0, number - counts[i]);
     std::optional<Level> best;
     long bestWorth = -1;
-    for (const AnswerLevel& a : kAnswerLevels) {
+    for (const FullRunPlan::AnswerLevel& a : plan_.answerLevels) {
         const Level level{a.flag, a.level};
         if (std::find(ladder_.begin(), ladder_.end(), level) == ladder_.end()) continue;
         long worth = 0;
-        for (std::size_t i = 0; i < 4; ++i) worth += static_cast<long>(a.rates[i]) * shortOf[i];
+        for (std::size_t i = 0; i < 4; ++i) worth += static_cast<long>(a.shares[i]) * shortOf[i];
         worth *= a.hp;
         if (worth > bestWorth) bestWorth = worth, best = level;
     }
     if (!best) best = ladder_.back();
     for (int i = 0; i < 15; ++i)
-        if (!battleLevel(*best)) train(kTraining);
+        if (!battleLevel(*best)) train(plan_.trainingAfterLoss);
 }
 
 void FullRunPlayer::gradeExam(const std::string& grade, const std::string& next) {
@@ -457,12 +512,12 @@ void FullRunPlayer::gradeExam(const std::string& grade, const std::string& next)
             return;
         }
         goToMap();
-        train(kTraining * 2);
+        train(plan_.trainingAfterLoss * 2);
     }
     throw Stop{"the " + next + " exam was lost eight times"};
 }
 
-void FullRunPlayer::mergeFragments() {
+void FullRunPlayer::mergeFragments(const std::string& bossFlag) {
     for (int attempt = 0; attempt < 40; ++attempt) {
         toCity();
         tap("ToSummon");
@@ -491,52 +546,11 @@ void FullRunPlayer::mergeFragments() {
         tap("BackToCity");
         reach("CityScene");
         goToMap();
-        const Level boss{kChapterFlags[4], 8};
+        const Level boss{bossFlag, 8};
         for (int i = 0; i < 10; ++i)
-            if (!battleLevel(boss)) train(kTraining);
+            if (!battleLevel(boss)) train(plan_.trainingAfterLoss);
     }
     throw Stop{"never eight fragments of one species"};
-}
-
-// [SECTION] The run
-
-bool FullRunPlayer::play() {
-    try {
-        d_.load("LogoStoryScene");
-        reach("CoverScene", 120);
-        press("clickFromCover");
-        reach("DialogScene", 120);
-        for (int tutorial = 0; tutorial < 2; ++tutorial) {
-            tell();
-            reach("BattleScene");
-            if (!fight(tutorial)) throw Stop{"a tutorial battle was lost"};
-            tap("ButtonResult");
-            reach("DialogScene");
-        }
-        tell();
-        reach("CityScene");
-        freeDraw();
-        for (int n = 0; n < 3; ++n) playChapter(n);
-        shopPurchase("Divide Slime");
-        enhance();
-        gradeExam("E", "D");
-        rareDraws();
-        if (equipBest()) trainUp();
-        playChapter(3);
-        gradeExam("D", "C");
-        playChapter(4);
-        gradeExam("C", "B");
-        gradeExam("B", "A");
-        mergeFragments();
-        gradeExam("A", "S");
-        rareDraws();
-        if (equipBest()) trainUp();
-        playChapter(5);
-        return true;
-    } catch (const Stop& stop) {
-        failure_ = stop.why;
-        return false;
-    }
 }
 
 }  // namespace numeria

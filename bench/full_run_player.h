@@ -1,5 +1,6 @@
 // FullRunPlayer: a new game played through the driver from the logo to the end of the
-// story, as the end-to-end script plays it through the program's line protocol.
+// story, as the end-to-end script plays it through the program's line protocol; both
+// play the steps of one description of the run (FullRunPlan), each with its own code.
 //
 // The opening's dialogs and both tutorial battles; a free draw; the six story
 // chapters' battles from the quest map with their dialogs; a card bought in the shop;
@@ -11,20 +12,26 @@
 // and clock start give the same run.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/Driver.h"
+#include "full_run_plan.h"
 
 namespace numeria {
 
 class FullRunPlayer {
 public:
-    explicit FullRunPlayer(Driver& d) : d_(d) {}
+    // Reads the run from its description file; a file that cannot be played is the
+    // failure every play reports.
+    explicit FullRunPlayer(Driver& d, const std::string& runFile = standardFullRunFile());
 
     // Plays the whole run; false, with failure() set, at the first step that goes wrong.
     bool play();
+    // Plays the opening and then the run's first chapter.
+    bool playFirstChapter();
     const std::string& failure() const { return failure_; }
     int battles() const { return battles_; }
 
@@ -40,6 +47,14 @@ private:
         bool equipped = false;
         std::string name;
     };
+
+    // The run's steps.
+    template <class Steps>
+    bool attempt(const Steps& steps);  // false, with failure_ set, when a step stops
+    void opening();  // the steps before the first chapter: logo to city, the free draw
+    void playSteps(std::size_t from, std::size_t to);
+    void playStep(const FullRunPlan::Step& step);
+    std::size_t firstChapterStep() const;
 
     // Scenes, taps and the transition.
     void tap(const std::string& element);
@@ -58,7 +73,8 @@ private:
     void train(int battles);
     void trainUp();
     void winLevel(const Level& level);
-    void playChapter(int chapter);
+    void tutorials();               // from the logo through both tutorial battles to the city
+    void playChapter(int chapter);  // by its number, from 1
 
     // Hub screens.
     bool drawOnce(const std::string& button);
@@ -71,9 +87,10 @@ private:
     std::string academy();
     void gradeExam(const std::string& grade, const std::string& next);
     void earnAnswers(const std::vector<int>& counts, int number);
-    void mergeFragments();
+    void mergeFragments(const std::string& bossFlag);
 
     Driver& d_;
+    FullRunPlan plan_;
     std::string failure_;
     int battles_ = 0;
     std::vector<Level> ladder_;  // the levels won, in the order first won

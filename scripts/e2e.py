@@ -25,8 +25,17 @@ game logs each one it has to set aside), and on a chapter after which game.ksv d
 hold the game progress the chapter leads to (21 at the end, and after the restart). A picture of every scene and popup on the way,
 taken once the screen transition has opened, is kept in SHOTS_DIR.
 
+The run's steps, in order, and its tables (the chapters' map flags and the game
+progress after each, the training after a lost level, the levels to earn right answers
+on, the grades' ranks) are read from full_run.json beside this script, which the
+full-run benchmark plays too. E2E_CHAPTERS=k stops the run before the first chapter
+beyond k (with 3: the first three chapters, the purchase, the enhancement, the exam
+from E to D, the rare draws and the training; then the restart); E2E_TRAINING=n sets
+the training battles after a lost level.
+
 usage: e2e.py NUMERIA SHOTS_DIR [--seed N]
 """
+import json
 import os
 import shutil
 import struct
@@ -43,6 +52,17 @@ class Failure(Exception):
 # A fixed start of the game's wall clock, so that days, weeks and the energy clock fall
 # the same way on every run (the clock is moved on by the script, never by real time).
 CLOCK_START = "2026-03-02T09:00:00"
+
+# The run's tables and steps, shared with the full-run benchmark.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "full_run.json")) as _run:
+    RUN = json.load(_run)
+
+CHAPTER_COUNT = int(os.environ.get("E2E_CHAPTERS", str(len(RUN["chapters"]))))
+# Training battles after a lost level.
+TRAINING = int(os.environ.get("E2E_TRAINING", str(RUN["training_after_loss"])))
+
+# The story stages: the map flag, and the game progress after the chapter.
+CHAPTERS = [(c["flag"], c["progress_after"]) for c in RUN["chapters"]]
 
 
 class Game:
@@ -311,6 +331,51 @@ def note(game, what):
 
 
 def play(game):
+    """Plays the run's steps in order (E2E_CHAPTERS=k stops it before the first chapter
+    beyond k), each followed by the save check, and last the restart."""
+    played = []  # the chapters played, by number
+    equips = 0
+    for step in RUN["steps"]:
+        kind = step["do"]
+        if kind == "chapter" and step["chapter"] > CHAPTER_COUNT:
+            break
+        if kind == "tutorials":
+            tutorials(game)
+        elif kind == "free_draw":
+            summon_draw(game)
+        elif kind == "chapter":
+            play_chapter(game, *CHAPTERS[step["chapter"] - 1])
+            played.append(step["chapter"])
+        elif kind == "purchase":
+            shop_purchase(game, [step["card"]])
+        elif kind == "enhance":
+            enhance(game)
+        elif kind == "exam":
+            grade_exam(game, step["from"], step["to"])
+        elif kind == "rare_draws":
+            rare_draws(game)
+        elif kind == "equip_best_and_train":
+            # The guardian of the highest grade equipped and trained on the levels won
+            # so far until it wins the last of them (pictured the first time).
+            if equip_best(game, shots=equips == 0):
+                train_up(game)
+            equips += 1
+        elif kind == "merge_fragments":
+            merge_fragments(game, CHAPTERS[step["boss_of_chapter"] - 1][0])
+        else:
+            raise Failure(f"the run holds a step the script does not know: {step}")
+        if "note" in step:
+            note(game, step["note"])
+        check_saves(game)
+    else:
+        if "popupTobeContinue" not in game.popups_seen:
+            raise Failure("the last chapter ended without its to-be-continued popup")
+        check_progress(game, CHAPTERS[played[-1] - 1][1])
+    restart(game, CHAPTERS[played[-1] - 1][1] if played else None)
+
+
+def tutorials(game):
+    """From the cover through the opening's dialogs and both tutorial battles to the city."""
     game.wait_scene("CoverScene", 120)
     game.shot("cover")
     game.do("press clickFromCover")
@@ -330,63 +395,6 @@ def play(game):
     game.tell("summon-phi")
     game.wait_scene("CityScene")
     game.shot("city")
-    check_saves(game)
-
-    summon_draw(game)
-    for n, chapter in enumerate(CHAPTERS[:min(CHAPTER_COUNT, 3)]):
-        play_chapter(game, n, chapter)
-        check_saves(game)
-    note(game, "three chapters played")
-    shop_purchase(game, ["Divide Slime"])
-    check_saves(game)
-    enhance(game)
-    check_saves(game)
-    grade_exam(game, "E", "D")
-    check_saves(game)
-    # The gems spent on rare draws; the guardian of the highest grade equipped and
-    # trained on the levels won so far until it wins the last of them.
-    rare_draws(game)
-    if equip_best(game, shots=True):
-        train_up(game)
-    check_saves(game)
-    if CHAPTER_COUNT > 3:
-        play_chapter(game, 3, CHAPTERS[3])
-        check_saves(game)
-        grade_exam(game, "D", "C")
-        play_chapter(game, 4, CHAPTERS[4])
-        check_saves(game)
-        note(game, "five chapters played")
-        grade_exam(game, "C", "B")
-        grade_exam(game, "B", "A")
-        merge_fragments(game)
-        check_saves(game)
-        grade_exam(game, "A", "S")
-        check_saves(game)
-        rare_draws(game)
-        if equip_best(game):
-            train_up(game)
-    for n, chapter in enumerate(CHAPTERS[5:CHAPTER_COUNT], start=5):
-        play_chapter(game, n, chapter)
-        check_saves(game)
-    if CHAPTER_COUNT == len(CHAPTERS):
-        if "popupTobeContinue" not in game.popups_seen:
-            raise Failure("the last chapter ended without its to-be-continued popup")
-        check_progress(game, 21)
-    restart(game)
-
-
-CHAPTER_COUNT = int(os.environ.get("E2E_CHAPTERS", "6"))
-TRAINING = int(os.environ.get("E2E_TRAINING", "6"))  # training battles after a lost level
-
-# The six story stages: the map flag, and the game progress after the chapter.
-CHAPTERS = [
-    ("flagStage1_grassland", 6),
-    ("flagStage2_forest", 9),
-    ("flagStage3_river", 12),
-    ("flagStage4_desert", 15),
-    ("flagStage5_ruins", 18),
-    ("flagStage6_volcano", 21),
-]
 
 
 SAVE_FILES = ["player.ksv", "game.ksv", "guardian.ksv"]  # the ones a new game writes at once
@@ -446,9 +454,9 @@ def check_progress(game, expected):
         raise Failure(f"game.ksv holds game progress {saved}, not {expected}")
 
 
-def restart(game):
+def restart(game, progress):
     """The game started again on the same data folder goes from the cover straight to
-    the city: the saved progress read back."""
+    the city: the saved progress read back (the one of the last chapter played, if any)."""
     data, count = game.data, game.shot_count
     game.quit(keep=True)
     again = Game(game.binary, game.shots, game.seed, data=data, shot_count=count, clock="2026-09-01T09:00:00")
@@ -464,8 +472,8 @@ def restart(game):
         again.settle()
         again.shot("city-after-restart")
         check_saves(again)
-        if CHAPTER_COUNT:
-            check_progress(again, CHAPTERS[CHAPTER_COUNT - 1][1])
+        if progress is not None:
+            check_progress(again, progress)
     finally:
         again.quit()
 
@@ -660,16 +668,9 @@ def grade_exam(game, grade, next_grade):
     game.wait_scene("CityScene")
 
 
-# Map levels to earn right answers on: their questions' shares of +, -, x and / (as
-# the stage popup lists them) and their three enemies' HP together.
-ANSWER_LEVELS = {
-    ("flagStage5_ruins", 6): ((25, 25, 25, 25), 2340),
-    ("flagStage5_ruins", 8): ((15, 15, 35, 35), 3220),
-    ("flagStage4_desert", 8): ((50, 0, 0, 50), 1900),
-    ("flagStage4_desert", 7): ((0, 50, 0, 50), 1150),
-    ("flagStage4_desert", 6): ((30, 30, 0, 40), 1080),
-    ("flagStage3_river", 7): ((25, 25, 50, 0), 1040),
-}
+# Levels to earn right answers on: their questions' shares of +, -, x and / and their
+# three enemies' HP together.
+ANSWER_LEVELS = {(lv["flag"], lv["level"]): (tuple(lv["shares"]), lv["hp"]) for lv in RUN["answer_levels"]}
 
 
 def earn(game, needs):
@@ -720,20 +721,17 @@ def rare_draws(game):
     game.wait_scene("CityScene")
 
 
-def merge_fragments(game):
-    """Earns eight fragments of one species on a boss level and merges them at the
-    summoning circle; checked: the merged guardian stands in the collection."""
+def merge_fragments(game, boss_flag):
+    """Earns eight fragments of one species on the boss level of a stage and merges them
+    at the summoning circle; checked: the merged guardian stands in the collection."""
     for attempt in range(40):
         held = fragments(game)
         ready = [f for f in held if f[2] >= 8]
         if ready:
             break
-        # The boss level with the most of its fragments held already.
-        bosses = [(flag, 8) for flag, _ in CHAPTERS if (flag, 8) in game.ladder]
         go_to_map(game)
         for _ in range(10):
-            flag, level = bosses[min(4, len(bosses) - 1)]
-            if not battle_level(game, flag, level, "fragments", shots=False):
+            if not battle_level(game, boss_flag, 8, "fragments", shots=False):
                 train(game, TRAINING)
     else:
         raise Failure("never eight fragments of one species")
@@ -801,7 +799,7 @@ def fragments(game):
 
 # [SECTION] Home: the collection
 
-GRADE_RANK = {"cardGradeD": 1, "cardGradeC": 2, "cardGradeB": 3, "cardGradeA": 4, "cardGradeS": 5}
+GRADE_RANK = RUN["grade_rank"]  # a guardian's grade by its card's sprite
 
 
 def strength(status, additional):
@@ -973,8 +971,7 @@ def win_level(game, flag, level, name):
     raise Failure(f"{name} was lost twelve times")
 
 
-def play_chapter(game, n, chapter):
-    flag, progress_after = chapter
+def play_chapter(game, flag, progress_after):
     stage = flag.split("_")[-1]
     for level in range(1, 9):
         win_level(game, flag, level, f"{stage}-{level}")
