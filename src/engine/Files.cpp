@@ -111,7 +111,7 @@ std::optional<Bytes> DataFolder::read(std::string_view name, std::string* why) c
         return std::nullopt;
     }
     std::string problem;
-    std::optional<Bytes> bytes = disk::readWhole(folder_ / name, problem);
+    std::optional<Bytes> bytes = known_.read(folder_, name, problem);
     if (!bytes && why) *why = problem;
     return bytes;
 }
@@ -203,6 +203,8 @@ void DataFolder::logWhatHappened() {
 bool DataFolder::rename(std::string_view from, std::string_view to) {
     waitForCommits();
     const std::string target(to);
+    known_.forget(from);
+    known_.forget(to);
     bool moved = false;
     if (auto it = frame_.find(from); it != frame_.end()) {
         frame_[target] = std::move(it->second);
@@ -231,6 +233,7 @@ bool DataFolder::rename(std::string_view from, std::string_view to) {
 
 bool DataFolder::remove(std::string_view name) {
     waitForCommits();
+    known_.forget(name);
     bool inMemory = frame_.erase(std::string(name)) > 0;
     {
         std::lock_guard lock(mutex_);
