@@ -25,7 +25,8 @@ std::optional<Driver::Options> Driver::forLaunch(const LaunchOptions& launch, st
     return options;
 }
 
-Driver::Driver(Options options) : awaitSaves_(options.awaitSaves) {
+Driver::Driver(Options options)
+    : awaitSaves_(options.awaitSaves), afterEachFrame_(std::move(options.afterEachFrame)) {
     platform_ = std::make_unique<HeadlessPlatform>(options.platform);
     engine_ = std::make_unique<Engine>(platform_->platform());
     if (options.registerGameScenes) registerGameScenes(*engine_);
@@ -47,6 +48,7 @@ void Driver::step() {
     engine_->step(Engine::kFixedStep);
     platform_->clock().advance(Engine::kFixedStep);
     if (awaitSaves_) platform().files().waitForCommits();
+    if (afterEachFrame_) afterEachFrame_();
 }
 
 void Driver::runFrames(int frames) {
@@ -181,7 +183,8 @@ std::string oneLine(std::string_view text) {
     std::string line;
     line.reserve(text.size());
     for (const char c : text) {
-        if (c == '\n') line += "\\n";
+        if (c == '\\') line += "\\\\";
+        else if (c == '\n') line += "\\n";
         else if (c == '\r') line += "\\r";
         else line += c;
     }
