@@ -131,7 +131,7 @@ std::optional<Bytes> DataFolder::read(std::string_view name, std::string* why) c
         return std::nullopt;
     }
     std::string problem;
-    std::optional<Bytes> bytes = disk::readWhole(folder_ / name, problem);
+    std::optional<Bytes> bytes = known_.read(folder_, name, problem);
     if (!bytes && why) *why = problem;
     return bytes;
 }
@@ -226,6 +226,8 @@ bool DataFolder::rename(std::string_view from, std::string_view to) {
     stampChange(from);
     stampChange(to);
     const std::string target(to);
+    known_.forget(from);
+    known_.forget(to);
     bool moved = false;
     if (auto it = frame_.find(from); it != frame_.end()) {
         frame_[target] = std::move(it->second);
@@ -254,6 +256,7 @@ bool DataFolder::rename(std::string_view from, std::string_view to) {
 
 bool DataFolder::remove(std::string_view name) {
     waitForCommits();
+    known_.forget(name);
     stampChange(name);
     bool inMemory = frame_.erase(std::string(name)) > 0;
     {

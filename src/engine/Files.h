@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/DiskSteps.h"
+#include "engine/KnownFiles.h"
 
 namespace numeria {
 
@@ -112,6 +113,9 @@ private:
     std::string notice_;
     std::vector<std::string> recoveryLines_;
     StepGate gate_;
+
+    // The game's thread only.
+    mutable KnownFiles known_;  // files read from the disk, while unchanged there
 
     // The frame being played (the game's thread only).
     bool inFrame_ = false;
