@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Driver.h"
-#include "battle/Calculate.h"
-#include "battle/CounterTime.h"
-#include "battle/MainEnemy.h"
-#include "battle/MainSummon.h"
-#include "battle/MainSummonSp.h"
+#include "battle/question/Calculate.h"
+#include "battle/question/CounterTime.h"
+#include "battle/enemies/MainEnemy.h"
+#include "battle/guardian/MainSummon.h"
+#include "battle/guardian/MainSummonSp.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"

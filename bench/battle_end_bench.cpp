@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "app/Driver.h"
-#include "battle/MainEnemy.h"
+#include "battle/enemies/MainEnemy.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"

@@ -6,7 +6,12 @@ folder never includes another screen folder: screens meet through the save servi
 the settings and the scene table. The SDL front-end sees only the engine and data;
 only app sees the front-end.
 
-Usage: scripts/check_layers.py [SRC_DIR]   (exit 1 and one line per broken include)
+A screen may keep rooms in sub-folders (src/battle/enemies/): a sub-folder is still that
+screen. So that each folder stays one a reader can take in, a screen's folder and each of its
+sub-folders hold 30 files at most, and every sub-folder has a README.md that says what
+it holds and what it may use.
+
+Usage: scripts/check_layers.py [SRC_DIR]   (exit 1 and one line per broken rule)
 """
 import pathlib
 import re
@@ -14,6 +19,7 @@ import sys
 
 SCREENS = {"opening", "home", "city", "shop", "summon", "map", "battle", "story", "academy"}
 RANK = {"engine": 0, "data": 1, "save": 2, "common": 3, **{s: 4 for s in SCREENS}, "app": 5}
+MAX_FILES = 30
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.M)
 
 
@@ -29,6 +35,26 @@ def allowed(owner: str, target: str) -> bool:
     if owner in SCREENS and target in SCREENS:
         return False
     return RANK[target] < RANK[owner]
+
+
+def screen_folder_problems(src: pathlib.Path) -> list:
+    problems = []
+    for screen in sorted(SCREENS):
+        top = src / screen
+        if not top.is_dir():
+            continue
+        files = [p for p in top.iterdir() if p.suffix in (".h", ".cpp")]
+        if len(files) > MAX_FILES:
+            problems.append(f"layers: src/{screen}/ holds {len(files)} files at its top (at most {MAX_FILES}): "
+                            "move a room of them into a sub-folder")
+        for sub in sorted(p for p in top.rglob("*") if p.is_dir()):
+            inside = [p for p in sub.iterdir() if p.suffix in (".h", ".cpp")]
+            name = sub.relative_to(src)
+            if len(inside) > MAX_FILES:
+                problems.append(f"layers: src/{name}/ holds {len(inside)} files (at most {MAX_FILES})")
+            if not (sub / "README.md").is_file():
+                problems.append(f"layers: src/{name}/ has no README.md saying what it holds and may use")
+    return problems
 
 
 def main() -> int:
@@ -49,8 +75,11 @@ def main() -> int:
                 line = text.count("\n", 0, match.start()) + 1
                 print(f"layers: {path.relative_to(src)}:{line} ({owner}) may not include {match.group(0).split()[-1]}")
                 broken += 1
+    for problem in screen_folder_problems(src):
+        print(problem)
+        broken += 1
     if broken:
-        print(f"layers: {broken} include(s) break the layering (engine, data, save, common, screens, app)")
+        print(f"layers: {broken} rule(s) broken: the layering (engine, data, save, common, screens, app)")
         return 1
     return 0
 

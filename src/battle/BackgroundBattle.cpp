@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/MainEnemy.h"
+#include "battle/enemies/MainEnemy.h"
 #include "common/BattleHandover.h"
 #include "data/SettingKeys.h"
 #include "data/StoryStep.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/Calculate.h"
+#include "battle/question/Calculate.h"
 #include "engine/Element.h"
 #include "engine/Scene.h"
 #include "common/SceneChange.h"

@@ -1,6 +1,6 @@
 #include "battle/TouchController.h"
 
-#include "battle/Calculate.h"
+#include "battle/question/Calculate.h"
 #include "engine/Scene.h"
 #include "common/SceneChange.h"
 #include "common/Transition.h"

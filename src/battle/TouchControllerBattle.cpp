@@ -1,20 +1,20 @@
 // The battle side of TouchController: start button, summon, pad, exit popup, release.
 #include <string>
 
-#include "battle/Calculate.h"
-#include "battle/CounterTime.h"
-#include "battle/MainEnemy.h"
-#include "battle/MainEnemyTimer.h"
-#include "battle/MainSummon.h"
-#include "battle/MainSummonSp.h"
+#include "battle/question/Calculate.h"
+#include "battle/question/CounterTime.h"
+#include "battle/enemies/MainEnemy.h"
+#include "battle/enemies/MainEnemyTimer.h"
+#include "battle/guardian/MainSummon.h"
+#include "battle/guardian/MainSummonSp.h"
 #include "battle/TouchController.h"
-#include "battle/TutorialBattle.h"
+#include "battle/tutorial/TutorialBattle.h"
 #include "engine/Element.h"
 #include "engine/Scene.h"
 #include "data/StoryStep.h"
 #include "engine/SceneParts.h"
 #include "save/SaveSystem.h"
-#include "battle/ShowMonsterEngine.h"
+#include "battle/enemies/ShowMonsterEngine.h"
 
 namespace numeria {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/Driver.h"
-#include "battle/MainEnemy.h"
+#include "battle/enemies/MainEnemy.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "SaveUnits.h"
-#include "battle/MainEnemy.h"
-#include "battle/MainEnemyTimer.h"
-#include "battle/TutorialBattle.h"
+#include "battle/enemies/MainEnemy.h"
+#include "battle/enemies/MainEnemyTimer.h"
+#include "battle/tutorial/TutorialBattle.h"
 #include "engine/Clock.h"
 #include "engine/Scene.h"
 #include "story/DialogEngine.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "BattleFixture.h"
-#include "battle/AnswerAbilities.h"
-#include "battle/HitBoxes.h"
-#include "battle/Question.h"
+#include "battle/question/AnswerAbilities.h"
+#include "battle/hits/HitBoxes.h"
+#include "battle/question/Question.h"
 #include "data/AbilityCatalogue.h"
 
 namespace numeria {

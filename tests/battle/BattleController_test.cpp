@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "BattleFixture.h"
-#include "battle/TutorialBattle.h"
+#include "battle/tutorial/TutorialBattle.h"
 
 namespace numeria {
 namespace {

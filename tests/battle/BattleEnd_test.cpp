@@ -12,7 +12,7 @@
 
 #include "BattleFixture.h"
 #include "battle/BattlePopups.h"
-#include "battle/BattleRewards.h"
+#include "battle/rewards/BattleRewards.h"
 #include "data/GuardianCatalogue.h"
 #include "data/SpriteNames.h"
 #include "data/StatusEngine.h"

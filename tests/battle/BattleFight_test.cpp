@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BattleFixture.h"
-#include "battle/EnemyParts.h"
+#include "battle/enemies/EnemyParts.h"
 #include "common/GuardianMasterData.h"
 #include "engine/Engine.h"
 

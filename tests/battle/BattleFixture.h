@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "app/Driver.h"
-#include "battle/Calculate.h"
-#include "battle/CounterTime.h"
-#include "battle/MainEnemy.h"
-#include "battle/MainEnemyTimer.h"
-#include "battle/MainSummon.h"
-#include "battle/MainSummonSp.h"
+#include "battle/question/Calculate.h"
+#include "battle/question/CounterTime.h"
+#include "battle/enemies/MainEnemy.h"
+#include "battle/enemies/MainEnemyTimer.h"
+#include "battle/guardian/MainSummon.h"
+#include "battle/guardian/MainSummonSp.h"
 #include "battle/TouchController.h"
 #include "engine/Scene.h"
-#include "battle/HitClass.h"
+#include "battle/hits/HitClass.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "battle/BattleBackdrops.h"
-#include "battle/EnemyAttackPictures.h"
-#include "battle/GuardianPlacement.h"
+#include "battle/enemies/EnemyAttackPictures.h"
+#include "battle/guardian/GuardianPlacement.h"
 #include "data/MonsterEntry.h"
 
 namespace numeria {

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "battle/BattleNumbers.h"
-#include "battle/EnemySpecialAttacks.h"
-#include "battle/SummonColours.h"
+#include "battle/hits/BattleNumbers.h"
+#include "battle/enemies/EnemySpecialAttacks.h"
+#include "battle/guardian/SummonColours.h"
 #include "data/MonsterCatalogue.h"
 
 namespace numeria {

@@ -8,7 +8,7 @@
 
 #include "battle/BackgroundBattle.h"
 #include "battle/BattleFixture.h"
-#include "battle/EnemyMotion.h"
+#include "battle/enemies/EnemyMotion.h"
 #include "engine/Element.h"
 
 namespace numeria {

@@ -1,6 +1,6 @@
 // What a battle end pays into the save files, the revive's and the extra-reward video's
 // share, the daily video limits, and the result popup's and level-up box's texts.
-#include "battle/BattleRewards.h"
+#include "battle/rewards/BattleRewards.h"
 
 #include <gtest/gtest.h>
 

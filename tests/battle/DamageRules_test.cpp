@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "battle/DamageRules.h"
-#include "battle/Question.h"
+#include "battle/hits/DamageRules.h"
+#include "battle/question/Question.h"
 
 namespace numeria {
 namespace {

@@ -1,7 +1,7 @@
 // The battle end's drop award: packed result positions, stored cards, sold cards,
 // fragments, the one free-slot test a pass, keys without a row, and the second pass
 // after a revive.
-#include "battle/DropCardPass.h"
+#include "battle/rewards/DropCardPass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The drop roll of a fallen enemy: one draw, the card rate, the cumulative fragment
 // bound, the Card Scope bonus of the equipped guardian, and a broken owned list.
-#include "battle/DropRoll.h"
+#include "battle/rewards/DropRoll.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The drop table against the species and monster catalogues, and the sale prices.
-#include "battle/DropTable.h"
+#include "battle/rewards/DropTable.h"
 
 #include <gtest/gtest.h>
 

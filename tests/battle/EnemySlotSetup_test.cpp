@@ -1,4 +1,4 @@
-#include "battle/EnemySlotSetup.h"
+#include "battle/enemies/EnemySlotSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BattleFixture.h"
-#include "battle/EnemySpecials.h"
+#include "battle/enemies/EnemySpecials.h"
 #include "engine/PictureHolder.h"
 
 namespace numeria {

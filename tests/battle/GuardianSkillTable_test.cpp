@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "battle/GuardianSkills.h"
-#include "battle/SkillEffects.h"
+#include "battle/guardian/GuardianSkills.h"
+#include "battle/guardian/SkillEffects.h"
 #include "data/GuardianCatalogue.h"
 #include "data/SpriteNames.h"
 

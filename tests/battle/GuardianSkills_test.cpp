@@ -10,10 +10,10 @@
 #include <string>
 
 #include "BattleFixture.h"
-#include "battle/AttackGuardianSpecial.h"
-#include "battle/HitBoxes.h"
-#include "battle/Question.h"
-#include "battle/TutorialBattle.h"
+#include "battle/guardian/AttackGuardianSpecial.h"
+#include "battle/hits/HitBoxes.h"
+#include "battle/question/Question.h"
+#include "battle/tutorial/TutorialBattle.h"
 #include "common/GuardianMasterData.h"
 
 namespace numeria {

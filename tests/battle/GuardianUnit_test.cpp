@@ -4,7 +4,7 @@
 #include <string>
 
 #include "BattleFixture.h"
-#include "battle/GuardianParts.h"
+#include "battle/guardian/GuardianParts.h"
 #include "common/GuardianMasterData.h"
 
 namespace numeria {

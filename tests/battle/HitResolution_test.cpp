@@ -10,10 +10,10 @@
 #include <string>
 
 #include "BattleFixture.h"
-#include "battle/AttackGuardianSpecial.h"
-#include "battle/HitBoxes.h"
-#include "battle/HitPictures.h"
-#include "battle/Question.h"
+#include "battle/guardian/AttackGuardianSpecial.h"
+#include "battle/hits/HitBoxes.h"
+#include "battle/hits/HitPictures.h"
+#include "battle/question/Question.h"
 
 namespace numeria {
 namespace {

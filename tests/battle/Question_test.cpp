@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/HitClass.h"
-#include "battle/Question.h"
-#include "battle/TypedAnswer.h"
+#include "battle/hits/HitClass.h"
+#include "battle/question/Question.h"
+#include "battle/question/TypedAnswer.h"
 
 namespace numeria {
 namespace {

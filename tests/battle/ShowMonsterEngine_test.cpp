@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Driver.h"
-#include "battle/MainEnemy.h"
-#include "battle/ShowMonsterEngine.h"
+#include "battle/enemies/MainEnemy.h"
+#include "battle/enemies/ShowMonsterEngine.h"
 #include "common/GuardianMasterData.h"
 #include "engine/Settings.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "BattleFixture.h"
-#include "battle/TutorialBattle.h"
-#include "battle/TutorialBattleScript.h"
+#include "battle/tutorial/TutorialBattle.h"
+#include "battle/tutorial/TutorialBattleScript.h"
 #include "story/DialogEngine.h"
 
 namespace numeria {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/Driver.h"
-#include "battle/EnemySpecials.h"
+#include "battle/enemies/EnemySpecials.h"
 #include "city/CityEngine.h"
 #include "city/EncyclopediaTable.h"
 #include "data/SpriteNames.h"

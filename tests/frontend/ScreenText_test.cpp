@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/Driver.h"
-#include "battle/EnemyParts.h"
-#include "battle/GuardianParts.h"
+#include "battle/enemies/EnemyParts.h"
+#include "battle/guardian/GuardianParts.h"
 #include "city/EncyclopediaTable.h"
 #include "engine/Clock.h"
 #include "engine/Settings.h"

@@ -27,7 +27,7 @@
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
 #include "support/SavedRecords.h"
-#include "battle/TutorialBattle.h"
+#include "battle/tutorial/TutorialBattle.h"
 #include "story/DialogEngine.h"
 #include "support/TapShown.h"
 
