@@ -501,22 +501,37 @@ void FullRunPlayer::mergeFragments() {
 
 // [SECTION] The run
 
+void FullRunPlayer::opening() {
+    d_.load("LogoStoryScene");
+    reach("CoverScene", 120);
+    press("clickFromCover");
+    reach("DialogScene", 120);
+    for (int tutorial = 0; tutorial < 2; ++tutorial) {
+        tell();
+        reach("BattleScene");
+        if (!fight(tutorial)) throw Stop{"a tutorial battle was lost"};
+        tap("ButtonResult");
+        reach("DialogScene");
+    }
+    tell();
+    reach("CityScene");
+    freeDraw();
+}
+
+bool FullRunPlayer::playFirstChapter() {
+    try {
+        opening();
+        playChapter(0);
+        return true;
+    } catch (const Stop& stop) {
+        failure_ = stop.why;
+        return false;
+    }
+}
+
 bool FullRunPlayer::play() {
     try {
-        d_.load("LogoStoryScene");
-        reach("CoverScene", 120);
-        press("clickFromCover");
-        reach("DialogScene", 120);
-        for (int tutorial = 0; tutorial < 2; ++tutorial) {
-            tell();
-            reach("BattleScene");
-            if (!fight(tutorial)) throw Stop{"a tutorial battle was lost"};
-            tap("ButtonResult");
-            reach("DialogScene");
-        }
-        tell();
-        reach("CityScene");
-        freeDraw();
+        opening();
         for (int n = 0; n < 3; ++n) playChapter(n);
         shopPurchase("Divide Slime");
         enhance();

@@ -25,6 +25,8 @@ public:
 
     // Plays the whole run; false, with failure() set, at the first step that goes wrong.
     bool play();
+    // Only the opening (logo to city, the free draw) and the first chapter, as play() plays them.
+    bool playFirstChapter();
     const std::string& failure() const { return failure_; }
     int battles() const { return battles_; }
 
@@ -40,6 +42,8 @@ private:
         bool equipped = false;
         std::string name;
     };
+
+    void opening();
 
     // Scenes, taps and the transition.
     void tap(const std::string& element);

@@ -44,8 +44,10 @@ Result Driver::load(std::string_view scene) {
 }
 
 void Driver::step() {
+    if (beforeFrame_) beforeFrame_();
     engine_->step(Engine::kFixedStep);
     platform_->clock().advance(Engine::kFixedStep);
+    if (afterFrame_) afterFrame_();
 }
 
 void Driver::runFrames(int frames) {
