@@ -25,7 +25,7 @@ std::optional<Driver::Options> Driver::forLaunch(const LaunchOptions& launch, st
     return options;
 }
 
-Driver::Driver(Options options) {
+Driver::Driver(Options options) : awaitSaves_(options.awaitSaves) {
     platform_ = std::make_unique<HeadlessPlatform>(options.platform);
     engine_ = std::make_unique<Engine>(platform_->platform());
     if (options.registerGameScenes) registerGameScenes(*engine_);
@@ -47,6 +47,7 @@ void Driver::step() {
     if (beforeFrame_) beforeFrame_();
     engine_->step(Engine::kFixedStep);
     platform_->clock().advance(Engine::kFixedStep);
+    if (awaitSaves_) platform().files().waitForCommits();
     if (afterFrame_) afterFrame_();
 }
 

@@ -41,6 +41,10 @@ public:
     struct Options {
         HeadlessPlatform::Options platform;
         bool registerGameScenes = true;
+        // Each frame returns only once its saves are on disk, so what a test or a script
+        // reads of the folder after any action is settled. A benchmark of the game's own
+        // pace turns it off: the saves then trail behind as they do in the window.
+        bool awaitSaves = true;
     };
 
     // The options of a scripted run of the program (--headless, --screenshot): the given
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<Engine> engine_;
     std::function<void()> beforeFrame_, afterFrame_;
+    bool awaitSaves_ = true;
 };
 
 }  // namespace numeria

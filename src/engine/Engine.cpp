@@ -41,6 +41,7 @@ void Engine::step(float dt) {
     time_.frame += 1;
     time_.deltaTime = dt;
     time_.time += static_cast<double>(dt);
+    platform_.files().beginFrame();
 
     // 1. Input and the ad network's events.
     platform_.input().beginFrame();
@@ -73,7 +74,7 @@ void Engine::step(float dt) {
     }
     if (pending_) switchScene();     // 5.
     platform_.settings().flush();   // 6.
-    platform_.files().syncRenames();  // the frame's new save files reach the disk together
+    platform_.files().endFrame();   // the frame's changes go to the disk as one unit
 }
 
 void Engine::queueTap(Element& element) { taps_.push_back(QueuedTap{&element, sceneSerial_}); }

@@ -1,91 +1,28 @@
 #include "engine/Files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <system_error>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/SaveWriter.h"
 
 namespace numeria {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Writes all bytes to a new file and flushes them to the disk. Returns an error text,
-// empty on success.
-std::string writeAndSync(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string why = std::strerror(errno);
-            ::close(fd);
-            return why;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const std::string why = std::strerror(errno);
-        ::close(fd);
-        return why;
-    }
-    if (::close(fd) != 0) return std::strerror(errno);
-    return {};
-}
-
-// What stands at a name that is not a regular file, for the log.
-std::string describeNonFile(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder, not a file";
-    if (S_ISFIFO(mode)) return "a pipe, not a file";
-    if (S_ISSOCK(mode)) return "a socket, not a file";
-    return "not a regular file";
-}
-
-// The whole of a regular file, in one read of its size (a short read, rare, goes on
-// reading). The file is opened without blocking, so a pipe under that name is refused
-// at once instead of waiting for a writer.
-std::optional<Bytes> readWhole(const fs::path& path, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        struct stat link {};
-        if (errno == ENOENT && ::lstat(path.c_str(), &link) == 0) why = "a link to nothing";
-        else why = std::strerror(errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = S_ISREG(info.st_mode) ? std::strerror(errno) : describeNonFile(info.st_mode);
-        ::close(fd);
-        return std::nullopt;
-    }
-    Bytes bytes(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = std::strerror(errno);
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;  // shorter than it was a moment ago
-        done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
-}
-
 bool canList(const fs::path& folder) { return ::access(folder.c_str(), R_OK | X_OK) == 0; }
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
 
 }  // namespace
 
@@ -102,11 +39,13 @@ DataFolder::DataFolder(fs::path folder) : folder_(std::move(folder)) {
     }
     // Probe that the folder takes writes now rather than at the first save.
     const fs::path probe = folder_ / ".write-test";
-    if (const std::string why = writeAndSync(probe, {}); !why.empty()) {
+    StepGate unlimited;
+    if (const std::string why = disk::writeAndSync(unlimited, probe, {}); !why.empty()) {
         fallBackToMemory(why);
         return;
     }
     fs::remove(probe, ec);
+    recoveryLines_ = recoverFolder(gate_, folder_);
 }
 
 void DataFolder::fallBackToMemory(std::string_view why) {
@@ -116,6 +55,15 @@ void DataFolder::fallBackToMemory(std::string_view why) {
         readOnly_ = true;
         startupProblem_ = "FILES: data folder " + folder_.string() + " cannot be written (" + std::string(why) +
                           "); the saves in it are read, and this run's changes live in memory only";
+        // A crash's complete journal cannot be put in place here, but it is the latest
+        // state of the saves: play on from it.
+        std::string unread;
+        if (const auto bytes = disk::readWhole(folder_ / journal::kFileName, unread)) {
+            if (const auto changes = journal::decode(*bytes)) {
+                for (const FileChange& change : *changes) memory_[change.name] = change.bytes;
+                recoveryLines_.push_back("FILES: a save that a crash had cut short is played on from its journal");
+            }
+        }
     } else {
         memoryOnly_ = true;
         startupProblem_ = "FILES: data folder " + folder_.string() + " cannot be written (" + std::string(why) +
@@ -124,95 +72,170 @@ void DataFolder::fallBackToMemory(std::string_view why) {
     notice_ = "The data folder cannot be written: this run's progress is not saved";
 }
 
+DataFolder::~DataFolder() {
+    endFrame();
+    writer_.reset();  // commits what is still waiting
+    logWhatHappened();
+}
+
+std::string DataFolder::notice() const {
+    std::lock_guard lock(mutex_);
+    if (diskGivenUp_ && notice_.empty()) return "The saves cannot be written: this run's progress is not saved";
+    return notice_;
+}
+
+int DataFolder::folderSyncs() const {
+    std::lock_guard lock(mutex_);
+    return folderSyncs_;
+}
+
+std::optional<Bytes> DataFolder::changedInThisRun(std::string_view name) const {
+    if (const auto it = frame_.find(name); it != frame_.end()) return it->second;
+    std::lock_guard lock(mutex_);
+    if (const auto it = handed_.find(name); it != handed_.end()) return it->second.bytes;
+    if (const auto it = memory_.find(name); it != memory_.end()) return it->second;
+    return std::nullopt;
+}
+
 bool DataFolder::exists(std::string_view name) const {
-    if (memory_.contains(name)) return true;
+    if (changedInThisRun(name)) return true;
     if (memoryOnly_) return false;
     struct stat info {};
     return ::lstat((folder_ / name).c_str(), &info) == 0;
 }
 
 std::optional<Bytes> DataFolder::read(std::string_view name, std::string* why) const {
-    if (const auto it = memory_.find(name); it != memory_.end()) return it->second;
+    if (auto bytes = changedInThisRun(name)) return bytes;
     if (memoryOnly_) {
         if (why) *why = "not stored";
         return std::nullopt;
     }
     std::string problem;
-    std::optional<Bytes> bytes = readWhole(folder_ / name, problem);
+    std::optional<Bytes> bytes = disk::readWhole(folder_ / name, problem);
     if (!bytes && why) *why = problem;
     return bytes;
 }
 
-DataFolder::~DataFolder() { syncRenames(); }
-
-void DataFolder::syncRenames() {
-    if (!renamedSinceSync_) return;
-    renamedSinceSync_ = false;
-    syncFolder();
-}
-
-void DataFolder::syncFolder() {
-    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    const std::string why = synced ? std::string() : std::strerror(errno);
-    if (fd >= 0) ::close(fd);
-    if (synced) {
-        ++folderSyncs_;
-    } else if (!loggedSyncProblem_) {
-        loggedSyncProblem_ = true;
-        Log::line("FILES: data folder " + folder_.string() + " cannot be synced (" + why +
-                  "); a crash right after a save may undo its last rename");
-    }
-}
-
 bool DataFolder::write(std::string_view name, std::span<const std::uint8_t> bytes) {
-    if (memoryOnly_ || readOnly_) {
-        memory_[std::string(name)] = Bytes(bytes.begin(), bytes.end());
-        return true;
+    {
+        std::lock_guard lock(mutex_);
+        if (memoryOnly_ || readOnly_ || diskGivenUp_) {
+            memory_[std::string(name)] = Bytes(bytes.begin(), bytes.end());
+            return true;
+        }
     }
-    const fs::path target = folder_ / name;
-    const fs::path temporary = folder_ / (std::string(name) + ".tmp");
-    std::string why = writeAndSync(temporary, bytes);
-    if (why.empty()) {
-        std::error_code ec;
-        fs::rename(temporary, target, ec);
-        if (ec) why = ec.message();
-    }
-    if (!why.empty()) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        Log::player("FILES: [" + std::string(name) + "] could not be written (" + why +
-                  "); kept in memory for this run");
-        // Later reads of this run see what the game meant to store; a file already on
-        // disk stays as it was, whole.
-        memory_[std::string(name)] = Bytes(bytes.begin(), bytes.end());
-        return false;
-    }
-    memory_.erase(std::string(name));
-    renamedSinceSync_ = true;
-    return true;
+    frame_[std::string(name)] = Bytes(bytes.begin(), bytes.end());
+    if (inFrame_) return true;
+    endFrame();
+    waitForCommits();
+    return !stillToWrite(name);
 }
 
 bool DataFolder::write(std::string_view name, std::string_view text) {
     return write(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-bool DataFolder::rename(std::string_view from, std::string_view to) {
-    if (const auto it = memory_.find(from); it != memory_.end()) {
-        memory_[std::string(to)] = std::move(it->second);
-        memory_.erase(it);
-        return true;
+bool DataFolder::stillToWrite(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    return memory_.contains(name);
+}
+
+void DataFolder::endFrame() {
+    inFrame_ = false;
+    logWhatHappened();
+    if (frame_.empty()) return;
+    std::vector<FileChange> changes;
+    const std::uint64_t unit = ++lastUnit_;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& [name, bytes] : frame_) {
+            handed_.insert_or_assign(name, Handed{unit, bytes});
+            changes.push_back(FileChange{name, std::move(bytes)});
+        }
     }
-    if (memoryOnly_ || readOnly_) return false;
+    frame_.clear();
+    if (!writer_) writer_ = std::make_unique<SaveWriter>(folder_, gate_, [this](const CommitReport& r) { settle(r); });
+    writer_->hand(unit, std::move(changes));
+}
+
+void DataFolder::settle(const CommitReport& report) {
+    std::lock_guard lock(mutex_);
+    folderSyncs_ += report.folderSyncs;
+    const bool stored = report.problem.empty();
+    for (const std::string& name : report.names) {
+        const auto it = handed_.find(name);
+        if (it == handed_.end() || it->second.unit > report.lastUnit) continue;  // a later unit has it
+        if (stored) memory_.erase(name);
+        else memory_[name] = std::move(it->second.bytes);
+        handed_.erase(it);
+    }
+    if (stored || gate_.closed()) return;  // a closed gate is a simulated kill: nothing to say
+    if (report.pastCommitPoint) {
+        // The journal is whole on disk and the next start finishes it; what this run
+        // does from now on could not join it in order, so it stays in memory.
+        diskGivenUp_ = true;
+        toLog_.push_back("FILES: [" + joined(report.names) + "] could not be put in place (" + report.problem +
+                         "); the next start finishes this save from its journal, and this run's later changes "
+                         "live in memory only");
+    } else {
+        toLog_.push_back("FILES: [" + joined(report.names) + "] could not be written (" + report.problem +
+                         "); kept in memory for this run");
+    }
+}
+
+void DataFolder::waitForCommits() {
+    if (writer_) writer_->waitUntilSettled();
+    logWhatHappened();
+}
+
+void DataFolder::logWhatHappened() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(mutex_);
+        lines.swap(toLog_);
+    }
+    for (const std::string& line : lines) {
+        if (Platform::hasCurrent()) Log::player(line);
+        else std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+bool DataFolder::rename(std::string_view from, std::string_view to) {
+    waitForCommits();
+    const std::string target(to);
+    bool moved = false;
+    if (auto it = frame_.find(from); it != frame_.end()) {
+        frame_[target] = std::move(it->second);
+        frame_.erase(it);
+        moved = true;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = memory_.find(from); it != memory_.end()) {
+            memory_[target] = std::move(it->second);
+            memory_.erase(it);
+            return true;
+        }
+    }
+    if (memoryOnly_ || readOnly_) return moved;
     std::error_code ec;
     fs::rename(folder_ / from, folder_ / to, ec);
-    if (ec) return false;
-    renamedSinceSync_ = true;
+    if (ec) return moved;
+    StepGate unlimited;
+    if (disk::syncFolder(unlimited, folder_).empty()) {
+        std::lock_guard lock(mutex_);
+        ++folderSyncs_;
+    }
     return true;
 }
 
 bool DataFolder::remove(std::string_view name) {
-    const bool inMemory = memory_.erase(std::string(name)) > 0;
+    waitForCommits();
+    bool inMemory = frame_.erase(std::string(name)) > 0;
+    {
+        std::lock_guard lock(mutex_);
+        inMemory = memory_.erase(std::string(name)) > 0 || inMemory;
+    }
     if (memoryOnly_ || readOnly_) return inMemory;
     std::error_code ec;
     return fs::remove(folder_ / name, ec) || inMemory;

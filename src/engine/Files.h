@@ -1,16 +1,17 @@
 // Files: the game's persistent data folder.
 //
-// Save files and the settings store live here. Every write is atomic: the bytes go to
-// a temporary file in the same folder, are flushed to disk, and the temporary file is
-// renamed over the old one, so a crash mid-save leaves either the old or the new file
-// whole, never half of one.
+// Save files and the settings store live here. Everything one frame changes reaches
+// the disk as one unit: after a crash at any instant, a restart finds the folder as it
+// was before that frame or as it was after it, never a mix (a battle's end pays into
+// three files; half of it paid, or paid twice, must not happen). The engine opens a
+// frame with beginFrame() and hands its unit over with endFrame(); a thread of the
+// folder's own commits the units in order (SaveWriter.h), so no frame waits for the
+// disk. Reads of this run see every change at once, committed or not. A write outside
+// any frame (a test setting up files, the settings of a closing program) is committed
+// before it returns.
 //
-// The folder itself is synced too, so the new names survive a power cut on file systems
-// that keep directory entries apart from file data. That happens once at the end of
-// each frame that renamed something (the engine calls syncRenames()), not after every
-// file: a battle's end rewrites several saves in one frame, and one sync of the folder
-// covers them all. Until then a crash of the program loses nothing (the kernel holds
-// the renames); only a power cut within that frame could undo them, old files whole.
+// At start, a complete journal left by a crash is put in place again, an incomplete one
+// dropped, and temporary files of interrupted writes removed, each with a log line.
 //
 // A folder that cannot be created or written does not stop the game: one clear log
 // line says so (and notice() gives the window a line to show) and the writes of this
@@ -25,30 +26,37 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/DiskSteps.h"
+
 namespace numeria {
 
-using Bytes = std::vector<std::uint8_t>;
+class SaveWriter;
+struct CommitReport;
 
 class DataFolder {
 public:
     // An empty path means memory only from the start (used by tests of that mode).
     explicit DataFolder(std::filesystem::path folder);
-    ~DataFolder();  // syncs renames still pending
+    ~DataFolder();  // commits what is still waiting
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 
     const std::filesystem::path& path() const { return folder_; }
     // Why the folder could not be used, if it could not (logged once the platform is up).
     const std::string& startupProblem() const { return startupProblem_; }
+    // What the start found of an earlier crash, for the log.
+    const std::vector<std::string>& recoveryLines() const { return recoveryLines_; }
     // What the window shows while the folder cannot be written; empty when it can (or
     // when memory only was asked for).
-    const std::string& notice() const { return notice_; }
+    std::string notice() const;
     // Nothing this run writes reaches the disk (the folder may still be read).
     bool inMemoryOnly() const { return memoryOnly_ || readOnly_; }
     // The folder is read but not written: the saves found in it are played on.
@@ -59,33 +67,62 @@ public:
     // The whole file, read at once; none when missing or not readable, with the reason
     // in `why` when given.
     std::optional<Bytes> read(std::string_view name, std::string* why = nullptr) const;
-    // Atomic whole-file write. False (with a log line) when the folder refuses it; the
-    // bytes are then kept in memory so this run still sees them.
+    // A whole-file write, part of the frame's unit. Outside a frame it is committed at
+    // once, and false (with a log line) when the folder refused it; the bytes are then
+    // kept in memory so this run still sees them.
     bool write(std::string_view name, std::span<const std::uint8_t> bytes);
     bool write(std::string_view name, std::string_view text);
     // Renames a file inside the folder (a damaged file set aside). False when missing.
+    // Rare, so it waits for the units before it and reaches the disk at once.
     bool rename(std::string_view from, std::string_view to);
     bool remove(std::string_view name);
 
-    // Flushes the folder's entries to disk when a write or rename changed them since
-    // the last flush; the engine calls it once a frame.
-    void syncRenames();
+    // The engine's frame: the writes between these two are one unit.
+    void beginFrame() { inFrame_ = true; }
+    void endFrame();
+    // Returns once every unit handed over is on disk (or failed, with its log line).
+    void waitForCommits();
     // How often the folder's entries were flushed to disk after renames.
-    int folderSyncs() const { return folderSyncs_; }
+    int folderSyncs() const;
+
+    // Tests: lets `steps` more file-system calls through, then none, as if the program
+    // were killed right there (see DiskSteps.h).
+    void cutAfterSteps(int steps) { gate_.limit(steps); }
+    int stepsTaken() const { return gate_.taken(); }
 
 private:
     void fallBackToMemory(std::string_view why);
-    void syncFolder();
+    void settle(const CommitReport& report);  // on the writer's thread
+    void logWhatHappened();
+    bool stillToWrite(std::string_view name) const;
+    std::optional<Bytes> changedInThisRun(std::string_view name) const;
 
     std::filesystem::path folder_;
     bool memoryOnly_ = false;
     bool readOnly_ = false;
     std::string startupProblem_;
     std::string notice_;
+    std::vector<std::string> recoveryLines_;
+    StepGate gate_;
+
+    // The frame being played (the game's thread only).
+    bool inFrame_ = false;
+    std::map<std::string, Bytes, std::less<>> frame_;
+    std::uint64_t lastUnit_ = 0;
+
+    // Shared with the writer's thread.
+    mutable std::mutex mutex_;
+    struct Handed {
+        std::uint64_t unit;
+        Bytes bytes;
+    };
+    std::map<std::string, Handed, std::less<>> handed_;  // handed over, not yet on disk
+    std::map<std::string, Bytes, std::less<>> memory_;   // what the disk refused, or memory only
+    std::vector<std::string> toLog_;
+    bool diskGivenUp_ = false;  // a commit failed past its journal: the disk stands as of then
     int folderSyncs_ = 0;
-    bool loggedSyncProblem_ = false;
-    bool renamedSinceSync_ = false;
-    std::map<std::string, Bytes, std::less<>> memory_;
+
+    std::unique_ptr<SaveWriter> writer_;  // started with the first unit; last, so it ends first
 };
 
 // Where the data folder is by default: $XDG_DATA_HOME/numeria, else

@@ -35,6 +35,7 @@ Platform::Platform(Parts parts)
     // for that moment if nobody has bound a platform yet.
     Binding during(*this);
     if (!files_->startupProblem().empty()) log_->writeForPlayer(files_->startupProblem());
+    for (const std::string& line : files_->recoveryLines()) log_->write(line);
     settings_ = std::make_unique<SettingsStore>(files_.get());
 }
 

@@ -78,22 +78,18 @@ TEST(DataFolderOddNames, ExistButReadAsUnreadableWithoutBlocking) {
     fs::remove_all(folder);
 }
 
-TEST(DataFolderOddNames, TheFolderIsSyncedOnceForTheRenamesBeforeIt) {
+TEST(DataFolderOddNames, AWriteOutsideAFrameIsOnDiskWhenItReturnsAndARenameFollowsIt) {
     const fs::path folder = makeTemporaryFolder("numeria-sync");
     {
         DataFolder files(folder);
         ASSERT_TRUE(files.write("game.ksv", std::string_view("one")));
         ASSERT_TRUE(files.write("game.ksv", std::string_view("two")));
-        ASSERT_TRUE(files.rename("game.ksv", "game.ksv.damaged-x"));
-        EXPECT_EQ(files.folderSyncs(), 0);  // the renames wait for the frame's end
-        EXPECT_EQ(files.read("game.ksv.damaged-x"), (Bytes{'t', 'w', 'o'}));
-        files.syncRenames();
-        EXPECT_EQ(files.folderSyncs(), 1);
-        files.syncRenames();  // nothing renamed since
-        EXPECT_EQ(files.folderSyncs(), 1);
-        ASSERT_TRUE(files.write("player.ksv", std::string_view("three")));
-        files.syncRenames();
         EXPECT_EQ(files.folderSyncs(), 2);
+        ASSERT_TRUE(files.rename("game.ksv", "game.ksv.damaged-x"));
+        EXPECT_EQ(files.folderSyncs(), 3);
+        EXPECT_FALSE(fs::exists(folder / "game.ksv"));
+        std::ifstream aside(folder / "game.ksv.damaged-x");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "two");
     }
     fs::remove_all(folder);
 }

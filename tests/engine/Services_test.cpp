@@ -67,37 +67,41 @@ TEST(DataFolder, WritesAreWholeAndLeaveNoTemporaryFiles) {
     EXPECT_EQ(entries, 1);
 }
 
-// A battle's end rewrites several saves in one frame: the folder is synced once, at
-// the frame's end, for all of them, and not again on a frame that writes nothing.
+// A battle's end rewrites several saves in one frame: none of them reaches the disk
+// during the frame (this run reads them at once all the same), all of them after it,
+// and a frame that writes nothing touches the disk not at all.
 struct WritesThreeSaves : Component {
-    explicit WritesThreeSaves(bool& wrote) : wrote_(wrote) {}
+    WritesThreeSaves(bool& wrote, fs::path folder) : wrote_(wrote), folder_(std::move(folder)) {}
     bool& wrote_;
+    fs::path folder_;
     void Update() override {
         if (wrote_) return;
         wrote_ = true;
+        const std::uint8_t bytes[] = {7};
         for (const char* name : {"player.ksv", "guardian.ksv", "stage.ksv"}) {
-            ASSERT_TRUE(Files::write(name, std::span<const std::uint8_t>()));
-            EXPECT_EQ(Platform::current().files().folderSyncs(), 0) << name;
+            ASSERT_TRUE(Files::write(name, bytes));
+            EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+            EXPECT_EQ(Files::read(name), (Bytes{7})) << name;
         }
     }
 };
 
-TEST(DataFolder, AFrameThatWritesSeveralSavesSyncsTheFolderOnceAtItsEnd) {
+TEST(DataFolder, AFrameThatWritesSeveralSavesCommitsThemTogetherAtItsEnd) {
     HeadlessPlatform platform;
     Engine engine(platform.platform());
     bool wrote = false;
-    engine.registerScene("Saves", [&wrote](Scene& s) { s.root().addComponent<WritesThreeSaves>(wrote); });
+    engine.registerScene("Saves", [&](Scene& s) { s.root().addComponent<WritesThreeSaves>(wrote, platform.folder()); });
     engine.loadScene("Saves");
-    int before = platform.platform().files().folderSyncs();
-    for (int i = 0; i < 3 && !wrote; ++i) {
-        before = platform.platform().files().folderSyncs();
-        engine.step(1.0f / 60);
-    }
+    for (int i = 0; i < 3 && !wrote; ++i) engine.step(1.0f / 60);
     ASSERT_TRUE(wrote);
-    EXPECT_EQ(platform.platform().files().folderSyncs(), before + 1);
+    DataFolder& files = platform.platform().files();
+    files.waitForCommits();
+    for (const char* name : {"player.ksv", "guardian.ksv", "stage.ksv"}) EXPECT_EQ(readFile(platform.folder() / name), "\x07") << name;
+    EXPECT_FALSE(fs::exists(platform.folder() / "saves.journal"));
+    const int syncs = files.folderSyncs();
     engine.step(1.0f / 60);
-    EXPECT_EQ(platform.platform().files().folderSyncs(), before + 1);
-    EXPECT_TRUE(fs::exists(platform.folder() / "stage.ksv"));
+    files.waitForCommits();
+    EXPECT_EQ(files.folderSyncs(), syncs);
 }
 
 TEST(DataFolder, AFolderThatCannotBeWrittenLogsOnceAndKeepsDataInMemory) {
