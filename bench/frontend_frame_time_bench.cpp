@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 struct Frame {
     double ms;
     std::string scene;
+    double stepMs = 0;
 };
 
 void BM_FrameTimesOpeningAndFirstChapter(benchmark::State& state) {
@@ -38,18 +41,20 @@ void BM_FrameTimesOpeningAndFirstChapter(benchmark::State& state) {
         HeadlessPlatform::Options options;
         options.seed = 7;  // the seed and clock start of the end-to-end script
         options.start = numeria::Clock::fromCivil(2026, 3, 2, 9, 0, 0);
-        Driver driver(Driver::Options{options, true});
+        // The saves trail behind on the writer thread, as in the window.
+        Driver driver(Driver::Options{options, true, false});
         OffscreenCanvas canvas;
         SceneRenderer renderer(canvas.renderer());
         renderer.useSoftwareTarget(canvas.surface());
-        //renderer.spreadWork(true);  // as the window draws
+        renderer.spreadWork(true);  // as the window draws
         Clock::time_point start;
         driver.watchFrames([&] { start = Clock::now(); },
                            [&] {
+                               const auto drawStart = Clock::now();
                                renderer.drawFrame(driver.engine().scene(), driver.platform(),
                                                   driver.engine().time().time);
                                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                               frames.push_back(Frame{ms, driver.sceneName()});
+                               frames.push_back(Frame{ms, driver.sceneName(), std::chrono::duration<double, std::milli>(drawStart - start).count()});
                            });
         FullRunPlayer player(driver);
         if (!player.playFirstChapter()) state.SkipWithError(player.failure().c_str());
@@ -74,7 +79,14 @@ void BM_FrameTimesOpeningAndFirstChapter(benchmark::State& state) {
         return ms > 1000.0 / 60.0;
     }));
     state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    { std::vector<std::pair<double,std::string>> w; for (std::size_t i=0;i<frames.size();++i) w.push_back({frames[i].ms, frames[i].scene+" #"+std::to_string(i)}); std::sort(w.rbegin(), w.rend()); for (int i=0;i<25 && i<(int)w.size();++i) fprintf(stderr,"DBG %.2f %s\n", w[i].first, w[i].second.c_str()); }
+    if (std::getenv("NUMERIA_BENCH_SLOWEST")) {
+        // Which frames to look at first: the twenty longest, with their scene and number.
+        std::vector<std::size_t> order(frames.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return frames[a].ms > frames[b].ms; });
+        for (std::size_t i = 0; i < std::min<std::size_t>(20, order.size()); ++i)
+            std::fprintf(stderr, "%8.2f ms (step %.2f)  frame %zu  %s\n", frames[order[i]].ms, frames[order[i]].stepMs, order[i], frames[order[i]].scene.c_str());
+    }
     state.SetLabel("longest in " + longest->scene);
 }
 BENCHMARK(BM_FrameTimesOpeningAndFirstChapter)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,5 +1,6 @@
 // The windowed game: one resizable portrait window, the real platform, the frame loop.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -89,7 +90,12 @@ RendererPtr openRenderer(SDL_Window* window, bool& cpuDriver) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     cpuDriver = r && drawsOnTheCpu(r.get());
-    if (cpuDriver) r.reset();
+    if (cpuDriver) {
+        r.reset();
+        // The software renderer's picture then goes to the window as it is (X11's shared
+        // memory), not through the same CPU-drawn OpenGL as a texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     return r;
 }

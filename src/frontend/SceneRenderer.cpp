@@ -38,7 +38,7 @@ std::filesystem::path defaultAssetFolder() {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetDir)
-    : renderer_(renderer), sprites_(renderer, fonts_, std::move(assetDir)), texts_(renderer, fonts_) {}
+    : renderer_(renderer), fonts_(&fontOpening_), sprites_(renderer, fonts_, std::move(assetDir)), texts_(renderer, fonts_) {}
 
 void SceneRenderer::dropTextures() {
     sprites_.clear();
@@ -50,6 +50,7 @@ void SceneRenderer::drawFrame(Scene* scene, Platform& platform, double seconds) 
     pending_ = false;
     makeUntil_ = SDL_GetPerformanceCounter() +
                  static_cast<Uint64>(kMakeSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    sprites_.takePainted(makeUntil_);
     touch_.reset();
     if (platform.input().touchCount() > 0) {
         const Touch t = platform.input().getTouch(0);
@@ -291,9 +292,10 @@ void SceneRenderer::drawImage(const Element& e, const SDL_Rect& rect, SDL_Render
         return;
     }
     const int w = roundedSize(e.size.x), h = roundedSize(e.size.y);
-    if (!sprites_.has(image.sprite, w, h, e.button != nullptr) && !mayMake()) return;
+    // Pictures painted aside are only asked for here: asking costs nothing.
+    if (!sprites_.paintsAside() && !sprites_.has(image.sprite, w, h, e.button != nullptr) && !mayMake()) return;
     const SpriteTexture st = sprites_.sprite(image.sprite, w, h, e.button != nullptr);
-    if (!st.texture) return;
+    if (!st.texture) return;  // nothing to draw, or not painted yet
     const bool small = e.size.x <= 200 && e.size.y <= 200;
     const bool labelled = st.labelled && !e.text && (e.button || small);
     if (preparing_) {

@@ -31,6 +31,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -68,9 +69,12 @@ public:
     void drawScene(Scene& scene);
     // Holds the making of new textures to a share of each frame (see above). Off: every
     // frame is drawn whole (the screenshot).
-    void spreadWork(bool on) { spread_ = on; }
+    void spreadWork(bool on) {
+        spread_ = on;
+        sprites_.paintAside(on);
+    }
     // The last frame left something to make: draw again even if nothing changed.
-    bool pending() const { return pending_; }
+    bool pending() const { return pending_ || sprites_.waiting(); }
     static constexpr double kMakeSeconds = 0.006;  // a frame's share for making textures
     // After the GPU lost its textures (SDL_RENDER_DEVICE_RESET).
     void dropTextures();
@@ -108,6 +112,7 @@ private:
     SDL_Surface* softwareTarget_ = nullptr;
     std::vector<TextReport>* audit_ = nullptr;
     std::optional<TextAudit> frameAudit_;  // while a frame is audited
+    std::mutex fontOpening_;  // held while any font is opened, here or on the painter's thread
     FontBook fonts_;
     SpriteCache sprites_;
     TextCache texts_;

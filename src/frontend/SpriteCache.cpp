@@ -22,9 +22,10 @@ bool safeFileName(std::string_view name) {
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, FontBook& fonts, std::filesystem::path assetDir)
-    : renderer_(renderer), art_(fonts), assetDir_(std::move(assetDir)) {}
+    : renderer_(renderer), art_(fonts), assetDir_(std::move(assetDir)), fontOpening_(fonts.openingLock()) {}
 
 void SpriteCache::clear() {
+    painted_.clear();
     entries_.clear();
     panels_.clear();
     discs_.clear();
@@ -55,10 +56,35 @@ TexturePtr SpriteCache::loadAsset(std::string_view name, std::size_t& bytes) {
     return upload(std::move(loaded), bytes);
 }
 
-SpriteTexture SpriteCache::sprite(std::string_view name, int width, int height, bool onButton) {
+SpriteCache::Entry& SpriteCache::entryOf(std::string_view name) {
     auto it = entries_.find(name);
     if (it == entries_.end()) it = entries_.emplace(std::string(name), Entry{}).first;
-    Entry& entry = it->second;
+    return it->second;
+}
+
+void SpriteCache::paintAside(bool on) {
+    if (!on) painter_.reset();
+    else if (!painter_) painter_ = std::make_unique<SpritePainter>(fontOpening_);
+}
+
+void SpriteCache::takePainted(Uint64 until) {
+    if (!painter_) return;
+    for (SpritePainter::Painted& p : painter_->takePainted()) painted_.push_back(std::move(p));
+    while (!painted_.empty() && SDL_GetPerformanceCounter() < until) {
+        SpritePainter::Painted p = std::move(painted_.front());
+        painted_.pop_front();
+        const SpriteOrder& o = p.order;
+        Entry& entry = entryOf(o.name);
+        std::size_t bytes = 0;
+        TexturePtr texture = upload(std::move(p.surface), bytes);
+        bytes_ += bytes;
+        entry.generated.push_back(Generated{o.width, o.height, o.onButton, std::move(texture), p.art.labelled,
+                                            p.art.kind == ArtKind::Backdrop, frame_, bytes});
+    }
+}
+
+SpriteTexture SpriteCache::sprite(std::string_view name, int width, int height, bool onButton) {
+    Entry& entry = entryOf(name);
     if (!entry.assetChecked) {
         entry.assetChecked = true;
         entry.asset = loadAsset(name, entry.assetBytes);
@@ -78,6 +104,15 @@ SpriteTexture SpriteCache::sprite(std::string_view name, int width, int height, 
         }
     }
     const SpriteArt art = describeSprite(name, onButton);
+    if (painter_) {
+        // Not asked again while it waits to become a texture.
+        const auto same = [&](const SpritePainter::Painted& p) {
+            return p.order.name == name && p.order.width == width && p.order.height == height && p.order.onButton == onButton;
+        };
+        if (std::none_of(painted_.begin(), painted_.end(), same))
+            painter_->ask(SpriteOrder{std::string(name), width, height, onButton}, art);
+        return {};
+    }
     const bool opaque = art.kind == ArtKind::Backdrop;
     std::size_t bytes = 0;
     TexturePtr texture = upload(art_.paint(art, width, height), bytes);

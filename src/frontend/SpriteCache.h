@@ -6,10 +6,16 @@
 // (a slash, a dot-dot) never look for a file. Pictures not drawn for a while are let go
 // once they together outgrow kMaxBytes, least recently drawn first (CacheBound), so a
 // whole story's session keeps a flat footprint.
+//
+// With paintAside on (the window), generated art is painted on the SpritePainter's
+// thread: sprite() answers no texture until the picture is done, and takePainted(),
+// once a frame, turns the finished ones into textures.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +23,7 @@
 
 #include "frontend/ArtFactory.h"
 #include "frontend/SdlHandles.h"
+#include "frontend/SpritePainter.h"
 
 namespace numeria {
 
@@ -38,6 +45,13 @@ public:
     SDL_Texture* disc(int radius);
     // Called once a frame: lets the least recently drawn go while over the bound.
     void endFrame();
+    void paintAside(bool on);
+    bool paintsAside() const { return painter_ != nullptr; }
+    // Makes textures of the pictures the painter finished, until the performance counter
+    // reaches `until`; the rest wait for the next call.
+    void takePainted(Uint64 until);
+    // Pictures asked of the painter that are not textures yet.
+    bool waiting() const { return !painted_.empty() || (painter_ && painter_->busy()); }
     void clear();
     std::size_t bytes() const { return bytes_; }
 
@@ -68,6 +82,7 @@ private:
     TexturePtr loadAsset(std::string_view name, std::size_t& bytes);
     TexturePtr upload(SurfacePtr surface, std::size_t& bytes);
     void dropOldest();
+    Entry& entryOf(std::string_view name);
 
     SDL_Renderer* renderer_;
     ArtFactory art_;
@@ -77,6 +92,9 @@ private:
     std::vector<Generated> discs_;  // by radius, in `width`
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;  // of the sprites' textures (panels and discs are few and small)
+    std::mutex* fontOpening_;
+    std::deque<SpritePainter::Painted> painted_;  // finished, not yet textures
+    std::unique_ptr<SpritePainter> painter_;  // last: its thread ends before the rest goes
 };
 
 }  // namespace numeria
