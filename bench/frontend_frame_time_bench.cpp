@@ -5,7 +5,7 @@
 // drawing. It reports the 50th and 99th percentile and the longest frame (goal: under
 // 16.7 ms, one frame at 60 fps), the scene the longest was in (the label), and the
 // process's peak memory. Run it alone (--benchmark_filter=FrameTimes) for a peak that is
-// its own.
+// its own; NUMERIA_BENCH_SLOWEST=1 lists the twenty longest frames.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -57,7 +57,9 @@ void BM_FrameTimesOpeningAndFirstChapter(benchmark::State& state) {
                                frames.push_back(Frame{ms, driver.sceneName(), std::chrono::duration<double, std::milli>(drawStart - start).count()});
                            });
         FullRunPlayer player(driver);
-        if (!player.playFirstChapter()) state.SkipWithError(player.failure().c_str());
+        // NUMERIA_BENCH_WHOLE_STORY set: the whole run instead (minutes), for its peak memory.
+        const bool played = std::getenv("NUMERIA_BENCH_WHOLE_STORY") ? player.play() : player.playFirstChapter();
+        if (!played) state.SkipWithError(player.failure().c_str());
         driver.watchFrames(nullptr, nullptr);
     }
     if (frames.empty()) return;

@@ -1,6 +1,9 @@
 #include "frontend/SpriteCache.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -63,8 +66,20 @@ SpriteCache::Entry& SpriteCache::entryOf(std::string_view name) {
 }
 
 void SpriteCache::paintAside(bool on) {
-    if (!on) painter_.reset();
-    else if (!painter_) painter_ = std::make_unique<SpritePainter>(fontOpening_);
+    if (!on) {
+        painter_.reset();
+        return;
+    }
+    if (painter_) return;
+    painter_ = std::make_unique<SpritePainter>(fontOpening_);
+#ifdef __GLIBC__
+    // Pictures come and go by megabytes. Memory fresh from the system costs a page fault
+    // a page on first touch (13 us a page on a virtual machine: 12 ms for one backdrop's
+    // texture), so the heap keeps what a dropped picture freed for the next one instead
+    // of handing it back and asking again.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
 }
 
 void SpriteCache::takePainted(Uint64 until) {

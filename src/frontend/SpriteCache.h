@@ -55,7 +55,7 @@ public:
     void clear();
     std::size_t bytes() const { return bytes_; }
 
-    static constexpr std::size_t kMaxBytes = 40u << 20;  // a few screens of pictures, backdrops included
+    static constexpr std::size_t kMaxBytes = 24u << 20;  // a few screens of pictures, backdrops included
 
 private:
     struct Generated {

@@ -50,7 +50,7 @@ public:
     std::size_t bytes() const { return bytes_; }
 
     static constexpr std::int64_t kKeepFrames = 300;  // ~5 s at 60 fps
-    static constexpr std::size_t kMaxBytes = 12u << 20;  // several screens' worth of texts
+    static constexpr std::size_t kMaxBytes = 8u << 20;   // several screens' worth of texts
 
 private:
     struct Variant {
