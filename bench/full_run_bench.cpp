@@ -3,8 +3,14 @@
 // enhancement, a merge; every question read from the question band and typed on the
 // pad). It reports how many times faster than real time the run goes (game seconds
 // over wall seconds; goal at least 2000) and the process's peak memory (goal under
-// 30 MB). The wall-clock figure includes the save files'
-// writes (each flushed to disk), so it depends on the disk; the CPU figure does not.
+// 30 MB).
+//
+// Arg 0 keeps the saves in a real folder on disk, Arg 1 in memory only. On disk the
+// frames hand their units to the data folder's writer and go on, as in the window (the
+// driver does not wait for each one), and the run's wall time ends once the last unit
+// is on disk. No frame waits for the disk, so the disk's run should come within 10% of
+// the memory's by wall clock. The CPU figure (timesRealTimeCpu) counts the game's thread
+// only, so it does not depend on the disk.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -16,10 +22,18 @@
 
 #include "app/Driver.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "full_run_player.h"
 
 namespace numeria {
 namespace {
+
+// The CPU time of the calling thread alone: the data folder's writer is not counted.
+double gameThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void BM_FullRun(benchmark::State& state) {
     double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
@@ -32,14 +46,17 @@ void BM_FullRun(benchmark::State& state) {
         // Saves on disk as a real run keeps them, or in memory (the run's own speed,
         // without the disk's).
         options.memoryOnly = state.range(0) != 0;
-        Driver driver(Driver::Options{options, true});
+        Driver::Options driverOptions{options, true};
+        driverOptions.awaitSaves = false;  // the saves trail behind the frames, as in the window
+        Driver driver(driverOptions);
         const auto start = std::chrono::steady_clock::now();
-        const std::clock_t cpuStart = std::clock();
+        const double cpuStart = gameThreadCpuSeconds();
         FullRunPlayer player(driver);
         ok = player.play() && ok;
+        driver.platform().files().waitForCommits();  // the run ends with every save on disk
         if (!player.failure().empty()) state.SkipWithError(player.failure().c_str());
         battles = player.battles();
-        cpuSeconds += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        cpuSeconds += gameThreadCpuSeconds() - cpuStart;
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         gameSeconds += static_cast<double>(driver.engine().time().frame) / 60.0;
     }

@@ -124,8 +124,7 @@ void FullRunPlayer::answerOnce() {
         d_.runFor(0.1);
         return;
     }
-    for (char c : std::to_string(*right < 0 ? -*right : *right)) tap(std::string("AnswerPad/Button") + c);
-    if (*right < 0) tap("AnswerPad/ButtonMinus");
+    if (const Result typed = typeAnswer(d_, *right); !typed) throw Stop{"answer: " + typed.error};
     if (d_.text("QuestionBand/Answer") != std::to_string(*right)) {
         for (int i = 0; i < 8 && !d_.text("QuestionBand/Answer").empty(); ++i) tap("AnswerPad/ButtonDelete");
         d_.runFor(0.1);
@@ -157,7 +156,7 @@ bool FullRunPlayer::fight(int tutorial) {
     for (; n < 6000; ++n) {
         if (d_.shown("PopupResult")) {
             d_.runFor(1.0);
-            if (d_.text("PopupResultTitle") == "BATTLE WIN!") break;
+            if (d_.text("TextLevelEnd") == "BATTLE WIN!") break;
             if (revived || !d_.shown("ButtonRewardRevive") ||
                 d_.text("TextRewardOrRevive").find("Revive") == std::string::npos)
                 break;
@@ -175,7 +174,7 @@ bool FullRunPlayer::fight(int tutorial) {
     }
     if (n == 6000) throw Stop{"a battle never ended"};
     d_.runFor(1.0);
-    const bool won = d_.text("PopupResultTitle") == "BATTLE WIN!";
+    const bool won = d_.text("TextLevelEnd") == "BATTLE WIN!";
     if (won && tutorial < 0 && d_.text("TextRewardOrRevive").find("+50%") != std::string::npos) {
         d_.test().ads().setOutcome(StandInAdNetwork::Outcome::Reward);
         tap("ButtonRewardRevive");

@@ -20,14 +20,16 @@ same data folder and must go from the cover to the city.
 
 It fails (exit 1) on any `error:` answer, on a scene that does not come when it should,
 on a battle it cannot win after training, on a grade, a purchase, an enhancement or a
-merge that does not show on the screen, and on a save file that does not read back (the
-game logs each one it has to set aside). A picture of every scene and popup on the way,
+merge that does not show on the screen, on a save file that does not read back (the
+game logs each one it has to set aside), and on a chapter after which game.ksv does not
+hold the game progress the chapter leads to (21 at the end, and after the restart). A picture of every scene and popup on the way,
 taken once the screen transition has opened, is kept in SHOTS_DIR.
 
 usage: e2e.py NUMERIA SHOTS_DIR [--seed N]
 """
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -237,7 +239,7 @@ class Game:
         for n in range(6000):
             if self.shown("PopupResult"):
                 self.run(1.0)
-                if self.text("PopupResultTitle") == "BATTLE WIN!":
+                if self.text("TextLevelEnd") == "BATTLE WIN!":
                     break
                 if revived or not (self.shown("ButtonRewardRevive") and "Revive" in self.text("TextRewardOrRevive")):
                     break
@@ -263,7 +265,7 @@ class Game:
         else:
             raise Failure(f"the battle {name} never ended")
         self.run(1.0)
-        won = self.text("PopupResultTitle") == "BATTLE WIN!"
+        won = self.text("TextLevelEnd") == "BATTLE WIN!"
         if won and tutorial is None and "+50%" in self.text("TextRewardOrRevive"):
             # Half the rewards again for a video (the button stays dim once the day's
             # five are used up, and then does nothing).
@@ -366,8 +368,10 @@ def play(game):
     for n, chapter in enumerate(CHAPTERS[5:CHAPTER_COUNT], start=5):
         play_chapter(game, n, chapter)
         check_saves(game)
-    if CHAPTER_COUNT == len(CHAPTERS) and "popupTobeContinue" not in game.popups_seen:
-        raise Failure("the last chapter ended without its to-be-continued popup")
+    if CHAPTER_COUNT == len(CHAPTERS):
+        if "popupTobeContinue" not in game.popups_seen:
+            raise Failure("the last chapter ended without its to-be-continued popup")
+        check_progress(game, 21)
     restart(game)
 
 
@@ -399,6 +403,49 @@ def check_saves(game):
         raise Failure(f"no save file {', '.join(missing)} in the data folder")
 
 
+def saved_record(path, class_name):
+    """The Int32 members of a save file whose root record is one class of Int32 members
+    (as game.ksv's GameData is), by name: the MS-NRBF class record's member names, their
+    types, the library id, then the values."""
+    with open(path, "rb") as f:
+        data = f.read()
+
+    def string_at(at):  # a length-prefixed string, its length in 7-bit groups
+        length, shift = 0, 0
+        while True:
+            byte = data[at]
+            at += 1
+            length |= (byte & 0x7F) << shift
+            shift += 7
+            if byte < 0x80:
+                return data[at:at + length].decode("utf-8"), at + length
+
+    name = class_name.encode()
+    at = data.find(bytes([len(name)]) + name)
+    if at < 0 or data[at - 5] != 5:  # ClassWithMembersAndTypes, then its object id
+        raise Failure(f"{os.path.basename(path)} holds no {class_name} record")
+    _, at = string_at(at)
+    (count,) = struct.unpack_from("<i", data, at)
+    at += 4
+    names = []
+    for _ in range(count):
+        member, at = string_at(at)
+        names.append(member)
+    kinds, codes = data[at:at + count], data[at + count:at + 2 * count]
+    if any(k != 0 for k in kinds) or any(c != 8 for c in codes):
+        raise Failure(f"{os.path.basename(path)}: {class_name} has members other than Int32")
+    at += 2 * count + 4  # the types, then the library id
+    return dict(zip(names, struct.unpack_from(f"<{count}i", data, at)))
+
+
+def check_progress(game, expected):
+    """The game progress saved in game.ksv (the driver answers once a frame's saves are
+    on disk, so the file stands as the game left it)."""
+    saved = saved_record(os.path.join(game.data, "game.ksv"), "GameData")["progress"]
+    if saved != expected:
+        raise Failure(f"game.ksv holds game progress {saved}, not {expected}")
+
+
 def restart(game):
     """The game started again on the same data folder goes from the cover straight to
     the city: the saved progress read back."""
@@ -417,6 +464,8 @@ def restart(game):
         again.settle()
         again.shot("city-after-restart")
         check_saves(again)
+        if CHAPTER_COUNT:
+            check_progress(again, CHAPTERS[CHAPTER_COUNT - 1][1])
     finally:
         again.quit()
 
@@ -939,6 +988,7 @@ def play_chapter(game, n, chapter):
     game.tell(f"{stage}-after-boss")
     game.wait_scene("CityScene")
     game.shot(f"city-after-{stage}")
+    check_progress(game, progress_after)
     note(game, f"{stage} won")
 
 

@@ -180,8 +180,7 @@ bool AcademyMenu::setMatchBattleData() {
     if (matchCategory == "matchAds") {
         handover::kCurScene.set(handover::kSceneMatch);
         if (adMobEngine) {
-            adMobEngine->whereCategory = "Match";
-            result = adMobEngine->ShowVideoRewardAd();
+            result = adMobEngine->ShowVideoRewardAd("Match");
         } else {
             result = false;
         }

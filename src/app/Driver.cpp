@@ -25,7 +25,8 @@ std::optional<Driver::Options> Driver::forLaunch(const LaunchOptions& launch, st
     return options;
 }
 
-Driver::Driver(Options options) : awaitSaves_(options.awaitSaves) {
+Driver::Driver(Options options)
+    : awaitSaves_(options.awaitSaves), afterEachFrame_(std::move(options.afterEachFrame)) {
     platform_ = std::make_unique<HeadlessPlatform>(options.platform);
     engine_ = std::make_unique<Engine>(platform_->platform());
     if (options.registerGameScenes) registerGameScenes(*engine_);
@@ -49,6 +50,7 @@ void Driver::step() {
     platform_->clock().advance(Engine::kFixedStep);
     if (awaitSaves_) platform().files().waitForCommits();
     if (afterFrame_) afterFrame_();
+    if (afterEachFrame_) afterEachFrame_();
 }
 
 void Driver::runFrames(int frames) {
@@ -183,7 +185,8 @@ std::string oneLine(std::string_view text) {
     std::string line;
     line.reserve(text.size());
     for (const char c : text) {
-        if (c == '\n') line += "\\n";
+        if (c == '\\') line += "\\\\";
+        else if (c == '\n') line += "\\n";
         else if (c == '\r') line += "\\r";
         else line += c;
     }

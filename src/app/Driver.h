@@ -32,8 +32,9 @@ struct Result {
     static Result fail(std::string why) { return Result{false, std::move(why)}; }
 };
 
-// A text on one line: its line breaks written as \n (and \r), as the script protocol
-// answers one line a command.
+// A text on one line, as the script protocol answers one line a command: its line
+// breaks written as \n (and \r), and a backslash as \\ so that a text holding "\n"
+// itself reads back apart from a line break.
 std::string oneLine(std::string_view text);
 
 class Driver {
@@ -45,6 +46,9 @@ public:
         // reads of the folder after any action is settled. A benchmark of the game's own
         // pace turns it off: the saves then trail behind as they do in the window.
         bool awaitSaves = true;
+        // Called after every frame, once its saves are settled: a test that watches the
+        // data folder change frame by frame.
+        std::function<void()> afterEachFrame = {};
     };
 
     // The options of a scripted run of the program (--headless, --screenshot): the given
@@ -103,6 +107,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::function<void()> beforeFrame_, afterFrame_;
     bool awaitSaves_ = true;
+    std::function<void()> afterEachFrame_;
 };
 
 }  // namespace numeria

@@ -30,7 +30,7 @@ int noDisplay(const std::string& why) {
     std::fprintf(stderr,
                  "numeria: no display found (SDL: %s); run `numeria --headless` or `numeria --screenshot shot.png`\n",
                  why.c_str());
-    return 1;
+    return 2;
 }
 
 // SDL itself, for as long as the window lives.

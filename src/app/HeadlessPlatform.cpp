@@ -7,7 +7,12 @@
 namespace numeria {
 
 std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    // A TMPDIR naming a missing folder makes the system's temporary folder unknown: no
+    // folder then, rather than an exception.
+    std::error_code ec;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    std::string pattern = (temporary / (std::string(prefix) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
 }

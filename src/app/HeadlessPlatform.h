@@ -55,7 +55,7 @@ private:
     std::optional<Platform::Binding> binding_;
 };
 
-// A fresh, empty folder under the system's temporary folder.
+// A fresh, empty folder under the system's temporary folder; empty when none can be made.
 std::filesystem::path makeTemporaryFolder(std::string_view prefix);
 
 }  // namespace numeria

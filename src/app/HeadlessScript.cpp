@@ -46,7 +46,9 @@ std::string result(const Result& r) { return r.ok ? "ok" : "error: " + r.error; 
 std::string HeadlessScript::answer(std::string_view line) {
     std::string_view rest = line;
     const std::string_view command = word(rest);
-    if (command.empty() || command.front() == '#') return {};
+    // A blank or comment line is answered too: a program on the other end of a pipe
+    // reads one line back for each it wrote.
+    if (command.empty() || command.front() == '#') return "ok";
     const std::string arg(rest);
     auto needs = [&](const char* what) { return "error: " + std::string(command) + " needs " + what; };
 
@@ -161,9 +163,7 @@ std::string HeadlessScript::answer(std::string_view line) {
 void HeadlessScript::runAll(std::istream& in, std::ostream& out) {
     std::string line;
     while (!quit_ && std::getline(in, line)) {
-        const std::string reply = answer(line);
-        if (trim(line).empty() || trim(line).front() == '#') continue;
-        out << reply << '\n' << std::flush;
+        out << answer(line) << '\n' << std::flush;
     }
 }
 

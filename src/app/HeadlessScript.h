@@ -1,7 +1,9 @@
 // HeadlessScript: the line protocol of `numeria --headless`.
 //
-// One command a line, one answer a line. Actions answer "ok"; queries answer the bare
-// value; anything wrong answers "error: ..." and the run goes on. Commands:
+// One command a line, and every line read gets exactly one answer line. Actions, blank
+// lines and `#` comment lines answer "ok"; queries answer the bare value, on one line
+// (line breaks written \n, backslashes \\); anything wrong answers "error: ..." and
+// the run goes on. Commands:
 //   run SECONDS | tap ELEMENT | press OPERATION | key KEY | keydown KEY | keyup KEY
 //   swipe left|right | scene | text E | sprite E | shown E | flag E NAME
 //   setting KEY | set-int KEY N | set-text KEY TEXT | clock +S | clock -S
@@ -33,7 +35,7 @@ public:
     std::string answer(std::string_view line);
     bool quit() const { return quit_; }
 
-    // Reads commands until end of input or "quit", writing one answer per command.
+    // Reads lines until end of input or "quit", writing one answer per line.
     void runAll(std::istream& in, std::ostream& out);
 
 private:

@@ -26,7 +26,7 @@ int renderScreenshot(const LaunchOptions& options) {
     OffscreenCanvas canvas;
     if (!canvas.ok()) {
         std::fprintf(stderr, "numeria: %s\n", canvas.error().c_str());
-        return 1;
+        return 2;
     }
     SceneRenderer renderer(canvas.renderer());
     renderer.useSoftwareTarget(canvas.surface());

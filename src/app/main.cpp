@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 #include <cstring>
+#include <exception>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -34,9 +35,27 @@ int headless(const numeria::LaunchOptions& options) {
     return 0;
 }
 
-}  // namespace
+// A script or a screenshot is no reason to touch the player's saves: without a folder
+// of its own such a run plays in a fresh one, removed afterwards (also when the run
+// ends by an exception, which main then reports).
+int inTemporaryFolder(numeria::LaunchOptions options, const char* prefix,
+                      int (*play)(const numeria::LaunchOptions&)) {
+    options.dataDir = numeria::makeTemporaryFolder(prefix);
+    if (options.dataDir.empty()) {
+        std::fprintf(stderr, "numeria: cannot make a temporary data folder (is TMPDIR a folder that exists?)\n");
+        return 2;
+    }
+    struct RemovedAfterwards {
+        const std::filesystem::path& folder;
+        ~RemovedAfterwards() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } removed{options.dataDir};
+    return play(options);
+}
 
-int main(int argc, char** argv) {
+int start(int argc, char** argv) {
     numeria::LaunchOptions options;
     options.dataDir = numeria::defaultDataFolder();
     bool runHeadless = false;
@@ -89,25 +108,29 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (runHeadless) return headless(options);
+    if (runHeadless) return dataDirGiven ? headless(options) : inTemporaryFolder(options, "numeria-headless", headless);
 #ifdef NUMERIA_HAS_FRONTEND
-    if (options.screenshot) {
-        // A picture of the game is no reason to touch the player's saves: without a
-        // folder of its own the shot plays in a fresh one, removed afterwards.
-        if (dataDirGiven) return numeria::renderScreenshot(options);
-        options.dataDir = numeria::makeTemporaryFolder("numeria-screenshot");
-        if (options.dataDir.empty()) {
-            std::fprintf(stderr, "numeria: cannot make a temporary data folder for the screenshot\n");
-            return 1;
-        }
-        const int code = numeria::renderScreenshot(options);
-        std::error_code ignored;
-        std::filesystem::remove_all(options.dataDir, ignored);
-        return code;
-    }
+    if (options.screenshot)
+        return dataDirGiven ? numeria::renderScreenshot(options)
+                            : inTemporaryFolder(options, "numeria-screenshot", numeria::renderScreenshot);
     return numeria::runWindowed(options);
 #else
     std::fprintf(stderr, "numeria: this build has no window (built without SDL2); run `numeria --headless`\n");
-    return 1;
+    return 2;
 #endif
+}
+
+}  // namespace
+
+// No exception leaves the program: one line on the terminal and exit code 2, as for any
+// other start that cannot go on.
+int main(int argc, char** argv) {
+    try {
+        return start(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "numeria: cannot go on: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "numeria: cannot go on: an unknown failure\n");
+    }
+    return 2;
 }

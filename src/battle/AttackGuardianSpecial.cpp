@@ -116,7 +116,7 @@ Routine AttackGuardianSpecial::hideAfter(const SpShowRow* row, float seconds) {
     setFlags(row->endLowers, false);
     if (row->endHidesBox) setShown(kSkillNameBox, false);
     // The shield's end is the only thing that lowers the guardian's immunity.
-    if (row->show == SpShow::DefenceImune && calculate) calculate->imune = false;
+    if (row->show == SpShow::DefenceImune && calculate) calculate->endImmunity();
 }
 
 Routine AttackGuardianSpecial::hideBomb() {
@@ -140,9 +140,13 @@ void AttackGuardianSpecial::hide(SpHide effect) {
 
 void AttackGuardianSpecial::showBoxDamageEnemy(int currentEnemyHP) {
     if (!mainEnemy) return;
-    mainEnemy->currentHP = currentEnemyHP;
+    mainEnemy->takeHit(currentEnemyHP);
     if (damageAttackBoxSp) damageAttackBoxSp->show();
     mainEnemy->enemyDefeat();
+}
+
+void AttackGuardianSpecial::markSpecialHitCritical() {
+    if (damageAttackBoxSp) damageAttackBoxSp->markCritical(true);
 }
 
 void AttackGuardianSpecial::showBoxReturnDamageEnemy(int currentEnemyHP) { showBoxDamageEnemy(currentEnemyHP); }

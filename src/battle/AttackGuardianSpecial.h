@@ -61,6 +61,8 @@ public:
 
     // [SECTION] The enemy-HP hand-over
     void showBoxDamageEnemy(int currentEnemyHP);
+    // The next special hit on the enemy shows the front smoke.
+    void markSpecialHitCritical();
     void showBoxReturnDamageEnemy(int currentEnemyHP);
 
 private:

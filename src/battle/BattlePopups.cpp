@@ -27,4 +27,10 @@ void BoxPopupQuestComplete::show() {
 
 void BoxPopupQuestComplete::hide() { element().setShown(false); }
 
+void BoxPopupQuestFailed::Start() { hide(); }
+
+void BoxPopupQuestFailed::show() { element().setShown(true); }
+
+void BoxPopupQuestFailed::hide() { element().setShown(false); }
+
 }  // namespace numeria

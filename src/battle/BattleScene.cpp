@@ -471,14 +471,17 @@ void addDropRow(Element& body) {
 void addResultPopup(Element& root, Ctrl& ctrl) {
     // Top to bottom, each clear of the next: title, Phi, the battle's rows, the rewards,
     // Phi's words, the drops, the video button, the hub buttons, the way on.
-    Element& body = popup(root, "PopupResult", "Battle over", 1040);
+    Element& body = popup(root, "PopupResult", "Battle over", 1040, "TextLevelEnd");
     root.find("PopupResult")->addComponent<BoxPopup>();
     Element& results = body.addChild("PopupResultQuest");
     results.addComponent<BoxPopupQuestComplete>();
+    // The failed-quest panel: hidden from the start, and no battle rule opens it (a loss
+    // shows its texts on the results panel above), so it holds nothing to read.
+    body.addChild("PopupResultQuestFailed").addComponent<BoxPopupQuestFailed>();
     const float rowY[] = {250, 215, 180, 145};
-    const char* rowNames[][2] = {{"TextStageLabel", "Stage"}, {"TextLevelLabel", "Level"},
+    const char* rowNames[][2] = {{"TextLocationLabel", "Stage"}, {"TextLevelLabel", "Level"},
                                  {"TextDifficultyLabel", "Difficulty"}, {"TextTimeLabel", "Time"}};
-    const char* rowValues[] = {"TextStage", "TextLevel", "TextDifficulty", "TextTime"};
+    const char* rowValues[] = {"TextLocation", "TextLevel", "TextDifficulty", "TextTime"};
     for (int i = 0; i < 4; ++i) {
         label(results, rowNames[i][0], {-150, rowY[i], 0}, {200, 36}, rowNames[i][1]);
         label(results, rowValues[i], {100, rowY[i], 0}, {300, 36}, "");

@@ -64,8 +64,8 @@ void Calculate::Start() {
     damageReceived1 = soundOf(s, "DamageReceived1");
     damageBLOCKED = soundOf(s, "DamageBLOCKED");
     summonDieSound = soundOf(s, "SummonDie");
-    textTitle = s.find("PopupResultTitle");
-    textStage = s.find("TextStage");
+    textLevelEnd = s.find("TextLevelEnd");
+    textLocation = s.find("TextLocation");
     textLevel = s.find("TextLevel");
     textDifficulty = s.find("TextDifficulty");
     textTime = s.find("TextTime");
@@ -210,6 +210,13 @@ Routine Calculate::waitSetAttackFalse() {
     randomQuestion();
     isMinus = false;
     isAttack = false;
+}
+
+void Calculate::nextQuestionAfterHit() {
+    isAttack = false;
+    animateIddle();
+    randomQuestion();
+    isMinus = false;
 }
 
 void Calculate::animateAttack() {

@@ -46,6 +46,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "battle/BattleTotals.h"
 #include "battle/GuardianSkills.h"
@@ -139,8 +140,8 @@ public:
     AttackGuardianCritical* attackGuardianCritical = nullptr;
     AttackGuardianSpecial* attackGuardianSpecial = nullptr;  // the enemy-HP hand-over
     // The result popup's texts.
-    Element* textTitle = nullptr;
-    Element* textStage = nullptr;
+    Element* textLevelEnd = nullptr;  // the title: "BATTLE WIN!", "BATTLE LOSE..", "TIME UP.."
+    Element* textLocation = nullptr;  // the stage
     Element* textLevel = nullptr;
     Element* textDifficulty = nullptr;
     Element* textTime = nullptr;
@@ -177,6 +178,27 @@ public:
     void animateAttack();
     void animateIddle();
     Routine waitSetAttackFalse();
+
+    // [SECTION] What the partners ask of it
+    // The pad key pressed (the controller's pad buttons), for the next input step.
+    void pressKey(std::string key) { inputKey = std::move(key); }
+    // The fight begins: the answer lock opens.
+    void unlockAnswer() { isAttack = false; }
+    // A right answer's hit box has closed: the guardian idles, the next question comes
+    // and the lock opens.
+    void nextQuestionAfterHit();
+    // The shield's end: the guardian's immunity falls.
+    void endImmunity() { imune = false; }
+    // The enemy's countdown re-armed: no blow of it is counted yet.
+    void clearReceivedDamage() { damageReceivedCounter = 0; }
+    // The guardian's fall, once the battle-over mark is set: the loss counted, the
+    // battle's end, the lose popup.
+    void endInDefeat();
+    // The win hand-over after the last enemy's fall: the win and the last enemy's gold
+    // and exp counted into the enemy side's `takings`, the battle's end, the win popup.
+    void endInVictory(BattleEarnings& takings, int lastGold, int lastExp);
+    // The video the button asked the network for; its reward is taken once.
+    void awaitVideo(std::string category) { pendingVideo = std::move(category); }
 
     // [SECTION] Enemy hits (CalculateDamage.cpp)
     // An enemy's blow of `enemyDamage` of kind "normal" or "skill" on the guardian.

@@ -61,9 +61,9 @@ bool Calculate::markBattleOver() {
 
 void Calculate::BattleEnd() {
     ++battleEndCount;
-    if (mainSummonSp) mainSummonSp->startCounter = false;
-    if (counterTime) counterTime->startCounter = false;
-    if (mainEnemyTimer) mainEnemyTimer->startCounter = false;
+    if (mainSummonSp) mainSummonSp->setCharging(false);
+    if (counterTime) counterTime->setRunning(false);
+    if (mainEnemyTimer) mainEnemyTimer->setRunning(false);
     if (!mainEnemy) {
         Log::line("BATTLE: no enemy side in the scene; the battle's end pays nothing");
         return;
@@ -90,8 +90,8 @@ void Calculate::showLevelUpIfRaised(const EquippedStats& before) {
 // [SECTION] The result popup
 
 void Calculate::fillResultTexts(const ResultPopupTexts& texts) {
-    setText(textTitle, texts.title);
-    setText(textStage, texts.stage);
+    setText(textLevelEnd, texts.title);
+    setText(textLocation, texts.stage);
     setText(textLevel, texts.level);
     setText(textDifficulty, texts.difficulty);
     setText(textTime, texts.time);
@@ -162,21 +162,32 @@ void Calculate::AddRewardAfterAds() {
     showLevelUpIfRaised(before);
 }
 
+void Calculate::endInVictory(BattleEarnings& takings, int lastGold, int lastExp) {
+    completeWinTotals(*this, takings, lastGold, lastExp, readRewardHandover());
+    BattleEnd();
+    setBattleWINPopup();
+}
+
+void Calculate::endInDefeat() {
+    totalLOSE = 1;
+    BattleEnd();
+    setBattleLOSEPopup();
+}
+
 void Calculate::ReviveAfterAds() {
     settleRevive(*this);
-    if (mainSummon) mainSummon->isTimeout = false;
+    if (mainSummon) mainSummon->clearTimeUp();
     if (boxPopup) boxPopup->hide();
     if (boxPopupQuestComplete) boxPopupQuestComplete->hide();
-    if (counterTime && mainSummon) counterTime->timeLeft = mainSummon->time;
+    if (counterTime && mainSummon) counterTime->refill(mainSummon->time);
     if (backgroundBattle) backgroundBattle->initiateBackground();
     // The gauge starts empty and charges again.
     if (mainSummonSp) {
         mainSummonSp->hideSPFull();
-        mainSummonSp->SPcounter = 0;
-        mainSummonSp->startCounter = true;
+        mainSummonSp->restartCharge();
     }
     if (mainSummon) {
-        mainSummon->currentSp = 0;
+        mainSummon->emptySp();
         mainSummon->setCurrentSP();
     }
     clearBattleOver();

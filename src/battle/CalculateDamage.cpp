@@ -63,7 +63,7 @@ void Calculate::damage() {
                                                  : static_cast<AttackGuardianHit*>(attackGuardianNormal);
         if (picture) picture->show(carriedHp);
     }
-    if (damageAttackBox) damageAttackBox->isCritical = criticalHit;
+    if (damageAttackBox) damageAttackBox->markCritical(criticalHit);
     // Before any operator was picked there is no counter for the answer to land in.
     if (operators >= kOpPlus && operators <= kOpDivide) ++answerTRUE[operators - 1];
 }
@@ -81,12 +81,11 @@ int Calculate::calculateAdditionalDamage(int currentDamage) {
     const RightAnswer answer{currentDamage, answerText, operators, trueChain, mainSummon ? mainSummon->hp : 0};
     const AnswerAbilityOutcome outcome = answerAbilities(carried, answer);
 
-    if (counterTime) counterTime->timeLeft += outcome.extraSeconds;
+    if (counterTime) counterTime->addSeconds(outcome.extraSeconds);
     if (mainSummon) {
         for (const int heal : outcome.heals) {
-            mainSummon->currentHp += heal;
+            mainSummon->heal(heal);
             if (healBoxGuardian) healBoxGuardian->showDelay(heal);  // the whole amount, capped or not
-            if (mainSummon->currentHp > mainSummon->hp) mainSummon->currentHp = mainSummon->hp;
         }
         mainSummon->setCurrentHP();
     }
@@ -121,7 +120,7 @@ void Calculate::calculateReceiveDamage(int enemyDamage, const std::string& type)
     } else if (mainSummon && hitsLand()) {
         play(damageReceived1);
         const GuardianHp after = guardianHpAfter(mainSummon->currentHp, hit.taken);
-        mainSummon->currentHp = after.hp;
+        mainSummon->takeHit(after.hp);
         mainSummon->setCurrentHP();
         if (after.falls) {
             play(summonDieSound);

@@ -42,10 +42,9 @@ void Calculate::GuardianSkillActivated() {
     }
     if (const InstantSkill* instant = instantSkillOf(species)) fireInstantSkill(*instant);
     else fireDefaultSkill();
-    mainSummonSp->SPcounter = 0;
-    mainSummon->currentSp = 0;
+    mainSummonSp->restartCharge();
+    mainSummon->emptySp();
     mainSummon->setCurrentSP();
-    mainSummonSp->startCounter = true;
 }
 
 void Calculate::fireInstantSkill(const InstantSkill& skill) {
@@ -54,9 +53,8 @@ void Calculate::fireInstantSkill(const InstantSkill& skill) {
             playSkillSound(skill.sound);
             if (attackGuardianSpecial) attackGuardianSpecial->show(skill.show);
             const int heal = skillHealAmount(skill, mainSummon->hp);
-            mainSummon->currentHp += heal;
+            mainSummon->heal(heal);
             if (healBoxGuardian) healBoxGuardian->show(heal);
-            if (mainSummon->currentHp > mainSummon->hp) mainSummon->currentHp = mainSummon->hp;
             mainSummon->setCurrentHP();
             break;
         }
@@ -113,8 +111,7 @@ Routine Calculate::SPWaitDamage(float delay) {
     if (mainEnemy->isImune) damageCounterSp = 0;
     const int leftHp = carriedHpAfter(mainEnemy->currentHP, damageCounterSp);
     if (fallsAt(leftHp)) play(enemyDie);
-    if (attackGuardianSpecial && attackGuardianSpecial->damageAttackBoxSp)
-        attackGuardianSpecial->damageAttackBoxSp->isCritical = true;
+    if (attackGuardianSpecial) attackGuardianSpecial->markSpecialHitCritical();
     if (hitsLand() && attackGuardianSpecial) attackGuardianSpecial->showBoxDamageEnemy(leftHp);
 }
 
@@ -133,7 +130,7 @@ void Calculate::GuardianSkillDamage(float multiplier) {
     // already is not felled twice, so the next enemy stands.
     if (mainEnemy && !isBattleOver() && mainEnemy->enemySeq == hitEnemy && mainEnemy->currentHP > 0 &&
         SaveSystem::LoadGameProgress().progress == StoryStep::BeginingAfterTutor) {
-        mainEnemy->currentHP = 0;
+        mainEnemy->takeHit(0);
         mainEnemy->enemyDefeat();
     }
 }

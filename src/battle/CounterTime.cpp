@@ -42,10 +42,7 @@ void CounterTime::Update() {
     }
     if (timeLeft <= 0 && startCounter) {
         startCounter = false;
-        if (mainSummon) {
-            mainSummon->isTimeout = true;
-            mainSummon->summonDie();
-        }
+        if (mainSummon) mainSummon->dieByTimeUp();
     }
 }
 

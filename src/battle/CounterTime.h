@@ -42,6 +42,12 @@ public:
 
     void Start() override;
     void Update() override;
+
+    void setRunning(bool runs) { startCounter = runs; }
+    // The clock set to a whole battle's time: the start, a revive.
+    void refill(float seconds) { timeLeft = seconds; }
+    // Seconds won on top (an answer ability).
+    void addSeconds(float seconds) { timeLeft += seconds; }
 };
 
 }  // namespace numeria

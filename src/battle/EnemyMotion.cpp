@@ -89,6 +89,24 @@ void AnimationShadow::Start() {
     posY = element().position.y;
 }
 
+void AnimationEnemy::restAt(float x, float y) {
+    posX = x;
+    posY = y;
+    direction = DriftX::Front;
+    direction2 = DriftY::Up;
+}
+
+void AnimationEnemyShadow::restAt(float x) {
+    isSwap = false;
+    posX = x;
+    direction = DriftX::Front;
+}
+
+void AnimationEnemyShadow::slideOut(float step) {
+    deadSpeed = step;
+    isDead = true;
+}
+
 void AnimationShadow::Update() { driftSideways(element(), posX, speed, direction); }
 
 // [SECTION] Slides
@@ -103,10 +121,7 @@ void MainEnemy1Swap::Update() {
     Element& e = element();
     if (e.position.x < kEnemyOffFieldX && mainEnemy->enemySeq != enemySeq) {
         moveTo(e, e.position.x + speed, e.position.y);
-        if (animationEnemyShadow1) {
-            animationEnemyShadow1->deadSpeed = speed;
-            animationEnemyShadow1->isDead = true;
-        }
+        if (animationEnemyShadow1) animationEnemyShadow1->slideOut(speed);
     }
 }
 
@@ -133,30 +148,21 @@ void MainEnemyEntrySwap::Update() {
         stopSwap = true;
         Log::line("Assign Position x & y");
         const float restX = animationEnemy1 ? animationEnemy1->posX : e.position.x;
-        if (animationEnemyShadow) {
-            animationEnemyShadow->isSwap = false;
-            animationEnemyShadow->posX = restX;
-            animationEnemyShadow->direction = DriftX::Front;
-        }
+        if (animationEnemyShadow) animationEnemyShadow->restAt(restX);
         if (animationEnemy) {
-            animationEnemy->posX = restX;
-            if (animationEnemy1) animationEnemy->posY = animationEnemy1->posY;
-            animationEnemy->direction = DriftX::Front;
-            animationEnemy->direction2 = DriftY::Up;
+            const float restY = animationEnemy1 ? animationEnemy1->posY : animationEnemy->posY;
+            animationEnemy->restAt(restX, restY);
         }
     }
     // The entry.
     if (e.position.x >= backx && fighting && !stopSwap) {
-        if (animationEnemyShadow) animationEnemyShadow->isSwap = true;
+        if (animationEnemyShadow) animationEnemyShadow->slideIn();
         moveTo(e, e.position.x - speed, e.position.y);
     }
     // Waiting for its turn, or leaving after its fall.
     if (e.position.x < kEnemyOffFieldX && !fighting) {
         moveTo(e, e.position.x + speed, e.position.y);
-        if (animationEnemyShadow) {
-            animationEnemyShadow->deadSpeed = speed;
-            animationEnemyShadow->isDead = true;
-        }
+        if (animationEnemyShadow) animationEnemyShadow->slideOut(speed);
     }
 }
 

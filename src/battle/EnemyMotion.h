@@ -52,6 +52,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // The drift from now on around (x, y), starting forwards and up (an entry's end).
+    void restAt(float x, float y);
 };
 class AnimationEnemy1 final : public AnimationEnemy {};
 class AnimationEnemy2 final : public AnimationEnemy {};
@@ -77,6 +79,12 @@ public:
 
     void Start() override;
     void Update() override;
+    // The entry slide (its enemy comes on).
+    void slideIn() { isSwap = true; }
+    // The entry's end: the drift from now on around x, starting forwards.
+    void restAt(float x);
+    // The exit slide at `step` a frame, for good (its enemy has fallen).
+    void slideOut(float step);
 };
 class AnimationEnemyShadow1 final : public AnimationEnemyShadow {};
 class AnimationEnemyShadow2 final : public AnimationEnemyShadow {};

@@ -110,12 +110,7 @@ Routine DamageAttackBox::waitAttackBox() {
 }
 
 void DamageAttackBox::hide() {
-    if (calculate) {
-        calculate->isAttack = false;
-        calculate->animateIddle();
-        calculate->randomQuestion();
-        calculate->isMinus = false;
-    }
+    if (calculate) calculate->nextQuestionAfterHit();
     startRoutine(waitHideBox());
 }
 

@@ -61,6 +61,9 @@ public:
 
     void Start() override;
 
+    // The next hit shows the front smoke; the box clears it after each hit.
+    void markCritical(bool critical) { isCritical = critical; }
+
 protected:
     // The opening steps after the box's own "isHit": burst, flinch, front smoke, box and
     // effect shown; the badges and the sound are the callers'.

@@ -54,7 +54,7 @@ bool AttackGuardianHit::targetStillFighting() const {
 
 void AttackGuardianHit::showBoxDamageEnemy() {
     const bool lands = targetStillFighting();
-    if (lands) mainEnemy->currentHP = enemyHP;
+    if (lands) mainEnemy->takeHit(enemyHP);
     if (damageAttackBox) damageAttackBox->show();
     if (lands) mainEnemy->enemyDefeat();
 }

@@ -130,8 +130,7 @@ void MainEnemy::enemyFall(int slot) {
 
 void MainEnemy::restartCountdown() {
     if (!mainEnemyTimer) return;
-    mainEnemyTimer->enemySpd = spd;
-    mainEnemyTimer->enemyCounter = static_cast<float>(spd);
+    mainEnemyTimer->restartFrom(spd);
 }
 
 void MainEnemy::setInitialStat() {
@@ -196,9 +195,9 @@ void MainEnemy::enemyDefeat() {
             showDropGold();
             currentHP = 0;
             if (calculate) calculate->markBattleOver();
-            if (counterTime) counterTime->startCounter = false;
+            if (counterTime) counterTime->setRunning(false);
             startCounter = false;
-            if (mainEnemyTimer) mainEnemyTimer->startCounter = false;
+            if (mainEnemyTimer) mainEnemyTimer->setRunning(false);
             startRoutine(endBattleWithDelay());
         }
         if (enemySeq <= 2) {
@@ -278,10 +277,7 @@ Routine MainEnemy::showDropGoldRoutine() {
 Routine MainEnemy::endBattleWithDelay() {
     co_await wait(kWinHandOverDelay);
     if (!calculate) co_return;
-    completeWinTotals(*calculate, *this, enemy_keys::kGold[at(3)].get(), enemy_keys::kExp[at(3)].get(),
-                      readRewardHandover());
-    calculate->BattleEnd();
-    calculate->setBattleWINPopup();
+    calculate->endInVictory(*this, enemy_keys::kGold[at(3)].get(), enemy_keys::kExp[at(3)].get());
     if (boxPopup) boxPopup->show();
     if (boxPopupQuestComplete) boxPopupQuestComplete->show();
 }

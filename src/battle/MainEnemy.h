@@ -120,7 +120,12 @@ public:
 
     void setInitialStat();
     void oneEnemyInitiate();
+    // The HP a hit on the enemy fighting leaves (below 0 too); the fall test that
+    // follows is enemyDefeat()'s.
+    void takeHit(int hpLeft) { currentHP = hpLeft; }
     void enemyDefeat();
+    // The countdown's length in whole seconds changed by `seconds` (a web slows the enemy).
+    void changeSpeed(int seconds) { spd += seconds; }
     void enemyStartAttack();
     void enemyStartIddle();
     // The normal-attack picture of an enemy key (a stored key, not the display name);

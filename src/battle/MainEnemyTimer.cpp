@@ -40,7 +40,7 @@ void MainEnemyTimer::Update() {
     enemyTimer->txt().value = countdownText(enemyCounter);
     const int whole = static_cast<int>(enemyCounter);  // towards zero
     if (whole != 0 && !isHit) {
-        if (calculate) calculate->damageReceivedCounter = 0;
+        if (calculate) calculate->clearReceivedDamage();
         isHit = true;
         enemyCounter = static_cast<float>(enemySpd);
         if (animatorNormalAttack) animatorNormalAttack->setInteger("gradeAttack", kGradeArmed);

@@ -51,6 +51,12 @@ public:
 
     // The countdown starts from the current enemy's speed: when the clocks first start.
     void initiate();
+    void setRunning(bool runs) { startCounter = runs; }
+    // The countdown from `speed` again, for the enemy that comes on.
+    void restartFrom(int speed) {
+        enemySpd = speed;
+        enemyCounter = static_cast<float>(speed);
+    }
     Routine setAttackImage();
 };
 

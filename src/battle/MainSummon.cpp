@@ -248,13 +248,16 @@ void MainSummon::reShowWeaponRevive() {
     }
 }
 
+void MainSummon::dieByTimeUp() {
+    isTimeout = true;
+    summonDie();
+}
+
 void MainSummon::summonDie() {
     // One end a battle: a fall after the battle is already over (won, or lost a moment
     // ago by the other cause) changes nothing.
     if (!calculate || !calculate->markBattleOver()) return;
-    calculate->totalLOSE = 1;
-    calculate->BattleEnd();
-    calculate->setBattleLOSEPopup();
+    calculate->endInDefeat();
     setFlag(summonGuardian, "startReturn", true);
     setFlag(summonShadow, "startReturn", true);
     if (mainSummonSp) mainSummonSp->cancelAllSkill();

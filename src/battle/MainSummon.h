@@ -116,6 +116,19 @@ public:
     // Full when the charge has reached the cost; a cost of 0 or below is always full.
     bool isSpFull() const { return sp <= 0 || currentSp == sp; }
 
+    // [SECTION] HP and SP as the partners change them (the bars are the callers':
+    // setCurrentHP, setCurrentSP)
+    // HP back, up to the maximum.
+    void heal(int amount) {
+        currentHp += amount;
+        if (currentHp > hp) currentHp = hp;
+    }
+    // The HP an enemy's blow leaves; the fall is the caller's (summonDie).
+    void takeHit(int hpLeft) { currentHp = hpLeft; }
+    // The SP the gauge shows (MainSummonSp's charge, rounded).
+    void showChargedSp(int shown) { currentSp = shown; }
+    void emptySp() { currentSp = 0; }
+
     // [SECTION] Skill effects
     void setBaseATKSkillEffect(double m);
     void setBaseDefenceSkillEffect(double m) { def = 1.0 - m; }
@@ -130,6 +143,10 @@ public:
 
     // [SECTION] The fall
     void summonDie();
+    // The fall when the battle clock runs out: lost by time-up.
+    void dieByTimeUp();
+    // A revive: the next loss is not a time-up unless the clock runs out again.
+    void clearTimeUp() { isTimeout = false; }
 
 private:
     std::string picture(const char* category) const;

@@ -71,10 +71,10 @@ void MainSummonSp::Update() {
     if (startCounter) {
         if (mainSummon->sp > 0) {
             SPcounter += Time::deltaTime();
-            mainSummon->currentSp = roundHalfEven(SPcounter);
+            mainSummon->showChargedSp(roundHalfEven(SPcounter));
         } else {
             SPcounter = 0;
-            mainSummon->currentSp = 0;
+            mainSummon->emptySp();
         }
         showCharge();
         if (mainSummon->isSpFull()) {
@@ -86,9 +86,15 @@ void MainSummonSp::Update() {
         if (flag(f)) drainStep(f);
 }
 
+void MainSummonSp::fillAtOnce() {
+    if (!mainSummon) return;
+    SPcounter = static_cast<float>(mainSummon->sp);
+    mainSummon->showChargedSp(mainSummon->sp);
+}
+
 void MainSummonSp::drainStep(EffectFlag which) {
     SPcounter -= Time::deltaTime();
-    mainSummon->currentSp = roundHalfEven(SPcounter);
+    mainSummon->showChargedSp(roundHalfEven(SPcounter));
     showCharge();
     if (which == EffectFlag::BunDarkBone) boneStep();
     if (mainSummon->currentSp >= 1) return;
@@ -150,7 +156,7 @@ void MainSummonSp::startEffect(const EffectSkill& skill) {
         case EffectChange::Poison: startRoutine(poison(static_cast<float>(skill.amount))); break;
         case EffectChange::SlowEnemy:
             if (mainEnemy) {
-                mainEnemy->spd += static_cast<int>(skill.amount);
+                mainEnemy->changeSpeed(static_cast<int>(skill.amount));
                 webbedEnemy = mainEnemy->enemySeq;
             }
             break;
@@ -183,7 +189,7 @@ void MainSummonSp::endEffect(const EffectSkill& skill) {
         case EffectChange::ReturnDamage: mainSummon->setReturnDamageSkillEffect(0); break;
         case EffectChange::SlowEnemy:
             // Only the enemy the web slowed is sped up again.
-            if (mainEnemy && webbedEnemy == mainEnemy->enemySeq) mainEnemy->spd -= static_cast<int>(skill.amount);
+            if (mainEnemy && webbedEnemy == mainEnemy->enemySeq) mainEnemy->changeSpeed(-static_cast<int>(skill.amount));
             webbedEnemy = 0;
             break;
         default: break;
@@ -209,12 +215,13 @@ Routine MainSummonSp::regeneration(EffectFlag which, int flatAmount, float share
         co_await wait(kEffectTickSeconds);
         const bool on = flag(which);
         if (mainSummon) {
+            // A tick after the skill's end heals nothing but still caps the HP and
+            // redraws the bar.
+            mainSummon->heal(on ? amount : 0);
             if (on) {
-                mainSummon->currentHp += amount;
                 if (healBoxGuardian) healBoxGuardian->show(amount);
                 play(soundHeal);
             }
-            if (mainSummon->currentHp > mainSummon->hp) mainSummon->currentHp = mainSummon->hp;
             mainSummon->setCurrentHP();
         }
         if (!on) co_return;
@@ -241,7 +248,7 @@ void MainSummonSp::cancelAllSkill() {
         attackGuardianSpecial->hide(SpHide::ZeroOne);
     }
     if (!mainSummon) return;
-    mainSummon->currentSp = 0;
+    mainSummon->emptySp();
     mainSummon->setBaseATKSkillEffect(1);
     mainSummon->GuardianRevertSpecialForm();
     mainSummon->setCurrentHPZero();

@@ -70,6 +70,15 @@ public:
 
     void showSPFull();
     void hideSPFull();
+    void setCharging(bool charges) { startCounter = charges; }
+    // The charge from 0 again, charging (after a skill, a revive); the guardian's SP is
+    // the caller's.
+    void restartCharge() {
+        SPcounter = 0;
+        startCounter = true;
+    }
+    // The gauge full at once (the skill tutorial's press).
+    void fillAtOnce();
     // Starts an effect skill: its flag, its change and its repeating routine. The
     // pictures and the sound are the caller's.
     void startEffect(const EffectSkill& skill);

@@ -79,7 +79,7 @@ void TouchController::PressStartBattle() {
     // The roster writes the slot settings that the enemy side reads below, in this frame.
     if (showMonsterEngine) showMonsterEngine->setMonster();
     if (mainSummon) mainSummon->setSummonBaseStat();
-    if (counterTime && mainSummon) counterTime->timeLeft = mainSummon->time;
+    if (counterTime && mainSummon) counterTime->refill(mainSummon->time);
     calculate->randomQuestion();
     for (Animator* animator : summonAnimators) setFlag(animator, "startSummon", true);
     if (mainEnemy) mainEnemy->setInitialStat();
@@ -112,7 +112,7 @@ Routine TouchController::callingAnimationSummon() {
     const int progress = SaveSystem::LoadGameProgress().progress;
     if (progress >= StoryStep::BeginingAfterSummonPhi) {
         startClocks(true);
-        calculate->isAttack = false;
+        calculate->unlockAnswer();
         if (mainEnemyTimer) mainEnemyTimer->initiate();
     } else {
         // The tutorial lets the fight begin (startBattleAfterTutorial).
@@ -134,15 +134,15 @@ void TouchController::playArrivalSound() {
 void TouchController::startBattleAfterTutorial() {
     if (showTutorial) showTutorial->setShown(false);
     startClocks(true);
-    if (calculate) calculate->isAttack = false;
+    if (calculate) calculate->unlockAnswer();
     if (mainEnemyTimer) mainEnemyTimer->initiate();
 }
 
 void TouchController::startClocks(bool sp) {
     isFightBegun = true;
-    if (counterTime) counterTime->startCounter = true;
-    if (mainSummonSp && sp) mainSummonSp->startCounter = true;
-    if (mainEnemyTimer) mainEnemyTimer->startCounter = true;
+    if (counterTime) counterTime->setRunning(true);
+    if (mainSummonSp && sp) mainSummonSp->setCharging(true);
+    if (mainEnemyTimer) mainEnemyTimer->setRunning(true);
 }
 
 // [SECTION] Answer pad: the key waits in Calculate for its next input step.
@@ -150,7 +150,7 @@ void TouchController::startClocks(bool sp) {
 void TouchController::pressPad(int index, const char* key) {
     setFlag(padAnimate[static_cast<std::size_t>(index)], "isClicked", true);
     startRoutine(waitClickedBattleButtonAnimate());
-    if (calculate) calculate->inputKey = key;
+    if (calculate) calculate->pressKey(key);
 }
 
 void TouchController::Press1() { pressPad(0, "1"); }
@@ -177,10 +177,9 @@ void TouchController::UseBattleSkill() {
         // whose gauge then waits for the skill's end.
         if (const auto* guide = scene().findObjectOfType<ShowTutorialBattleEvent>(); guide && !guide->isSkillAllowed())
             return;
-        mainSummonSp->SPcounter = static_cast<float>(mainSummon->sp);
-        mainSummon->currentSp = mainSummon->sp;
+        mainSummonSp->fillAtOnce();
         if (!isFightBegun) startBattleAfterTutorial();
-        mainSummonSp->startCounter = false;
+        mainSummonSp->setCharging(false);
     }
     calculate->GuardianSkillActivated();
 }
@@ -192,9 +191,9 @@ void TouchController::popupExitShow() {
     if (calculate && calculate->isBattleOver()) return;
     setFlag(buttonExitAnimate, "isClicked", true);
     startRoutine(waitClickedBattleButtonAnimate());
-    if (counterTime) counterTime->startCounter = false;
-    if (mainEnemyTimer) mainEnemyTimer->startCounter = false;
-    if (mainSummonSp) mainSummonSp->startCounter = false;
+    if (counterTime) counterTime->setRunning(false);
+    if (mainEnemyTimer) mainEnemyTimer->setRunning(false);
+    if (mainSummonSp) mainSummonSp->setCharging(false);
     if (PopupExit) PopupExit->setShown(true);
 }
 

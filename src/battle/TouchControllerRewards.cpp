@@ -21,18 +21,17 @@ void TouchController::clickAdRewardRevive() {
         return;
     }
     const std::string category = calculate->isWIN ? "BattleReward" : "BattleRevive";
-    adMobEngine->whereCategory = category;
-    if (!adMobEngine->ShowVideoRewardAd()) {
+    if (!adMobEngine->ShowVideoRewardAd(category)) {
         if (PopupAdsNotReady) PopupAdsNotReady->setShown(true);
         return;
     }
-    calculate->pendingVideo = category;
+    calculate->awaitVideo(category);
 }
 
 void TouchController::reSummonActive() {
     if (!calculate || !calculate->takeVideoReward("BattleRevive")) return;
     if (mainSummon) mainSummon->setSummonBaseStat();
-    if (counterTime && mainSummon) counterTime->timeLeft = mainSummon->time;
+    if (counterTime && mainSummon) counterTime->refill(mainSummon->time);
     // Card, circle, aura, guardian and shadow first, the signs and particles after.
     for (Animator* animator : {summonAnimators[0], summonAnimators[1], summonAnimators[2], summonGuardian,
                                summonShadow})

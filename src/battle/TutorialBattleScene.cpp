@@ -1,7 +1,8 @@
 // Layout (see the battle scene's): the header band 1184-1280, the enemy field and band
-// between 720 and 1184, the guardian's panels and field 520-710 with the skill button at
-// its right foot (524-558), the question band around 480, the pad below 434. The upper overlay
-// dims from 520 up, the lower one below; the speaker's panel stands over the enemies.
+// between 710 and 1184, the guardian's two panels (12-212 and 508-708) and the field
+// between them over 524-710, the skill button at the right panel's foot (518-698 over
+// 524-558), the question band 24-696 over 444-516, the pad below. The speaker's panel
+// stands over the enemies.
 #include "battle/TutorialBattleScene.h"
 
 #include "battle/TutorialBattle.h"
@@ -13,29 +14,38 @@ namespace {
 
 using namespace ui;
 
+// A dim piece by its edges in canvas pixels, and the flags that lift it (either one).
+// Each piece lifted by a flag covers exactly what that flag shows, so the lit area is
+// the panel itself: the margins and gaps around the panels are pieces that always dim.
 struct DimArea {
     const char* name;
-    Vec3 centre;
-    Vec2 size;
-    const char* flag;
+    float left, bottom, right, top;
+    const char* liftedBy[2];
 };
 
 // Upper overlay ("TutorialBlack"): "isShowBar", "isShowController", "isShowSkill".
 constexpr DimArea kUpper[] = {
-    // piece                centre              size         lifted by
-    {"DimHeader",           {360, 1232, 0},     {720, 96},   "isShowBar"},
-    {"DimEnemies",          {360, 947, 0},      {720, 474},  ""},
-    {"DimGuardianInfo",     {112, 615, 0},      {224, 190},  "isShowBar"},
-    {"DimGuardianField",    {360, 615, 0},      {272, 190},  "isShowController"},
-    {"DimGuardianBars",     {608, 635, 0},      {224, 150},  "isShowBar"},
-    {"DimSkill",            {608, 540, 0},      {224, 40},   "isShowSkill"},
+    // piece                left  bottom right  top     lifted by
+    {"DimHeader",           0,    1184,  720,   1280,   {"isShowBar"}},
+    {"DimEnemies",          0,    710,   720,   1184,   {}},
+    {"DimLeftMargin",       0,    524,   12,    710,    {}},
+    {"DimGuardianInfo",     12,   524,   212,   710,    {"isShowBar"}},
+    {"DimGuardianField",    212,  524,   508,   710,    {"isShowController"}},
+    {"DimGuardianBars",     508,  558,   708,   710,    {"isShowBar"}},
+    {"DimBarsLeftOfSkill",  508,  524,   518,   558,    {"isShowBar"}},
+    {"DimSkill",            518,  524,   698,   558,    {"isShowBar", "isShowSkill"}},
+    {"DimBarsRightOfSkill", 698,  524,   708,   558,    {"isShowBar"}},
+    {"DimRightMargin",      708,  524,   720,   710,    {}},
 };
 
-// Lower overlay ("TutorialBlackDown"): "isShowQuestion", "isShowSkill".
+// Lower overlay ("TutorialBlackDown"): "isShowQuestion", "isShowSkill" (the skill
+// button stands in the upper one's area, so this flag lifts nothing here).
 constexpr DimArea kLower[] = {
-    {"DimQuestion",         {360, 480, 0},      {720, 80},   "isShowQuestion"},
-    {"DimSkillFoot",        {608, 510, 0},      {224, 20},   "isShowSkill"},
-    {"DimPad",              {360, 220, 0},      {720, 440},  ""},
+    {"DimPanelsFoot",       0,    516,   720,   524,    {}},
+    {"DimQuestionLeft",     0,    444,   24,    516,    {}},
+    {"DimQuestion",         24,   444,   696,   516,    {"isShowQuestion"}},
+    {"DimQuestionRight",    696,  444,   720,   516,    {}},
+    {"DimPad",              0,    0,     720,   444,    {}},
 };
 
 struct ArrowAt {
@@ -59,8 +69,13 @@ void addOverlay(Element& layer, const char* name, const DimArea (&areas)[N]) {
     auto& dimming = overlay.addComponent<TutorialDimming>();
     for (const DimArea& area : areas) {
         // Pieces stand in canvas coordinates: the overlay sits at the origin.
-        Element& dim = panel(overlay, area.name, area.centre, area.size, kDim);
-        dimming.pieces.push_back({&dim, area.flag});
+        const Vec3 centre{(area.left + area.right) / 2, (area.bottom + area.top) / 2, 0};
+        const Vec2 size{area.right - area.left, area.top - area.bottom};
+        Element& dim = panel(overlay, area.name, centre, size, kDim);
+        TutorialDimming::Piece piece{&dim, {}};
+        for (const char* flag : area.liftedBy)
+            if (flag) piece.liftedBy.emplace_back(flag);
+        dimming.pieces.push_back(std::move(piece));
     }
 }
 
@@ -68,8 +83,11 @@ void addOverlay(Element& layer, const char* name, const DimArea (&areas)[N]) {
 
 void TutorialDimming::Update() {
     Animator& animator = element().anim();
-    for (const Piece& piece : pieces)
-        piece.dim->setShown(piece.flag.empty() || !animator.getBool(piece.flag));
+    for (const Piece& piece : pieces) {
+        bool lifted = false;
+        for (const std::string& flag : piece.liftedBy) lifted = lifted || animator.getBool(flag);
+        piece.dim->setShown(!lifted);
+    }
 }
 
 void addTutorialLayer(Element& root) {

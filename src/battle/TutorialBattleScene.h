@@ -2,9 +2,9 @@
 // summon's end at game progress 0 and 1): two dimming overlays, the pointer arrows, and
 // the speaker's panel that takes the taps (ShowTutorialBattleEvent, TutorialBattle.h).
 //
-// Each overlay is a set of dim pieces, one for each screen area; a piece tied to one of
-// its overlay's flags stands aside while that flag is on (TutorialDimming), so the area
-// it covered shows through. The overlays take no taps: only the panel does, and in the
+// Each overlay is a set of dim pieces that tile its part of the screen; a piece tied to
+// some of its overlay's flags stands aside while one of them is on (TutorialDimming), so
+// the panel it covered, and only that, shows through. The overlays take no taps: only the panel does, and in the
 // skill tutorial the skill button beneath.
 #pragma once
 
@@ -21,7 +21,7 @@ class TutorialDimming : public Component {
 public:
     struct Piece {
         Element* dim = nullptr;
-        std::string flag;  // "" for a piece that always dims
+        std::vector<std::string> liftedBy;  // empty for a piece that always dims
     };
     std::vector<Piece> pieces;  // set by the builder
 

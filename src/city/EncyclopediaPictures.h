@@ -4,7 +4,7 @@
 // city's logic (CityEngine fills the slots and the card, TouchControllerCity marks the
 // chosen slot). A numbered family is one class whose members are told apart by their
 // role, which is also their element's name: "ShowEncyclopediaSlot1" to "...Slot5".
-// The page arrows are the shared ArrowLeft and ArrowRight (guardians/ShowPictures.h).
+// The page arrows are the shared ArrowLeft and ArrowRight (common/ShowPictures.h).
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // AdMobEngine: the one component that talks to the rewarded-video network.
 //
-// One sits in every scene that offers videos (battle, summon, academy). A caller sets
-// `whereCategory` to the reward it wants and calls ShowVideoRewardAd(); when the network
+// One sits in every scene that offers videos (battle, summon, academy). A caller asks
+// for a video with the reward it wants (ShowVideoRewardAd(category)); when the network
 // says the player earned the reward, the service calls the partner of that category:
 //
 //   "Match"        -> the academy's confirmedYESPopup()   (starts the match battle)
@@ -30,6 +30,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Component.h"
 
@@ -78,8 +79,8 @@ public:
     std::string Interstititial_AD_ID;
     std::string Video_AD_ID;
 
-    // The category of the next reward, written by the caller just before
-    // ShowVideoRewardAd(). Not cleared after a reward.
+    // The category of the next reward, set by ShowVideoRewardAd(category). Not cleared
+    // after a reward.
     std::string whereCategory;
 
     void Start() override;
@@ -89,6 +90,12 @@ public:
     // Shows the current video if it is loaded and says so; false shows nothing and
     // leaves the fallback to the caller.
     bool ShowVideoRewardAd();
+    // The same, for a reward of `category`: the category is kept whether or not a video
+    // shows.
+    bool ShowVideoRewardAd(std::string category) {
+        whereCategory = std::move(category);
+        return ShowVideoRewardAd();
+    }
 
     // A new video with every handler (loaded, failed to load, opening, failed to show,
     // reward, closed).

@@ -79,9 +79,8 @@ void Player::savePlayer() {
     gem = player.gem;
     energy = player.energy;
     maxSlot = player.maxSlot;
-    // The grade and the arrays go back exactly as read, so the file content does not change.
-    SaveSystem::SavePlayer(totalWIN, totalLOSE, player.grade, player.answerTRUE, player.answerFALSE, streaksTRUE, gold,
-                           gem, energy, maxSlot);
+    // The record goes back exactly as read, so the file content does not change.
+    SaveSystem::SavePlayer(player);
     loadPlayer();
 }
 

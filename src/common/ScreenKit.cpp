@@ -73,11 +73,12 @@ Element& withIcon(Element& button, const std::string& sprite) {
     return button;
 }
 
-Element& popup(Element& parent, const std::string& name, const std::string& title, float height) {
+Element& popup(Element& parent, const std::string& name, const std::string& title, float height,
+               const std::string& titleName) {
     Element& dim = panel(parent, name, {360, 640, 0}, {720, 1280}, kDim);
     dim.bind("popupBackground", [] {});
     Element& body = panel(dim, name + "Panel", {0, 0, 0}, {600, height}, kLightPanel);
-    label(body, name + "Title", {0, height / 2 - 40, 0}, {560, 48}, title, {.fontSize = 36, .bold = true});
+    label(body, titleName.empty() ? name + "Title" : titleName, {0, height / 2 - 40, 0}, {560, 48}, title, {.fontSize = 36, .bold = true});
     dim.setShown(false);
     return body;
 }

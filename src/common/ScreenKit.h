@@ -46,8 +46,10 @@ Element& label(Element& parent, const std::string& name, Vec3 position, Vec2 siz
 // would read as something missing.
 void tagUnderText(Element& label, Color colour = kTextTag);
 // A popup, hidden: returns its body panel (600 wide, `height` high), whose title is
-// "<name>Title"; the element `name` is the dim layer to show and hide.
-Element& popup(Element& parent, const std::string& name, const std::string& title, float height);
+// `titleName` ("<name>Title" when empty); the element `name` is the dim layer to show
+// and hide.
+Element& popup(Element& parent, const std::string& name, const std::string& title, float height,
+               const std::string& titleName = "");
 // The same popup, handing its dim layer (the element a controller shows and hides) to `shown`.
 Element& popupFor(Element*& shown, Element& parent, const std::string& name, const std::string& title, float height);
 

@@ -8,7 +8,7 @@
 // the overlay and this component together).
 //
 // Leaving and entering scenes through the transition is one convention for the whole
-// game, written once in persistence/SceneChange.h: use that, never a hand-made
+// game, written once in common/SceneChange.h: use that, never a hand-made
 // "close, wait, load".
 #pragma once
 

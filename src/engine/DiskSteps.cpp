@@ -103,7 +103,7 @@ std::string syncFolder(StepGate& gate, const fs::path& folder) {
 
 // One read of the file's size (a short read, rare, goes on reading). Opened without
 // blocking, so a pipe under that name is refused at once instead of waiting for a writer.
-std::optional<Bytes> readWhole(const fs::path& path, std::string& why) {
+std::optional<Bytes> readWhole(const fs::path& path, std::string& why, struct stat* seen) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0) {
         struct stat link {};
@@ -116,6 +116,7 @@ std::optional<Bytes> readWhole(const fs::path& path, std::string& why) {
         why = S_ISREG(info.st_mode) ? lastError() : describeNonFile(info.st_mode);
         return std::nullopt;
     }
+    if (seen) *seen = info;
     Bytes bytes(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
     while (done < bytes.size()) {

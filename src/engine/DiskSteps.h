@@ -6,6 +6,8 @@
 // restart on the folder shows what such a crash leaves behind.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -46,8 +48,9 @@ std::string remove(StepGate& gate, const std::filesystem::path& path);
 std::string syncFolder(StepGate& gate, const std::filesystem::path& folder);
 
 // The whole of a regular file, or none with the reason in `why` (a folder, a pipe or a
-// link to nothing under the name is refused without blocking).
-std::optional<Bytes> readWhole(const std::filesystem::path& path, std::string& why);
+// link to nothing under the name is refused without blocking). `seen`, when given,
+// receives what the disk said of the file as it was opened.
+std::optional<Bytes> readWhole(const std::filesystem::path& path, std::string& why, struct stat* seen = nullptr);
 
 }  // namespace disk
 }  // namespace numeria

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -26,7 +27,13 @@ std::string joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
-DataFolder::DataFolder(fs::path folder) : folder_(std::move(folder)) {
+namespace {
+// Stamps are drawn from one count for every folder of the process, so that no two
+// folders' stamps meet.
+std::atomic<std::uint64_t> stampCount{0};
+}  // namespace
+
+DataFolder::DataFolder(fs::path folder) : folder_(std::move(folder)), firstStamp_(++stampCount) {
     if (folder_.empty()) {
         memoryOnly_ = true;
         return;
@@ -104,19 +111,33 @@ bool DataFolder::exists(std::string_view name) const {
     return ::lstat((folder_ / name).c_str(), &info) == 0;
 }
 
+int DataFolder::readsOf(std::string_view name) const {
+    const auto it = reads_.find(name);
+    return it == reads_.end() ? 0 : it->second;
+}
+
+std::uint64_t DataFolder::stampOf(std::string_view name) const {
+    const auto it = stamps_.find(name);
+    return it == stamps_.end() ? firstStamp_ : it->second;
+}
+
+void DataFolder::stampChange(std::string_view name) { stamps_[std::string(name)] = ++stampCount; }
+
 std::optional<Bytes> DataFolder::read(std::string_view name, std::string* why) const {
+    ++reads_[std::string(name)];
     if (auto bytes = changedInThisRun(name)) return bytes;
     if (memoryOnly_) {
         if (why) *why = "not stored";
         return std::nullopt;
     }
     std::string problem;
-    std::optional<Bytes> bytes = disk::readWhole(folder_ / name, problem);
+    std::optional<Bytes> bytes = known_.read(folder_, name, problem);
     if (!bytes && why) *why = problem;
     return bytes;
 }
 
 bool DataFolder::write(std::string_view name, std::span<const std::uint8_t> bytes) {
+    stampChange(name);
     {
         std::lock_guard lock(mutex_);
         if (memoryOnly_ || readOnly_ || diskGivenUp_) {
@@ -202,7 +223,11 @@ void DataFolder::logWhatHappened() {
 
 bool DataFolder::rename(std::string_view from, std::string_view to) {
     waitForCommits();
+    stampChange(from);
+    stampChange(to);
     const std::string target(to);
+    known_.forget(from);
+    known_.forget(to);
     bool moved = false;
     if (auto it = frame_.find(from); it != frame_.end()) {
         frame_[target] = std::move(it->second);
@@ -231,6 +256,8 @@ bool DataFolder::rename(std::string_view from, std::string_view to) {
 
 bool DataFolder::remove(std::string_view name) {
     waitForCommits();
+    known_.forget(name);
+    stampChange(name);
     bool inMemory = frame_.erase(std::string(name)) > 0;
     {
         std::lock_guard lock(mutex_);
@@ -261,5 +288,7 @@ bool Files::rename(std::string_view from, std::string_view to) {
 }
 
 bool Files::keptInMemory() { return Platform::current().files().inMemoryOnly(); }
+int Files::readsOf(std::string_view name) { return Platform::current().files().readsOf(name); }
+std::uint64_t Files::stampOf(std::string_view name) { return Platform::current().files().stampOf(name); }
 
 }  // namespace numeria

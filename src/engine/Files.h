@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/DiskSteps.h"
+#include "engine/KnownFiles.h"
 
 namespace numeria {
 
@@ -77,6 +78,13 @@ public:
     bool rename(std::string_view from, std::string_view to);
     bool remove(std::string_view name);
 
+    // How often this run read a file (tests count a screen's reads with it).
+    int readsOf(std::string_view name) const;
+    // A stamp of a file's content as this run knows it, new with every change (a write,
+    // a rename to or from it, a removal) and unlike any stamp of another folder: a
+    // reader that keeps a decoded copy reads again only when the stamp moved.
+    std::uint64_t stampOf(std::string_view name) const;
+
     // The engine's frame: the writes between these two are one unit.
     void beginFrame() { inFrame_ = true; }
     void endFrame();
@@ -96,6 +104,7 @@ private:
     void logWhatHappened();
     bool stillToWrite(std::string_view name) const;
     std::optional<Bytes> changedInThisRun(std::string_view name) const;
+    void stampChange(std::string_view name);
 
     std::filesystem::path folder_;
     bool memoryOnly_ = false;
@@ -105,10 +114,17 @@ private:
     std::vector<std::string> recoveryLines_;
     StepGate gate_;
 
+    // The game's thread only.
+    mutable KnownFiles known_;  // files read from the disk, while unchanged there
+
     // The frame being played (the game's thread only).
     bool inFrame_ = false;
     std::map<std::string, Bytes, std::less<>> frame_;
     std::uint64_t lastUnit_ = 0;
+    // Reads and change stamps (the game's thread only).
+    mutable std::map<std::string, int, std::less<>> reads_;
+    std::map<std::string, std::uint64_t, std::less<>> stamps_;
+    std::uint64_t firstStamp_ = 0;  // the stamp of a file this run has not changed
 
     // Shared with the writer's thread.
     mutable std::mutex mutex_;
@@ -140,6 +156,8 @@ public:
     static bool write(std::string_view name, std::span<const std::uint8_t> bytes);
     static bool rename(std::string_view from, std::string_view to);
     static bool keptInMemory();  // nothing written this run reaches the disk
+    static int readsOf(std::string_view name);
+    static std::uint64_t stampOf(std::string_view name);
 };
 
 }  // namespace numeria

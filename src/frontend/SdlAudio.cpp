@@ -34,6 +34,7 @@ std::string findSoundFont() {
 
 SdlAudio::~SdlAudio() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         clips_.clear();
@@ -70,6 +71,12 @@ bool SdlAudio::start() {
     Mix_QuerySpec(&rate_, &format_, &channels);
     outChannels_ = std::max(channels, 1);
     Mix_AllocateChannels(kChannels);
+    // The device is opened for floats and SDL converts for the hardware, so the mix is
+    // floats whatever the hardware takes.
+    if (SDL_AUDIO_ISFLOAT(format_) && SDL_AUDIO_BITSIZE(format_) == 32) {
+        limiter_.emplace(static_cast<float>(rate_));
+        Mix_SetPostMix(&SdlAudio::limitMix, this);
+    }
     // The soundfont's full band peaks above the float device's range; half leaves the
     // effects room on top of it.
     Mix_VolumeMusic(MIX_MAX_VOLUME / 2);
@@ -78,6 +85,13 @@ bool SdlAudio::start() {
     else
         Log::line("AUDIO: music through " + soundFont_);
     return true;
+}
+
+void SdlAudio::limitMix(void* self, Uint8* stream, int bytes) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    const std::size_t frameBytes = sizeof(float) * static_cast<std::size_t>(audio.outChannels_);
+    audio.limiter_->process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / frameBytes,
+                            audio.outChannels_);
 }
 
 Mix_Chunk* SdlAudio::chunkFor(std::string_view clip) {

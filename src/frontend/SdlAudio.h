@@ -8,6 +8,10 @@
 // its scene. Any other clip is a sound effect (SoundEffects), rendered once and played
 // on a free mixer channel; a stop of its source cuts it.
 //
+// Music and effects are added together by the mixer; a limiter on the finished mix
+// (PeakLimiter) keeps the sum within full scale, so a skill's effect over the battle
+// music dips the music for a moment instead of clipping.
+//
 // No device (or SDL's dummy driver) means no sound: one log line says so and play and
 // stop do nothing else. Without a soundfont the effects still play, and one log line
 // says the music is off.
@@ -19,11 +23,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Audio.h"
+#include "frontend/PeakLimiter.h"
 
 namespace numeria {
 
@@ -61,6 +67,7 @@ private:
         std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
     };
     Mix_Chunk* chunkFor(std::string_view clip);
+    static void limitMix(void* self, Uint8* stream, int bytes);  // SDL_mixer's post-mix hook
     Mix_Music* musicFor(std::string_view song);
 
     bool open_ = false;
@@ -69,6 +76,7 @@ private:
     int outChannels_ = 2;
     Uint16 format_ = AUDIO_F32SYS;
     std::string soundFont_;
+    std::optional<PeakLimiter> limiter_;  // on the audio thread once the hook is set
     std::map<std::string, Clip, std::less<>> clips_;
     std::map<std::string, Song, std::less<>> songs_;
     int channelVoice_[kChannels] = {};  // the source each mixer channel plays for

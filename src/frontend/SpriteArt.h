@@ -4,7 +4,7 @@
 // assets/. The art is a pure function of the name (and of whether it sits on a button),
 // so it stays the same from run to run and two names never share a look by accident.
 // The guardian screens' sprites are looked up in the species service's catalogue
-// (guardians/SpriteNames.h), which says what each shows; other names are read by words:
+// (data/SpriteNames.h), which says what each shows; other names are read by words:
 //   - species pictures ("iconPlusSlime", "plusSlime", "plusSlimeFit", "multiNinjaSp"):
 //     a rounded figure in the operator's colour with the family's first letter; "icon"
 //     is a small square tile, "Fit" sits on a tinted card, "Sp" glows;

@@ -108,7 +108,7 @@ void HomeCollection::fillAbilityPanel(const GuardianOwn& guardian, int position,
 }
 
 void HomeCollection::recolorAbilityGrade(int position) {
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianData& owned = ownedGuardians();
     const GuardianOwn* guardian = ownedAt(owned, position);
     if (!guardian) return;
     for (int k = 1; k <= 4; ++k) {
@@ -124,9 +124,9 @@ void HomeCollection::recolorConfirmationAbility(std::string_view grade) {
 // [SECTION] Picking a slot
 
 void HomeCollection::previewSelectedAbility(int abilityNumber) {
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianData& owned = ownedGuardians();
     const GameData game = SaveSystem::LoadGameProgress();
-    const GuardianOwn* selected = ownedAt(owned, selectedIndex);
+    const GuardianOwn* selected = ownedAt(owned, selection.position(page));
     if (!selected) return;  // an empty slot is chosen
     const GuardianOwn& guardian = *selected;
 
@@ -158,11 +158,11 @@ void HomeCollection::previewSelectedAbility(int abilityNumber) {
 bool HomeCollection::prepareReset() {
     reset = {};
     if (!isEnableReset) return false;
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianData& owned = ownedGuardians();
     // The reset is for the guardian in the panel, and only while it is the selection: a
     // tap on an empty slot leaves the panel showing a guardian that is no longer chosen.
     const GuardianOwn* shown = ownedAt(owned, selUniqueID);
-    if (selUniqueID != selectedIndex || !shown) return false;
+    if (selUniqueID != selection.position(page) || !shown) return false;
     // Only a slot that the guardian's grade lets it use.
     if (selectedAbility < 1 || selectedAbility > selectedTotalAbility) return false;
     reset = {selUniqueID, selectedAbility, *shown};
@@ -198,7 +198,7 @@ bool HomeCollection::resetSelectedAbility() {
 
     // Refresh the panel on the same slot.
     const int picked = selectedAbility;
-    selectedIndex = selectedIndex - kHomeGrid.slots * page + kHomeGrid.slots;
+    selection = HomeSelection::slotOnPage(selection.slot(page));
     previewSelectedGuardian();
     selectedAbility = picked;
     previewSelectedAbility(picked);

@@ -95,7 +95,7 @@ void TouchControllerHome::resetAbility() {
 void TouchControllerHome::selectEnhanceSlot(int slot) {
     HomeCollection* home = collection;
     if (!home || slot < 1 || slot > 12) return;
-    home->selectedIndex = slot - 1;
+    home->selection = HomeSelection::slotOnPage(slot - 1);
     if (home->checkIsEquip("Enhance")) {
         setText(restrictSelectEquip, kCannotOfferEquipped);
         setShown(boxPopupRestrictEquip, true);

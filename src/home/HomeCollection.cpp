@@ -3,7 +3,10 @@
 // HomeEnhanceProcess.cpp.
 #include "home/HomeCollection.h"
 
+#include <utility>
+
 #include "engine/Scene.h"
+#include "save/SaveSystem.h"
 #include "common/LoadGameInfo.h"
 
 namespace numeria {
@@ -12,10 +15,26 @@ void HomeCollection::Start() {
     // The views' parts come from the builder; the header is the common kit's.
     detail.loadGameInfo = scene().findObjectOfType<LoadGameInfo>();
 
-    selectedIndex = 0;
+    selection = HomeSelection::inList(0);
     page = 1;
     restEnhanceState();
     isEnableReset = false;
+}
+
+const GuardianData& HomeCollection::ownedGuardians() const {
+    const std::uint64_t stamp = SaveSystem::GuardianFileStamp();
+    if (ownedStamp_ != stamp) {
+        owned_ = SaveSystem::LoadGuardianPlayer();
+        // A damaged file is replaced as it is read: the stamp after the load is the one
+        // of the list now held.
+        ownedStamp_ = SaveSystem::GuardianFileStamp();
+    }
+    return owned_;
+}
+
+void HomeCollection::keepOwned(GuardianData owned) {
+    owned_ = std::move(owned);
+    ownedStamp_ = SaveSystem::GuardianFileStamp();
 }
 
 HandedParts HomeCollection::handedParts() const {

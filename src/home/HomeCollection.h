@@ -10,17 +10,23 @@
 // scene's species service (GuardianMasterData). The builder hands over both the species
 // service and every element the views below fill.
 //
-// Selection. A slot tap stores the page-relative slot (0 to 11) in selectedIndex; the
-// detail fill (previewSelectedGuardian) turns it in place into the list position, which
-// equip, sale and the ability operations then use. A selection at or past the end of the
-// list (an empty slot) makes those operations do nothing.
+// Selection (HomeSelection, HomeGrid.h). A slot tap selects a slot of the page shown;
+// the detail fill (previewSelectedGuardian) and the enhance pick's check turn it into
+// the list position, which equip, sale, the ability operations and the picks then use. A
+// selection at or past the end of the list (an empty slot) makes those operations do
+// nothing.
 //
 // The popups hold on to the guardian they name (sale, reset, pendingPick): a confirmed
 // sale, reset or pick acts on that guardian, or on nobody when it changed meanwhile.
 // Nothing here is saved except through the save service, and every operation reads the
-// save files anew, so a change saved a moment ago is always seen.
+// save files anew, so a change saved a moment ago is always seen; the guardian list is
+// kept as last read and read again only when the file's stamp moved (any write to it,
+// here or elsewhere), so an opening or a page turn of an unchanged collection reads and
+// writes nothing of it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,8 +68,14 @@ public:
     // The views' parts the builder is to hand over (the header is found by type).
     HandedParts handedParts() const;
 
+    // The owned guardians as the guardian file holds them, read again only when the file
+    // changed since. The reference stands until the next call after a change.
+    const GuardianData& ownedGuardians() const;
+    // Keeps a list a load or the sort just returned, as the file now holds it.
+    void keepOwned(GuardianData owned);
+
     // [SECTION] Collection view and grids (HomeGrid.cpp)
-    int selectedIndex = 0;  // = 0 // page-relative slot after a tap, list position after the fill
+    HomeSelection selection;  // = list position 0
     int page = 1;           // = 1 // page of both grids, from 1
     int pageMax = 0;        // = 0 // ceil(count / 12)
     HomeGridView grid;
@@ -72,7 +84,7 @@ public:
     void loadGuardianPlayer();
     // Blanks every icon and grade frame of both grids and hides the level badges.
     void blankAllSlotIcon();
-    // True while selectedIndex (a list position) names an owned guardian.
+    // True while the selection names an owned guardian.
     bool hasSelectedGuardian() const;
 
     // [SECTION] Detail panel, equip and sale (HomeDetail.cpp)
@@ -83,7 +95,7 @@ public:
     HomeDetailView detail;
     SaleTarget sale;        // the guardian the sale popup was opened for
 
-    // Turns selectedIndex into the list position and shows that guardian, if any.
+    // Turns the selection into the list position and shows that guardian, if any.
     void previewSelectedGuardian();
     // Equips the selected guardian; false (and nothing saved) when it already was, or
     // when the selection is empty.
@@ -152,6 +164,8 @@ private:
     const std::string* slotGradeFrame(std::optional<Grade> grade) const;
 
     GuardianMasterData& species_;
+    mutable GuardianData owned_;                   // the list as last read
+    mutable std::optional<std::uint64_t> ownedStamp_;  // the file's stamp then; none before the first read
 };
 
 }  // namespace numeria

@@ -41,10 +41,11 @@ std::string detailName(std::string_view speciesName, int plusStat) {
 // [SECTION] Detail fill
 
 void HomeCollection::previewSelectedGuardian() {
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
-    selectedIndex = selectedIndex + kHomeGrid.slots * page - kHomeGrid.slots;
+    const GuardianData& owned = ownedGuardians();
+    selection = selection.inListOn(page);
+    const int position = selection.index;
     // An empty slot: the panel keeps the guardian it showed.
-    if (const GuardianOwn* guardian = ownedAt(owned, selectedIndex)) fillDetail(*guardian, selectedIndex, true);
+    if (const GuardianOwn* guardian = ownedAt(owned, position)) fillDetail(*guardian, position, true);
 }
 
 void HomeCollection::fillDetail(const GuardianOwn& guardian, int position, bool pickFirstAbility) {
@@ -103,15 +104,16 @@ void HomeCollection::fillDetail(const GuardianOwn& guardian, int position, bool 
 bool HomeCollection::setEquipGuardian() {
     GuardianData owned = SaveSystem::LoadGuardianPlayer();
     auto& list = owned.guardiansOwn;
-    const GuardianOwn* selected = ownedAt(owned, selectedIndex);
+    const int position = selection.position(page);
+    const GuardianOwn* selected = ownedAt(owned, position);
     if (!selected || selected->isEquip) return false;
 
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const bool chosen = static_cast<int>(i) == selectedIndex;
+        const bool chosen = static_cast<int>(i) == position;
         list[i].isEquip = chosen;
         if (chosen && grid.showEquipedSlot) {
             grid.showEquipedSlot->hideEquipedAll();
-            grid.showEquipedSlot->showEquipedSlot(selectedIndex - kHomeGrid.slots * page + kHomeGrid.slots + 1);
+            grid.showEquipedSlot->showEquipedSlot(selection.slot(page) + 1);
         }
     }
     SaveSystem::SaveGuardian(static_cast<int>(list.size()), list);
@@ -122,14 +124,13 @@ bool HomeCollection::setEquipGuardian() {
 // [SECTION] Sale
 
 bool HomeCollection::checkIsEquip(std::string_view category) const {
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianData& owned = ownedGuardians();
     const auto equippedAt = [&owned](int position) {
         const GuardianOwn* guardian = ownedAt(owned, position);
         return guardian && guardian->isEquip;
     };
-    if (category == "Sell") return equippedAt(selectedIndex);
-    if (category == "Enhance")
-        return equippedAt(selectedIndex + kHomeGrid.slots * page - kHomeGrid.slots) && totalSelectEnhance > 0;
+    if (category == "Sell") return equippedAt(selection.position(page));
+    if (category == "Enhance") return equippedAt(selection.position(page)) && totalSelectEnhance > 0;
     return false;
 }
 
@@ -140,9 +141,10 @@ void HomeCollection::setDiscardInfo() {
 
     // The popup names this guardian: remember it, so that the sale acts on it whatever
     // the selection does while the popup is up.
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianData& owned = ownedGuardians();
     sale = {};
-    if (const GuardianOwn* guardian = ownedAt(owned, selectedIndex)) sale = {selectedIndex, *guardian, selPrice};
+    const int position = selection.position(page);
+    if (const GuardianOwn* guardian = ownedAt(owned, position)) sale = {position, *guardian, selPrice};
 }
 
 bool HomeCollection::deleteSelectedGuardian() {
@@ -170,7 +172,7 @@ bool HomeCollection::deleteSelectedGuardian() {
     const GridPages pages = pagesAfterRemoval(page, pageMax, static_cast<int>(list.size()));
     page = pages.page;
     pageMax = pages.pageMax;
-    selectedIndex = kHomeGrid.slots * page - kHomeGrid.slots;
+    selection = HomeSelection::inList(kHomeGrid.firstPosition(page));
     loadGuardianPlayer();
 
     playSound(detail.getCoinSound);

@@ -102,7 +102,7 @@ void HomeCollection::resetAllEnhanceScreen() {
 // [SECTION] Requests
 
 void HomeCollection::setGuardianDataRequest(std::string_view reqCategory) {
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianData& owned = ownedGuardians();
     if (reqCategory == "enhance_cost_exp") {
         selectCostOffer1 = selectCostOffer2 = selectExpOffer1 = selectExpOffer2 = 0;
         selectEnhanceStatus = "Normal";
@@ -121,7 +121,7 @@ void HomeCollection::setGuardianDataRequest(std::string_view reqCategory) {
         selectCostOffer2 = value2.cost;
         selectExpOffer2 = value2.exp;
     } else if (reqCategory == "enhance_name_level") {
-        if (const GuardianOwn* row = ownedAt(owned, selectedIndex)) {
+        if (const GuardianOwn* row = ownedAt(owned, selection.position(page))) {
             const Guardian& species = guardianSpecies(row->id);
             selectEnhanceNameLevel =
                 species.name + " (Lv." + std::to_string(status.getLevel(row->curExp, species.grade)) + ")";
@@ -135,12 +135,12 @@ void HomeCollection::setGuardianDataRequest(std::string_view reqCategory) {
 // [SECTION] Picks
 
 bool HomeCollection::checkBeforeSelectEnhance() {
-    const int p = selectedIndex + page * kHomeGrid.slots - kHomeGrid.slots;
-    selectedIndex = p;
+    selection = selection.inListOn(page);
+    const int p = selection.index;
     if (totalSelectEnhance >= 3) return false;
     if (p == selectIdBase || p == selectIdOffer1 || p == selectIdOffer2) return false;
     // An empty slot holds nobody to pick.
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianData& owned = ownedGuardians();
     return ownedAt(owned, p) != nullptr;
 }
 
@@ -152,14 +152,15 @@ void HomeCollection::setEnhanceSelectedTextConfirmation() {
     setText(enhance.popupSelectedEnhanceText, "Are you sure to select\n" + selectEnhanceNameLevel + ending);
 
     // The popup names this guardian; its Yes records this one and no other.
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianData& owned = ownedGuardians();
     pendingPick = {};
-    if (const GuardianOwn* row = ownedAt(owned, selectedIndex)) pendingPick = {selectedIndex, *row};
+    const int position = selection.position(page);
+    if (const GuardianOwn* row = ownedAt(owned, position)) pendingPick = {position, *row};
 }
 
 void HomeCollection::selectEnhanceGuardian() {
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
-    int p = selectedIndex;
+    const GuardianData& owned = ownedGuardians();
+    int p = selection.position(page);
     if (pendingPick.valid()) {
         p = pendingPick.position;
         const GuardianOwn* row = ownedAt(owned, p);
@@ -211,7 +212,7 @@ void HomeCollection::selectEnhanceGuardian() {
 
 void HomeCollection::setSelectedEnhanceFlag() {
     for (ShowEnhanceSelect* marker : enhance.showEnhanceSelect) showPicture(marker, enhanceSlotEnable);
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianData& owned = ownedGuardians();
     const int first = kHomeGrid.firstPosition(page);
     const int end = std::min(first + kHomeGrid.slots, static_cast<int>(owned.guardiansOwn.size()));
     for (int i = std::max(first, 0); i < end; ++i) {

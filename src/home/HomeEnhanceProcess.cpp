@@ -88,7 +88,7 @@ bool HomeCollection::enhanceGuardianProcess() {
     }
 
     playSound(ability.getRewardSound);
-    selectedIndex = 0;
+    selection = HomeSelection::inList(0);
     resetAllEnhanceScreen();
     setSelectedEnhanceFlag();
     loadGuardianPlayer();

@@ -47,7 +47,7 @@ void HomeCollection::blankAllSlotIcon() {
 }
 
 void HomeCollection::loadGuardianPlayer() {
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
+    const GuardianData& owned = ownedGuardians();
     const PlayerData player = SaveSystem::LoadPlayer();
     const int count = static_cast<int>(owned.guardiansOwn.size());
     pageMax = kHomeGrid.pageMax(count);
@@ -94,8 +94,8 @@ void HomeCollection::loadGuardianPlayer() {
 }
 
 bool HomeCollection::hasSelectedGuardian() const {
-    const GuardianData owned = SaveSystem::LoadGuardianPlayer();
-    return ownedAt(owned, selectedIndex) != nullptr;
+    const GuardianData& owned = ownedGuardians();
+    return ownedAt(owned, selection.position(page)) != nullptr;
 }
 
 }  // namespace numeria

@@ -43,6 +43,30 @@ inline const GuardianOwn* ownedAt(const GuardianData& owned, int position) {
     return &owned.guardiansOwn[static_cast<std::size_t>(position)];
 }
 
+// The collection's selection, one value that says what its number counts: a slot of the
+// page shown (0 to 11, as a tap gives it) or a position in the owned list (as the detail
+// panel, equip, sale, the reset and the enhance picks use it). Converting between the
+// two takes the page.
+struct HomeSelection {
+    enum class Counts { PageSlots, OwnedList };
+    Counts counts = Counts::OwnedList;
+    int index = 0;
+
+    static constexpr HomeSelection slotOnPage(int slot) { return {Counts::PageSlots, slot}; }
+    static constexpr HomeSelection inList(int position) { return {Counts::OwnedList, position}; }
+    // The list position it names while `page` is shown.
+    constexpr int position(int page) const {
+        return counts == Counts::PageSlots ? kHomeGrid.firstPosition(page) + index : index;
+    }
+    // The slot of `page` (0 to 11) it names; outside that range when it lies on another page.
+    constexpr int slot(int page) const {
+        return counts == Counts::OwnedList ? index - kHomeGrid.firstPosition(page) : index;
+    }
+    // The same selection counted in the owned list.
+    constexpr HomeSelection inListOn(int page) const { return inList(position(page)); }
+    bool operator==(const HomeSelection&) const = default;
+};
+
 std::string slotCountText(int count, int maxSlot);  // "Slot: 30/48"
 inline bool collectionFull(int count, int maxSlot) { return count >= maxSlot; }
 

@@ -83,7 +83,7 @@ void TouchControllerHome::openStatus() {
 
 void TouchControllerHome::openEquip() {
     if (box == Tab::Equip || !collection) return;
-    SaveSystem::SortGuardianDefault();
+    collection->keepOwned(SaveSystem::SortGuardianDefault());
     setFlag(menuEquipAnimate, "isActive", true);
     startRoutine(waitMainMenuAnimate(box));
     box = Tab::Equip;
@@ -94,7 +94,7 @@ void TouchControllerHome::openEquip() {
     setShown(boxEnhance, false);
     collection->loadGuardianPlayer();
     selectSlot(1);
-    collection->selectedIndex = 0;
+    collection->selection = HomeSelection::inList(0);
     setArrowDisableEnable();
     isAbilityOpen = false;
     setText(buttonAbility, "Ability");
@@ -102,14 +102,14 @@ void TouchControllerHome::openEquip() {
 
 void TouchControllerHome::openEnhance() {
     if (box == Tab::Enhance || !collection) return;
-    SaveSystem::SortGuardianDefault();
+    collection->keepOwned(SaveSystem::SortGuardianDefault());
     setFlag(menuEnhanceAnimate, "isActive", true);
     startRoutine(waitMainMenuAnimate(box));
     box = Tab::Enhance;
     setShown(boxStatus, false);
     setShown(boxEquip, false);
     setShown(boxEnhance, true);
-    collection->selectedIndex = 0;
+    collection->selection = HomeSelection::inList(0);
     collection->page = 1;
     collection->resetAllEnhanceScreen();
     collection->loadGuardianPlayer();
@@ -130,7 +130,7 @@ void TouchControllerHome::selectSlot(int slot) {
     if (slot < 1 || slot > 12 || !collection) return;
     unselectSlotAll();
     showPicture(slotSelect[static_cast<std::size_t>(slot - 1)], SlotItemSelected);
-    collection->selectedIndex = slot - 1;
+    collection->selection = HomeSelection::slotOnPage(slot - 1);
     collection->previewSelectedGuardian();
 }
 
@@ -169,7 +169,7 @@ void TouchControllerHome::nextPageGuardianSlot() {
     if (!home || anyPopupShown()) return;
     if (home->pageMax < 2 || home->page >= home->pageMax) return;
     home->page += 1;
-    home->selectedIndex = 0;
+    home->selection = HomeSelection::slotOnPage(0);
     home->loadGuardianPlayer();
     home->setSelectedEnhanceFlag();
     setArrowDisableEnable();
@@ -184,7 +184,7 @@ void TouchControllerHome::previousPageGuardianSlot() {
     if (!home || anyPopupShown()) return;
     if (home->page <= 1) return;
     home->page -= 1;
-    home->selectedIndex = 0;
+    home->selection = HomeSelection::slotOnPage(0);
     home->loadGuardianPlayer();
     home->setSelectedEnhanceFlag();
     setArrowDisableEnable();

@@ -118,8 +118,7 @@ bool StageInfoEngine::isSlotFree() const {
 }
 
 void StageInfoEngine::saveStageFirstTime() {
-    SaveSystem::SaveStageProgress(false, 1, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0,
-                                  "Easy", 0, "Easy", 0, "Easy", 0, "Easy");
+    SaveSystem::SaveStageProgress(SaveSystem::newGameStage());
 }
 
 }  // namespace numeria

@@ -1,7 +1,7 @@
 // SaveCodec: the game's records <-> MS-NRBF save-file bytes.
 //
 // Each save file holds one MS-NRBF stream whose root object is the record. This maps a
-// record onto the generic NRBF document (src/persistence/nrbf) and back:
+// record onto the generic NRBF document (save/nrbf) and back:
 //
 //   - a record is a class of the game's library (kLibraryName) named like the struct,
 //     with its fields as members in declaration order; int fields are Int32, bool fields

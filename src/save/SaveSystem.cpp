@@ -83,12 +83,10 @@ GuardianRecordData SaveSystem::newGameRecord() { return GuardianRecordData({Guar
 // [SECTION] Player
 
 PlayerData SaveSystem::LoadPlayer() {
-    return load<PlayerData>(kPlayerFile, newGamePlayer, [] {
-        const PlayerData p = newGamePlayer();
-        SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold, p.gem,
-                   p.energy, p.maxSlot);
-    });
+    return load<PlayerData>(kPlayerFile, newGamePlayer, [] { SavePlayer(newGamePlayer()); });
 }
+
+void SaveSystem::SavePlayer(const PlayerData& record) { store(kPlayerFile, record); }
 
 void SaveSystem::SavePlayer(int dWIN, int dLOSE, const std::string& dgrade, const std::vector<int>& dTRUE,
                             const std::vector<int>& dFALSE, int dStreaksTRUE, int dGold, int dGem, int dEnergy,
@@ -106,11 +104,10 @@ void SaveSystem::checkingFirstSaveFile(int dWIN, int dLOSE, const std::string& d
 // [SECTION] Game progress
 
 GameData SaveSystem::LoadGameProgress() {
-    return load<GameData>(kGameFile, newGameProgress, [] {
-        const GameData g = newGameProgress();
-        SaveGameProgress(g.progress, g.item1, g.item2, g.item3, g.item4, g.item5, g.item6, g.item7, g.item8, g.item9);
-    });
+    return load<GameData>(kGameFile, newGameProgress, [] { SaveGameProgress(newGameProgress()); });
 }
+
+void SaveSystem::SaveGameProgress(const GameData& record) { store(kGameFile, record); }
 
 void SaveSystem::SaveGameProgress(int dProgress, int dItem1, int dItem2, int dItem3, int dItem4, int dItem5,
                                   int dItem6, int dItem7, int dItem8, int dItem9) {
@@ -120,15 +117,10 @@ void SaveSystem::SaveGameProgress(int dProgress, int dItem1, int dItem2, int dIt
 // [SECTION] Stage progress
 
 StageLevelData SaveSystem::LoadStageProgress() {
-    return load<StageLevelData>(kStageFile, newGameStage, [] {
-        const StageLevelData s = newGameStage();
-        SaveStageProgress(s.isEnd, s.stageLevel1, s.stageDifficulties1, s.stageLevel2, s.stageDifficulties2,
-                          s.stageLevel3, s.stageDifficulties3, s.stageLevel4, s.stageDifficulties4, s.stageLevel5,
-                          s.stageDifficulties5, s.stageLevel6, s.stageDifficulties6, s.stageLevel7,
-                          s.stageDifficulties7, s.stageLevelIsland, s.stageDifficultiesIsland, s.stageLevelPortal,
-                          s.stageDifficultiesPortal, s.stageLevelStadium, s.stageDifficultiesStadium);
-    });
+    return load<StageLevelData>(kStageFile, newGameStage, [] { SaveStageProgress(newGameStage()); });
 }
+
+void SaveSystem::SaveStageProgress(const StageLevelData& record) { store(kStageFile, record); }
 
 void SaveSystem::SaveStageProgress(bool dIsEnd, int dStageLevel1, const std::string& dStageDifficulties1,
                                    int dStageLevel2, const std::string& dStageDifficulties2, int dStageLevel3,

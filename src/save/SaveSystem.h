@@ -4,7 +4,7 @@
 // lives in seven files in the persistent data folder, one record each (Records.h),
 // encoded as MS-NRBF streams (SaveCodec.h). SaveSystem has no instance and keeps
 // nothing in memory: every load reads its whole file and returns a new record that
-// belongs to the caller, every save builds a record from its arguments and rewrites
+// belongs to the caller, every save takes a record (whole, or built from its arguments) and rewrites
 // the whole file. Every change of saved state, here and in every other subsystem, is a
 // load, a change to the returned record and the matching save; the rule operations
 // below work the same way. No code outside this service opens these files.
@@ -35,6 +35,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,7 +85,11 @@ public:
 
     // [SECTION] Files and records
 
+    // Each record is saved whole, from the record a load returned and the caller changed:
+    //     PlayerData p = SaveSystem::LoadPlayer();  p.gold = 500;  SaveSystem::SavePlayer(p);
+    // The positional forms build the same record from its fields in file order.
     static PlayerData LoadPlayer();
+    static void SavePlayer(const PlayerData& record);
     static void SavePlayer(int dWIN, int dLOSE, const std::string& dgrade, const std::vector<int>& dTRUE,
                            const std::vector<int>& dFALSE, int dStreaksTRUE, int dGold, int dGem, int dEnergy,
                            int dMaxSlot);
@@ -94,10 +99,12 @@ public:
                                       int dEnergy, int dMaxSlot);
 
     static GameData LoadGameProgress();
+    static void SaveGameProgress(const GameData& record);
     static void SaveGameProgress(int dProgress, int dItem1, int dItem2, int dItem3, int dItem4, int dItem5,
                                  int dItem6, int dItem7, int dItem8, int dItem9);
 
     static StageLevelData LoadStageProgress();
+    static void SaveStageProgress(const StageLevelData& record);
     static void SaveStageProgress(bool dIsEnd, int dStageLevel1, const std::string& dStageDifficulties1,
                                   int dStageLevel2, const std::string& dStageDifficulties2, int dStageLevel3,
                                   const std::string& dStageDifficulties3, int dStageLevel4,
@@ -158,12 +165,18 @@ public:
     static void SaveChangesStageLevel(bool isEnd, const std::string& stage, int level, const std::string& difficulty);
 
     // [SECTION] Owned guardian, fragment and encyclopedia list rules (SaveSystemCollection.cpp)
-    // Each loads its whole list, changes it and rewrites the file, also when nothing matched.
+    // Each loads its whole list, changes it and rewrites the file, also when nothing matched;
+    // only the guardian sort leaves a list already in order unwritten.
 
     // Equipped guardians first (in stored order), then grade "S" by species id and exp
     // (highest first), then the others by grade letter ("A" first), species id and exp;
     // uniqueId renumbered 0..n-1.
-    static void SortGuardianDefault();
+    // Returns the list as it now stands in the file; the file is written only when the
+    // order (or a uniqueId) changed.
+    static GuardianData SortGuardianDefault();
+    // The guardian file's stamp (DataFolder::stampOf): a screen that keeps the list it
+    // read reads again only when the stamp moved.
+    static std::uint64_t GuardianFileStamp();
     // Grade "S" by species id, then the others by grade letter and species id; uniqueId
     // renumbered 0..n-1.
     static void SortFragmentDefault();

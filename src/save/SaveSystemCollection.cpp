@@ -9,10 +9,12 @@
 // stays at its end rather than wrapping around.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "data/GuardianCatalogue.h"
+#include "engine/Files.h"
 #include "save/SaveSystem.h"
 
 namespace numeria {
@@ -75,7 +77,9 @@ struct FragmentSort {
 
 // [SECTION] Default orders
 
-void SaveSystem::SortGuardianDefault() {
+std::uint64_t SaveSystem::GuardianFileStamp() { return Files::stampOf(kGuardianFile); }
+
+GuardianData SaveSystem::SortGuardianDefault() {
     const GuardianData owned = LoadGuardianPlayer();
     std::vector<GuardianSort> result, s, r;
     for (const GuardianOwn& g : owned.guardiansOwn) {
@@ -101,7 +105,10 @@ void SaveSystem::SortGuardianDefault() {
     for (const GuardianSort& e : result)
         list.emplace_back(static_cast<int>(list.size()), e.id, e.isEquip, e.curExp, e.abilityId1, e.abilityId2,
                           e.abilityId3, e.abilityId4, e.plusStat);
-    SaveGuardian(static_cast<int>(list.size()), list);
+    const int count = static_cast<int>(list.size());
+    if (list == owned.guardiansOwn && owned.totalGuardian == count) return owned;  // already in order
+    SaveGuardian(count, list);
+    return GuardianData(count, std::move(list));
 }
 
 void SaveSystem::SortFragmentDefault() {

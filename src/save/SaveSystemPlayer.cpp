@@ -57,8 +57,7 @@ void SaveSystem::PlayerStatusChanges(int addedWIN, int addedLOSE, const std::str
     add(p.gem, addedGem);
     add(p.energy, addedEnergy);
     add(p.maxSlot, addedMaxSlot);
-    SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold, p.gem, p.energy,
-               p.maxSlot);
+    SavePlayer(p);
 }
 
 void SaveSystem::ChangeGameProgress(int dProgress, int dItem1, int dItem2, int dItem3, int dItem4, int dItem5,
@@ -74,7 +73,7 @@ void SaveSystem::ChangeGameProgress(int dProgress, int dItem1, int dItem2, int d
     add(g.item7, dItem7);
     add(g.item8, dItem8);
     add(g.item9, dItem9);
-    SaveGameProgress(g.progress, g.item1, g.item2, g.item3, g.item4, g.item5, g.item6, g.item7, g.item8, g.item9);
+    SaveGameProgress(g);
 }
 
 void SaveSystem::PlayerStatusChanges(const PlayerStatusChange& c) {

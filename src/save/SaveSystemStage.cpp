@@ -122,11 +122,7 @@ void SaveSystem::SaveChangesStageLevel(bool isEnd, const std::string& stage, int
             }
         }
     }
-    SaveStageProgress(s.isEnd, s.stageLevel1, s.stageDifficulties1, s.stageLevel2, s.stageDifficulties2, s.stageLevel3,
-                      s.stageDifficulties3, s.stageLevel4, s.stageDifficulties4, s.stageLevel5, s.stageDifficulties5,
-                      s.stageLevel6, s.stageDifficulties6, s.stageLevel7, s.stageDifficulties7, s.stageLevelIsland,
-                      s.stageDifficultiesIsland, s.stageLevelPortal, s.stageDifficultiesPortal, s.stageLevelStadium,
-                      s.stageDifficultiesStadium);
+    SaveStageProgress(s);
 }
 
 }  // namespace numeria

@@ -18,7 +18,7 @@
 // be used.
 //
 // The ways out: the home button to "HomeScene", the back button to "CityScene", each
-// through the screen transition (persistence/SceneChange.h); once one has begun, further
+// through the screen transition (common/SceneChange.h); once one has begun, further
 // taps on either are ignored.
 #pragma once
 

@@ -81,9 +81,15 @@ void DialogEngine::Start() {
     // the reward is marked pending, so a game closed meanwhile still gets it (the
     // academy gives a pending one on its next visit).
     if (isExamTalk() && eventGrade == kLastExamWon) story_keys::kLegendRewardPending.set(1);
+    if (isExamTalk() && needsWayOut())
+        Log::line("DIALOG: no exam talk for the grade \"" + eventGrade + "\"; the City button leads out");
 
     transition = s.findObjectOfType<Transition>();
     startRoutine(waitAnimation());
+}
+
+bool DialogEngine::needsWayOut() const {
+    return !event_ || (isExamTalk() && !script_.block(story::kExamEvent, eventGrade));
 }
 
 Routine DialogEngine::waitAnimation() {

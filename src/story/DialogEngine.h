@@ -26,7 +26,9 @@
 //
 // With no story event for the progress (21 and above), the screen opens on the
 // backdrop it starts with, taps only count up, and the scene's own City button is the
-// way out.
+// way out. An exam talk for a grade the talks do not know (a hand-edited or damaged
+// "sel_nextGrade") opens on the academy and plays nothing; it logs one line and the
+// City button is the way out there too.
 #pragma once
 
 #include <string>
@@ -119,9 +121,11 @@ public:
     void skipDialog();
 
     bool hasStoryEvent() const { return event_ != nullptr; }
+    // No talk to play through to an exit: the scene's City button is the way out.
+    bool needsWayOut() const;
     bool isExamTalk() const { return eventCat == story::kExamEvent; }
     // Opened, no exit begun, nothing being typed, and a story to go on with.
-    bool isWaitingForTap() const { return isOpened && isEnableClick && !isType && hasStoryEvent(); }
+    bool isWaitingForTap() const { return isOpened && isEnableClick && !isType && !needsWayOut(); }
 
 private:
     Routine waitAnimation();

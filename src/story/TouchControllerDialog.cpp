@@ -13,7 +13,7 @@ void TouchControllerDialog::Start() {
     transition = scene().findObjectOfType<Transition>();
     // The dialog player chose its event in its own Start, which runs first (it stands
     // before this controller in the scene).
-    if (buttonToCity) buttonToCity->setShown(!dialogEngine || !dialogEngine->hasStoryEvent());
+    if (buttonToCity) buttonToCity->setShown(!dialogEngine || dialogEngine->needsWayOut());
 }
 
 void TouchControllerDialog::chatDialog() {

@@ -67,10 +67,8 @@ void TouchControllerSummon::initiate(bool rare) {
     const PlayerData player = SaveSystem::LoadPlayer();
     if (rare ? generateSummon->isFreeRareDraw : generateSummon->isFreeNormalDraw) {
         if (!generateSummon->isSlotFree()) return refuse(PopupLimitSlot, nullptr);
-        if (adMobEngine) {
-            adMobEngine->whereCategory = rare ? "SummonRare" : "SummonNormal";
-            if (adMobEngine->ShowVideoRewardAd()) return;  // the draw comes with the reward
-        }
+        // With a video shown, the draw comes with its reward.
+        if (adMobEngine && adMobEngine->ShowVideoRewardAd(rare ? "SummonRare" : "SummonNormal")) return;
         generateSummon->drawSummon(type);
         return;
     }

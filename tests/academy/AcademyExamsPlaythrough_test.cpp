@@ -1,7 +1,15 @@
-// Every grade exam played through the driver: from the academy's start button through
-// the talk before it, the exam battle (won on the keyboard), and the talk after it back
-// to the academy, with the player record after each; and the last exam's reward
-// guardian kept through a game closed before the end of its talk.
+// Every grade exam through the driver, from the academy's start button through the talk
+// before it, the exam battle and the talk after it back to the academy, with the player
+// record after each; and the last exam's reward guardian kept through a game closed
+// before the end of its talk.
+//
+// What is set up rather than played: game progress 3, and before each exam a record
+// that qualifies for any of them (500 wins, 2,000 right answers of each operator, full
+// energy). In each exam battle the boss is set to 1 HP and felled by one right answer
+// sent with the debug key ("w"): the battle's end and what it pays are what is tested
+// here, not the fight. The talks are tapped through as a player taps them. The
+// end-to-end run (scripts/e2e.py) earns the wins and answers on the map and fights every
+// exam on the pad.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +20,9 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
+#include "support/SavedRecords.h"
 #include "story/DialogEngine.h"
+#include "support/TapShown.h"
 
 namespace numeria {
 namespace {
@@ -23,17 +33,15 @@ class ExamPlaythrough : public ::testing::Test {
 protected:
     Driver d;
 
-    void SetUp() override { SaveSystem::SaveGameProgress(3, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
+    void SetUp() override { saveGameAt(3); }
 
     // Enough wins, right answers and energy for any exam; grade, gems and slots kept.
     static void qualify() {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(500, p.totalLOSE, p.grade, {2000, 2000, 2000, 2000}, p.answerFALSE, p.streaksTRUE,
-                               p.gold, p.gem, 20, p.maxSlot);
-    }
-    void tap(std::string_view element) {
-        const Result r = d.tap(element);
-        ASSERT_TRUE(r) << r.error;
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.totalWIN = 500;
+        p.answerTRUE = {2000, 2000, 2000, 2000};
+        p.energy = 20;
+        SaveSystem::SavePlayer(p);
     }
     void expectScene(const char* scene) { ASSERT_EQ(d.sceneName(), scene); }
 
@@ -52,8 +60,8 @@ protected:
         }
         return popup;
     }
-    // The exam battle: the boss is brought down to its last point and felled by one
-    // right answer ("w" on the keyboard answers right).
+    // The exam battle: the boss is set to its last point and felled by one right answer
+    // (the debug key "w" sends one).
     void winTheExam() {
         d.runFor(1.0);
         const Result started = d.press("PressStartBattle");
@@ -65,8 +73,8 @@ protected:
         d.key("w");
         d.runFor(1.0 + 1.7);  // the hit, then the win popup
         ASSERT_TRUE(d.shown("PopupResult"));
-        ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
-        tap("ButtonResult");
+        ASSERT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
+        tapShown(d, "ButtonResult");
         d.runFor(2.0);
     }
 };
@@ -96,8 +104,8 @@ TEST_F(ExamPlaythrough, EachGradesExamFromTheAcademyThroughBothTalksAndBack) {
 
         ASSERT_TRUE(d.load("AcademyScene"));
         d.runFor(1.0);
-        tap("buttonStartExam");
-        tap("ButtonYes");
+        tapShown(d, "buttonStartExam");
+        tapShown(d, "ButtonYes");
         d.runFor(2.0);
         expectScene("DialogScene");
         EXPECT_EQ(SaveSystem::LoadPlayer().energy, 10);
@@ -149,7 +157,7 @@ TEST_F(ExamPlaythrough, TheLegendaryRewardSurvivesAGameClosedBeforeTheEndOfItsTa
     ASSERT_TRUE(d.load("DialogScene"));
     d.runFor(1.0);
     for (int i = 0; i < 3; ++i) {
-        tap("DialogBox");
+        tapShown(d, "DialogBox");
         d.runFor(2.5);
     }
     EXPECT_EQ(Settings::getString("sel_nextGrade"), "-");
@@ -173,7 +181,7 @@ TEST_F(ExamPlaythrough, TheLegendaryRewardSurvivesAGameClosedBeforeTheEndOfItsTa
     Settings::setString("sel_nextGrade", "SWIN");
     ASSERT_TRUE(d.load("DialogScene"));
     d.runFor(1.0);
-    tap("buttonSkip");
+    tapShown(d, "buttonSkip");
     d.runFor(2.5);
     expectScene("AcademyScene");
     EXPECT_EQ(bunsOwned(), 3);

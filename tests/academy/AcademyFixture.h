@@ -15,6 +15,7 @@
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
 #include "academy/AcademyMenu.h"
+#include "support/TapShown.h"
 
 namespace numeria {
 
@@ -24,14 +25,17 @@ protected:
 
     // The player record: grade, won battles, right answers + - × ÷, energy.
     static void player(const std::string& grade, int wins, std::array<int, 4> right, int energy) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(wins, p.totalLOSE, grade, std::vector<int>(right.begin(), right.end()), p.answerFALSE,
-                               p.streaksTRUE, p.gold, p.gem, energy, p.maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.totalWIN = wins;
+        p.grade = grade;
+        p.answerTRUE = std::vector<int>(right.begin(), right.end());
+        p.energy = energy;
+        SaveSystem::SavePlayer(p);
     }
     static void setEnergy(int energy) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                               p.gem, energy, p.maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.energy = energy;
+        SaveSystem::SavePlayer(p);
     }
     static int energy() { return SaveSystem::LoadPlayer().energy; }
     static std::string text(const char* key) { return Settings::getString(key); }
@@ -42,9 +46,9 @@ protected:
         ASSERT_TRUE(d.load("AcademyScene"));
         d.runFor(1.0);
     }
+    // A tap and the frame after it, in which the academy's menus answer.
     void tap(const std::string& element) {
-        const Result r = d.tap(element);
-        ASSERT_TRUE(r) << r.error;
+        tapShown(d, element);
         d.step();
     }
     AcademyMenu& menu() { return *d.engine().scene()->findObjectOfType<AcademyMenu>(); }

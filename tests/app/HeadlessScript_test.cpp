@@ -52,6 +52,9 @@ TEST(HeadlessScript, AnswersEveryCommandWithOneLine) {
         {"ads loaded", "ok"},
         {"swipe up", "error: swipe needs left or right"},
         {"fly away", "error: unknown command fly"},
+        {"", "ok"},  // a blank or comment line is answered too, or a pipe waits for ever
+        {"   ", "ok"},
+        {"# a note", "ok"},
         {"quit", "ok"},
     };
     for (const auto& [command, expected] : cases) EXPECT_EQ(script.answer(command), expected) << command;
@@ -62,14 +65,20 @@ TEST(HeadlessScript, AnswersEveryCommandWithOneLine) {
 
 TEST(HeadlessScript, AnAnswerStaysOnOneLine) {
     Driver driver(Driver::Options{{}, false});
-    driver.engine().registerScene("Demo", [](Scene& s) { s.root().addChild("Note").txt().value = "two\nlines\r"; });
+    driver.engine().registerScene("Demo", [](Scene& s) {
+        s.root().addChild("Note").txt().value = "two\nlines\r";
+        s.root().addChild("Path").txt().value = "C:\\new";  // a backslash, then "new"
+    });
     ASSERT_TRUE(driver.load("Demo"));
     driver.platform().settings().setString("memo", "a\nb");
+    driver.platform().settings().setString("escape", "a\\nb");
     HeadlessScript script(driver);
     EXPECT_EQ(script.answer("text Note"), "two\\nlines\\r");
+    EXPECT_EQ(script.answer("text Path"), "C:\\\\new") << "a backslash reads apart from a line break";
     EXPECT_EQ(script.answer("setting memo"), "a\\nb");
+    EXPECT_EQ(script.answer("setting escape"), "a\\\\nb");
     const std::string dump = script.answer("dump");
-    EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 1) << "one line for the root, one for the note: " << dump;
+    EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 2) << "a line each for the root, the note, the path: " << dump;
     EXPECT_NE(dump.find("Note text=\"two\\nlines\\r\""), std::string::npos) << dump;
 }
 
@@ -120,7 +129,7 @@ TEST(HeadlessScript, AScriptedRunKeepsOnlyTheLogLineItsLogCommandReads) {
 
 TEST(HeadlessScript, TheProgramAnswersOnStandardOutput) {
     const std::string folder = makeTemporaryFolder("numeria-headless").string();
-    const std::string command = std::string("printf 'scene\\nbogus\\nquit\\nscene\\n' | ") + NUMERIA_PROGRAM +
+    const std::string command = std::string("printf 'scene\\n\\n# a note\\nbogus\\nquit\\nscene\\n' | ") + NUMERIA_PROGRAM +
                                 " --headless --seed 3 --clock 2026-12-26T10:00:00 --data-dir " + folder + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -128,7 +137,8 @@ TEST(HeadlessScript, TheProgramAnswersOnStandardOutput) {
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
     EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(out, "LogoStoryScene\nerror: unknown command bogus\nok\n") << "nothing is read after quit";
+    EXPECT_EQ(out, "LogoStoryScene\nok\nok\nerror: unknown command bogus\nok\n")
+        << "one answer a line, the blank and the comment too; nothing is read after quit";
     std::filesystem::remove_all(folder);
 }
 
@@ -167,10 +177,10 @@ TEST(HeadlessScript, AScreenshotRunTakesItsScriptFromStandardInputAndKeepsItsSho
     std::filesystem::remove_all(folder);
 }
 
-// Runs the program with these arguments and an empty standard input; the exit code
-// and what it wrote on standard error.
-std::pair<int, std::string> runProgram(const std::string& args) {
-    const std::string command = std::string(NUMERIA_PROGRAM) + " " + args + " </dev/null 2>&1 >/dev/null";
+// Runs the program with these arguments (after these environment settings, if any) and
+// an empty standard input; the exit code and what it wrote on standard error.
+std::pair<int, std::string> runProgram(const std::string& args, const std::string& environment = "") {
+    const std::string command = "env " + environment + " " + NUMERIA_PROGRAM + " " + args + " </dev/null 2>&1 >/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, "popen failed"};
     std::string said;
@@ -199,6 +209,52 @@ TEST(HeadlessScript, BadSecondsAndAFolderForAScriptAreRefusedInOneLine) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.args << ": " << said;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "game.ksv")) << "the game never started";
+    std::filesystem::remove_all(folder);
+}
+
+bool emptyFolder(const std::filesystem::path& folder) {
+    return std::filesystem::is_directory(folder) && std::filesystem::is_empty(folder);
+}
+
+// Without --data-dir a script plays in a fresh temporary folder, removed afterwards:
+// the player's own data folder is never written.
+TEST(HeadlessScript, AScriptedRunWithoutADataFolderLeavesThePlayersSavesAlone) {
+    const std::filesystem::path folder = makeTemporaryFolder("numeria-own");
+    const std::filesystem::path home = folder / "home", temporary = folder / "tmp";
+    std::filesystem::create_directories(home / "data");
+    std::filesystem::create_directories(temporary);
+    const std::string environment =
+        "HOME=" + home.string() + " XDG_DATA_HOME=" + (home / "data").string() + " TMPDIR=" + temporary.string();
+    for (const std::string& args : {std::string("--headless --seed 3"), "--screenshot " + (folder / "shot.png").string()}) {
+        const auto [code, said] = runProgram(args, environment);
+        EXPECT_EQ(code, 0) << args << ": " << said;
+        EXPECT_FALSE(std::filesystem::exists(home / "data" / "numeria")) << args << " wrote into the player's folder";
+        EXPECT_TRUE(emptyFolder(temporary)) << args << " left its temporary folder behind";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A start that cannot go on says why in one line and exits 2, never by an exception out
+// of the program: a TMPDIR naming a missing folder leaves no temporary folder to play
+// in, and a window needs a display.
+TEST(HeadlessScript, AStartThatCannotGoOnSaysWhyInOneLineAndExits2) {
+    const std::filesystem::path folder = makeTemporaryFolder("numeria-nostart");
+    const std::string noTemporary = "TMPDIR=" + (folder / "missing").string();
+    struct Case {
+        std::string environment, args;
+        const char* said;
+    } cases[] = {
+        {noTemporary, "--headless", "temporary data folder"},
+        {noTemporary, "--screenshot " + (folder / "shot.png").string(), "temporary data folder"},
+        {"SDL_VIDEODRIVER=none", "--data-dir " + (folder / "data").string(), "no display"},
+    };
+    for (const Case& c : cases) {
+        const auto [code, said] = runProgram(c.args, c.environment);
+        EXPECT_EQ(code, 2) << c.args << ": " << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.args << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.args << ": " << said;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));
     std::filesystem::remove_all(folder);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BattleFixture.h"
+#include "battle/BattlePopups.h"
 #include "battle/BattleRewards.h"
 #include "data/GuardianCatalogue.h"
 #include "data/SpriteNames.h"
@@ -45,8 +46,10 @@ protected:
         }
         progress(5);
         // Grassland open to level 2 on "Easy", so a level 2 win opens level 3.
-        SaveSystem::SaveStageProgress(false, 2, "Easy", 1, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0,
-                                      "Easy", 0, "Easy", 0, "Easy", 0, "Easy");
+        StageLevelData stages = SaveSystem::newGameStage();
+        stages.stageLevel1 = 2;
+        stages.stageLevel2 = 1;
+        SaveSystem::SaveStageProgress(stages);
         // The new game's files, so that every snapshot holds all of them.
         (void)SaveSystem::LoadPlayer();
         (void)SaveSystem::LoadGuardianPlayer();
@@ -122,8 +125,8 @@ TEST_F(BattleEnd, AWinPaysTheRecordTheGuardianAndTheStageAndFillsThePopup) {
     EXPECT_EQ(equippedExp(), 3 * 2 + 10);
     EXPECT_EQ(SaveSystem::LoadStageProgress().stageLevel1, 3);
 
-    EXPECT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
-    EXPECT_EQ(d.text("TextStage"), ": Grassland");
+    EXPECT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
+    EXPECT_EQ(d.text("TextLocation"), ": Grassland");
     EXPECT_EQ(d.text("TextLevel"), ": 2");
     EXPECT_EQ(d.text("TextDifficulty"), ": Easy");
     EXPECT_EQ(d.text("TextTime"), std::to_string(std::lround(clock->timePassed)) + " s");
@@ -145,12 +148,36 @@ TEST_F(BattleEnd, ALossPaysTheFallenEnemiesOnlyAndOffersARevive) {
     EXPECT_EQ(player().gem, 0);
     EXPECT_EQ(player().totalLOSE, 1);
     EXPECT_EQ(equippedExp(), 2);
-    EXPECT_EQ(d.text("PopupResultTitle"), "BATTLE LOSE..");
+    EXPECT_EQ(d.text("TextLevelEnd"), "BATTLE LOSE..");
     EXPECT_EQ(d.text("TextReward"), ": 2\n: 2\n: 0");
     EXPECT_EQ(d.text("TextPhiQuotes"), "Phi\n\"Need.. Study..\"");
     EXPECT_EQ(d.sprite("PhiResult"), "iconPhiLose");
     EXPECT_EQ(d.text("TextRewardOrRevive"), "Revive\n(Watch Ads)");
     EXPECT_EQ(d.sprite("ButtonRewardRevive"), "buttonVideoEnable");
+}
+
+// A loss opens the results panel as a win does: the failed-quest panel beside it is
+// hidden from the scene's start and no end shows it; it opens and closes by scale, and
+// unlike the results panel writes no log line.
+TEST_F(BattleEnd, TheFailedQuestPanelStaysHiddenThroughEveryEndAndOpensByScaleWithoutALogLine) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        begin();
+        auto* failed = d.engine().scene()->findObjectOfType<BoxPopupQuestFailed>();
+        ASSERT_NE(failed, nullptr);
+        EXPECT_EQ(d.scale("PopupResultQuestFailed"), (Vec3{0, 0, 0})) << "hidden at scene start";
+        if (win) winThree();
+        else loseByHp();
+        EXPECT_TRUE(d.shown("PopupResultQuest"));
+        EXPECT_FALSE(d.shown("PopupResultQuestFailed"));
+
+        const auto logLines = d.logLines().size();
+        failed->show();
+        EXPECT_EQ(d.scale("PopupResultQuestFailed"), (Vec3{1, 1, 1}));
+        failed->hide();
+        EXPECT_EQ(d.scale("PopupResultQuestFailed"), (Vec3{0, 0, 0}));
+        EXPECT_EQ(d.logLines().size(), logLines) << "no log line";
+    }
 }
 
 TEST_F(BattleEnd, TheLevelUpBoxShowsTheOldFiguresAndTheGains) {
@@ -227,9 +254,9 @@ TEST_F(BattleEnd, EnemyDropsBecomeGuardiansAndShowOnThePopup) {
 
 TEST_F(BattleEnd, ACardWithNoFreeSlotIsSoldOnThePopup) {
     Settings::setInt("en2_rate", 100);
-    const PlayerData p = player();
-    SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold, p.gem,
-                           p.energy, 1);
+    PlayerData p = player();
+    p.maxSlot = 1;
+    SaveSystem::SavePlayer(p);
     begin();
     winThree();
     EXPECT_TRUE(d.shown("soldReward1"));
@@ -450,7 +477,7 @@ TEST_F(BattleEnd, ATimeUpIsRevivedLikeALoss) {
     begin();
     clock->timeLeft = 0.05f;
     d.runFrames(3 + kLossPopupFrames);
-    EXPECT_EQ(d.text("PopupResultTitle"), "TIME UP..");
+    EXPECT_EQ(d.text("TextLevelEnd"), "TIME UP..");
     watch();
     EXPECT_FALSE(summon->isTimeout);
     d.runFrames(kSummonFrames);

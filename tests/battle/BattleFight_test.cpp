@@ -23,7 +23,7 @@ protected:
     void expectPopup(const char* title) {
         EXPECT_TRUE(d.shown("PopupResult"));
         EXPECT_TRUE(d.shown("PopupResultQuest"));
-        EXPECT_EQ(d.text("PopupResultTitle"), title);
+        EXPECT_EQ(d.text("TextLevelEnd"), title);
     }
     // A blow that no guardian survives (the slime's strong operator doubles it).
     void lethalEnemy() { enemy->atk = 1000000; }
@@ -66,7 +66,7 @@ TEST_F(BattleFight, AWholeFightAgainstThreeEnemiesEndsInTheWinPopupAndLeadsBackT
     expectPopup("BATTLE WIN!");
     EXPECT_TRUE(d.logged("---------------------popup3"));
     EXPECT_TRUE(d.logged("---------------------popup4"));
-    EXPECT_EQ(d.text("TextStage"), ": Grassland");
+    EXPECT_EQ(d.text("TextLocation"), ": Grassland");
     EXPECT_EQ(d.text("TextReward"), ": 16\n: 106\n: 1") << "three slimes of 2 exp and 2 gold, and the bonus";
     const PlayerData after = SaveSystem::LoadPlayer();
     EXPECT_EQ(after.gold, before.gold + 106);

@@ -277,8 +277,10 @@ TEST_F(BattlePayments, TheExtraRewardVideoPaysHalfOfTheWholeBattle) {
 }
 
 TEST_F(BattlePayments, AWonLevelOpensTheNextOne) {
-    SaveSystem::SaveStageProgress(false, 2, "Easy", 1, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0,
-                                  "Easy", 0, "Easy", 0, "Easy");
+    StageLevelData stages = SaveSystem::newGameStage();
+    stages.stageLevel1 = 2;
+    stages.stageLevel2 = 1;
+    SaveSystem::SaveStageProgress(stages);
     SaveSystem::ChangeGameProgress(5, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     payWinStageProgress(handover);
     EXPECT_EQ(SaveSystem::LoadStageProgress().stageLevel1, 3);

@@ -35,9 +35,10 @@ protected:
         setSlots(48, 10000);
     }
     static void setSlots(int maxSlot, int gold) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, gold,
-                               p.gem, p.energy, maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.gold = gold;
+        p.maxSlot = maxSlot;
+        SaveSystem::SavePlayer(p);
     }
     static std::vector<GuardianOwn> owned() { return SaveSystem::LoadGuardianPlayer().guardiansOwn; }
     static std::vector<FragmentOwn> fragments() { return SaveSystem::LoadFragment().fragmentOwn; }

@@ -1,7 +1,8 @@
 // The guardian's skills in a running battle: the SP gauge filling and the skill button,
 // one test a kind of skill (heal, shield, delayed hit, finishing hit, continuous
-// effect), their pictures timed in frames, and the mended faults: the web's end speeds
-// up only the enemy it slowed, and no skill is used once the battle has ended.
+// effect), their pictures timed in frames, and the skills' ends: the web's end speeds up
+// only the enemy it slowed, no skill is used once the battle has ended, and a cancel
+// takes a backdrop away at once.
 //
 // Each test equips one species (list position 0), fights "+" questions against enemies
 // whose HP it sets, with the enemy's countdown stopped unless it says otherwise, and
@@ -358,11 +359,11 @@ TEST_F(GuardianSkills, DefenceAndReturnSkillsLastWhileTheGaugeDrains) {
     EXPECT_FALSE(d.shown("Defence1"));
 }
 
-// [SECTION] Mended faults
+// [SECTION] The ends of a skill
 
 // The web slows the enemy it was cast on; when that enemy falls before the web ends,
-// the next one keeps its own speed instead of being sped up by 2 (a speed of 1 or 2
-// would have reached 0 or below, and such an enemy never attacks).
+// the next one keeps its own speed rather than being sped up by 2 (a speed of 1 or 2
+// would reach 0 or below, and such an enemy never attacks).
 TEST_F(GuardianSkills, TheWebsEndSpeedsUpOnlyTheEnemyItSlowed) {
     fightAs(93, 4, 10, 5);  // Spider Web
     const int speed = enemy->spd;

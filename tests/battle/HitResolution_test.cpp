@@ -1,7 +1,7 @@
 // Hits on the scene: a right answer's hit picture, the hit box and the next question,
 // timed in frames; the damage boxes' numbers; the special hit box and the enemy-HP
-// hand-over; enemy blows on the guardian through the damage rules; and the two mended
-// faults and the one kept behaviour of a hit in flight.
+// hand-over; enemy blows on the guardian through the damage rules; and what a hit in
+// flight keeps to itself: the answer's lock and its aim.
 //
 // Each test fights "+" questions (3 + 4 first) against enemies whose HP it sets, with
 // the enemy's countdown stopped so no blow lands unasked, and a guardian whose operators
@@ -193,9 +193,9 @@ TEST_F(HitResolution, TheLastEnemysFallEndsTheFlinchNowhereAndTheBoxStillAsks) {
     EXPECT_EQ(calc->totalQuestion, 4) << "the box asks the next question after the battle has ended";
 }
 
-// Mended: the special hit box frees no answer lock. A tick that lands while an answer's
-// picture plays used to free that answer's lock, and the same question could be sent
-// again before its hit box drew the next one.
+// The special hit box frees no answer lock: a tick that lands while an answer's picture
+// plays leaves that answer's lock in place, so the same question cannot be sent again
+// before its hit box draws the next one.
 TEST_F(HitResolution, TheSpecialHitBoxNeverFreesTheAnswersLock) {
     fight();
     answerRight();
@@ -212,8 +212,9 @@ TEST_F(HitResolution, TheSpecialHitBoxNeverFreesTheAnswersLock) {
     EXPECT_EQ(calc->totalQuestion, 2);
 }
 
-// Mended with it: the special box leaves the typed answer alone, sign included (it used
-// to drop the sign flag under a "-" still typed, so the next sign key wrote "--5").
+// The special box leaves the typed answer alone, sign included: the sign flag stays
+// under a "-" still typed, so the next sign key takes the "-" off rather than writing
+// "--5".
 TEST_F(HitResolution, TheSpecialHitBoxLeavesTheTypedSign) {
     fight();
     pad("-5");
@@ -225,8 +226,8 @@ TEST_F(HitResolution, TheSpecialHitBoxLeavesTheTypedSign) {
     EXPECT_EQ(calc->answerText, "5");
 }
 
-// Mended: a hit remembers the enemy it was aimed at. When that enemy falls to something
-// else while the picture plays, the carried HP is not written onto the next enemy.
+// A hit remembers the enemy it was aimed at: when that enemy falls to something else
+// while the picture plays, the carried HP is not written onto the next enemy.
 TEST_F(HitResolution, ACarriedHpIsNeverWrittenOntoTheNextEnemy) {
     fight(10, 100);
     answerRight();  // carries 90 for enemy 1

@@ -4,6 +4,7 @@
 // gate on the skill button; and a new game played from the opening dialog through both
 // tutorial battles to their results, the second through its skill, with the lent
 // guardian given and taken back.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,13 +180,75 @@ TEST_F(TutorialBattle, TheSkillTutorialOpensTheSkillButtonFromTheTapOnItsLastLin
     EXPECT_EQ(d.text("TutorialCharText"), "L");
     EXPECT_TRUE(guide->isSkillAllowed());
     EXPECT_TRUE(upper("isShowSkill") && lower("isShowSkill") && d.shown("ArrowSkill"));
-    EXPECT_FALSE(d.shown("DimSkill") || d.shown("DimSkillFoot"));
+    EXPECT_FALSE(d.shown("DimSkill"));
     d.runFrames(characters(kSkillLines.back()));
     EXPECT_EQ(d.text("TutorialCharText"), kSkillLines.back());
     ASSERT_TRUE(d.tap("TutorialPanel"));
     EXPECT_EQ(guide->chatSeq, 10) << "further taps only count";
     EXPECT_TRUE(d.shown("ShowTutorial")) << "no tap starts the fight: the skill button does";
     EXPECT_FALSE(clock->startCounter);
+}
+
+// An element's rectangle on the canvas, edges in canvas pixels.
+struct Box {
+    float left, bottom, right, top;
+    bool holds(float x, float y) const { return x > left && x < right && y > bottom && y < top; }
+};
+
+Box boxOf(const Element& e) {
+    const Vec3 at = e.worldPosition(), scale = e.worldScale();
+    const float halfWidth = e.size.x * scale.x / 2, halfHeight = e.size.y * scale.y / 2;
+    return {at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight};
+}
+
+// The dim layer as each step leaves it lights exactly the panels that step shows: no
+// bright margin beside a panel, no dim strip across one. The panels are read from the
+// scene, so the test follows the layout.
+TEST_F(TutorialBattle, TheDimLayerLightsExactlyThePanelsEachStepShows) {
+    for (const int p : {0, 1}) {
+        SCOPED_TRACE(p == 0 ? "basic tutorial" : "skill tutorial");
+        openAt(p);
+        startToPanel();
+        const Box header = boxOf(*d.find("HeaderBand")), info = boxOf(*d.find("GuardianInfo")),
+                  bars = boxOf(*d.find("GuardianBars")), question = boxOf(*d.find("QuestionBand")),
+                  skill = boxOf(*d.find("ButtonUseSkill"));
+        const Box field{info.right, info.bottom, bars.left, info.top};  // the guardian between its panels
+        std::vector<const Element*> pieces;
+        for (const char* overlay : {"TutorialBlack", "TutorialBlackDown"})
+            for (const auto& piece : d.find(overlay)->children()) pieces.push_back(piece.get());
+
+        const std::size_t steps = (p == 0 ? kBasicLines : kSkillLines).size();
+        for (std::size_t step = 0; step <= steps; ++step) {
+            SCOPED_TRACE(step);
+            std::vector<Box> shows;
+            if (upper("isShowBar")) shows.insert(shows.end(), {header, info, bars});
+            if (upper("isShowController")) shows.push_back(field);
+            if (lower("isShowQuestion")) shows.push_back(question);
+            if (upper("isShowSkill")) shows.push_back(skill);
+            std::vector<Box> dimmed;
+            for (const Element* piece : pieces)
+                if (piece->isShown()) dimmed.push_back(boxOf(*piece));
+            // Every second pixel's centre: the layout's edges all stand on even pixels.
+            int wrong = 0;
+            std::string first;
+            for (float y = 1; y < 1280; y += 2) {
+                for (float x = 1; x < 720; x += 2) {
+                    auto inAny = [&](const std::vector<Box>& boxes) {
+                        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.holds(x, y); });
+                    };
+                    const bool lit = !inAny(dimmed), shown = inAny(shows);
+                    if (lit == shown) continue;
+                    if (wrong++ == 0)
+                        first = "(" + std::to_string(int(x)) + ", " + std::to_string(int(y)) + ") is " +
+                                (lit ? "lit outside the panels shown" : "dimmed on a panel shown");
+                }
+            }
+            EXPECT_EQ(wrong, 0) << first;
+            if (step == steps) break;
+            ASSERT_TRUE(d.tap("TutorialPanel"));
+            for (int frame = 0; frame < 200 && guide->isType; ++frame) d.step();
+        }
+    }
 }
 
 TEST(TutorialBattleScript, StepsRunInOrderAndEachScriptEndsWhereTheFightIsHandedOn) {
@@ -259,7 +322,7 @@ TEST_F(NewGameTutorials, BothTutorialBattlesArePlayedFromTheStartButtonToTheirRe
     }
     d.runFor(1.0);
     ASSERT_TRUE(d.shown("PopupResult"));
-    EXPECT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+    EXPECT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
     ASSERT_TRUE(d.tap("ButtonResult"));
     ASSERT_TRUE(reach("DialogScene"));
     EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 1);
@@ -296,7 +359,7 @@ TEST_F(NewGameTutorials, BothTutorialBattlesArePlayedFromTheStartButtonToTheirRe
     for (int i = 0; i < 60 * 60 && !d.shown("PopupResult"); ++i) d.step();
     d.runFor(1.0);
     ASSERT_TRUE(d.shown("PopupResult"));
-    EXPECT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+    EXPECT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
 
     // Its result button takes the dragon back; the list is numbered by position.
     ASSERT_TRUE(d.tap("ButtonResult"));

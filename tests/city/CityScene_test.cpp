@@ -17,6 +17,7 @@
 
 #if defined(NUMERIA_HAS_FRONTEND)
 #include "frontend/HitTest.h"
+#include "support/TapShown.h"
 #endif
 
 namespace numeria {
@@ -36,9 +37,9 @@ protected:
     }
     static int gems() { return SaveSystem::LoadPlayer().gem; }
     static void setGems(int value) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                               value, p.energy, p.maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.gem = value;
+        SaveSystem::SavePlayer(p);
     }
 
     // [SECTION] The encyclopedia's order
@@ -55,29 +56,25 @@ protected:
     static std::string fitOf(int species) { return *guardianPictureName(species, "fit"); }
 
     // [SECTION] The screen
-    void tap(const std::string& name) {
-        const Result result = d.tap(name);
-        ASSERT_TRUE(result) << result.error;
-    }
     void openCity() {
         ASSERT_TRUE(d.load("CityScene"));
         d.runFor(1.1);
     }
     void openEncyclopedia() {
         openCity();
-        tap("ButtonEncyclopedia");
+        tapShown(d, "ButtonEncyclopedia");
     }
     CityEngine& engine() { return *d.engine().scene()->findObjectOfType<CityEngine>(); }
     // Turns pages by arrow until `page` shows.
     void turnTo(int page) {
         for (int taps = 0; engine().page != page && taps < kPages; ++taps)
-            tap(engine().page < page ? "ArrowRight" : "ArrowLeft");
+            tapShown(d, engine().page < page ? "ArrowRight" : "ArrowLeft");
         ASSERT_EQ(engine().page, page);
     }
     // Shows the species at a position of the encyclopedia on the card.
     void choose(int position) {
         turnTo(position / 5 + 1);
-        tap("ShowEncyclopediaSlot" + std::to_string(position % 5 + 1));
+        tapShown(d, "ShowEncyclopediaSlot" + std::to_string(position % 5 + 1));
     }
     int gemSoundsPlayed() {
         const auto& played = d.test().audio().played();
@@ -93,7 +90,7 @@ TEST_F(CityEncyclopediaPages, EveryPageShowsItsFiveSpeciesAndItsArrows) {
     openEncyclopedia();
     ASSERT_TRUE(d.shown("popUpEncyclopedia"));
     for (int page = 1; page <= kPages; ++page) {
-        if (page > 1) tap("ArrowRight");
+        if (page > 1) tapShown(d, "ArrowRight");
         ASSERT_EQ(engine().page, page);
         EXPECT_EQ(engine().pageMax, kPages);
         EXPECT_EQ(d.text("textEncyclopediaPage"), std::to_string(page) + "/33");
@@ -120,15 +117,15 @@ TEST_F(CityEncyclopediaPages, EveryPageShowsItsFiveSpeciesAndItsArrows) {
 
     // Past the last page the arrow turns nothing; back to the first, and no further.
     d.runFor(0.2);  // the turns' click animations are over
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     EXPECT_EQ(engine().page, kPages);
     EXPECT_FALSE(d.flag("ArrowRight", "isClicked")) << "a refused turn does not animate";
-    tap("ArrowLeft");
+    tapShown(d, "ArrowLeft");
     EXPECT_TRUE(d.flag("ArrowLeft", "isClicked"));
     d.runFor(0.1);
     EXPECT_FALSE(d.flag("ArrowLeft", "isClicked"));
     turnTo(1);
-    tap("ArrowLeft");
+    tapShown(d, "ArrowLeft");
     EXPECT_EQ(engine().page, 1);
     EXPECT_EQ(d.text("cardGuardianName"), order()[0].name);
 }
@@ -137,7 +134,7 @@ TEST_F(CityEncyclopediaPages, SwipesTurnPagesOnlyWhileThePopupIsOpen) {
     openCity();
     d.swipe(false);
     EXPECT_EQ(engine().page, 1) << "the popup is closed";
-    tap("ButtonEncyclopedia");
+    tapShown(d, "ButtonEncyclopedia");
     d.swipe(true);  // to the left: back, but page 1 is the first
     EXPECT_EQ(engine().page, 1);
     d.swipe(false);  // to the right: on
@@ -147,7 +144,7 @@ TEST_F(CityEncyclopediaPages, SwipesTurnPagesOnlyWhileThePopupIsOpen) {
     d.swipe(true);
     EXPECT_EQ(engine().page, 2);
     EXPECT_EQ(d.text("cardGuardianName"), order()[5].name);
-    tap("ButtonCloseEncyclopedia");
+    tapShown(d, "ButtonCloseEncyclopedia");
     d.swipe(false);
     EXPECT_EQ(engine().page, 2) << "closed again";
 }
@@ -155,10 +152,10 @@ TEST_F(CityEncyclopediaPages, SwipesTurnPagesOnlyWhileThePopupIsOpen) {
 TEST_F(CityEncyclopediaPages, ThePopupReopensOnThePageItWasLeftOn) {
     openEncyclopedia();
     turnTo(7);
-    tap("ShowEncyclopediaSlot3");
-    tap("ButtonCloseEncyclopedia");
+    tapShown(d, "ShowEncyclopediaSlot3");
+    tapShown(d, "ButtonCloseEncyclopedia");
     EXPECT_FALSE(d.shown("popUpEncyclopedia"));
-    tap("ButtonEncyclopedia");
+    tapShown(d, "ButtonEncyclopedia");
     EXPECT_EQ(engine().page, 7);
     EXPECT_EQ(d.text("textEncyclopediaPage"), "7/33");
     EXPECT_EQ(d.sprite("ShowEncyclopediaSlot1"), sprite::kSlotItemSelected);
@@ -250,7 +247,7 @@ TEST_F(CityFixture, BadgesAndTheClaimButtonFollowTheEncyclopediaFile) {
         EXPECT_EQ(d.text("gemSlotText" + n), w.text) << slot;
         EXPECT_EQ(d.sprite("ShowEncyclopediaSlotGem" + n), w.picture) << slot;
         EXPECT_EQ(d.shown("gemReady" + n), w.ready) << slot;
-        tap("ShowEncyclopediaSlot" + n);
+        tapShown(d, "ShowEncyclopediaSlot" + n);
         EXPECT_EQ(engine().isEnableGem, w.claim) << slot;
         EXPECT_EQ(d.sprite("ShowEncyclopediaGemButton"), w.claim ? sprite::kEquipEnabled : sprite::kEquipDisabled);
         EXPECT_EQ(d.text("cardGuardianName"), order()[slot - 1].name) << "a species never obtained shows in full";
@@ -267,7 +264,7 @@ TEST_F(CityFixture, AClaimPaysTwentyGemsOnceAndTheHeaderShowsThem) {
     EXPECT_EQ(d.text("gemSlotText" + n), "Get 20");
     ASSERT_TRUE(engine().isEnableGem);
 
-    tap("ShowEncyclopediaGemButton");
+    tapShown(d, "ShowEncyclopediaGemButton");
     EXPECT_TRUE(d.shown("popupReceiveGem"));
     EXPECT_EQ(d.text("textGem"), "55");
     EXPECT_EQ(gems(), 55);
@@ -280,16 +277,16 @@ TEST_F(CityFixture, AClaimPaysTwentyGemsOnceAndTheHeaderShowsThem) {
     EXPECT_EQ(gemSoundsPlayed(), 1);
 
     // The receive popup outlasts the encyclopedia until its own button.
-    tap("ButtonCloseEncyclopedia");
+    tapShown(d, "ButtonCloseEncyclopedia");
     EXPECT_TRUE(d.shown("popupReceiveGem"));
-    tap("ButtonCloseReceiveGem");
+    tapShown(d, "ButtonCloseReceiveGem");
     EXPECT_FALSE(d.shown("popupReceiveGem"));
 
     // A second claim gives nothing.
-    tap("ButtonEncyclopedia");
+    tapShown(d, "ButtonEncyclopedia");
     choose(position);
     const std::vector<unsigned char> before = encyclopediaBytes();
-    tap("ShowEncyclopediaGemButton");
+    tapShown(d, "ShowEncyclopediaGemButton");
     EXPECT_FALSE(d.shown("popupReceiveGem"));
     EXPECT_EQ(gems(), 55);
     EXPECT_EQ(d.text("textGem"), "55");
@@ -312,10 +309,10 @@ TEST_P(CityClaimRefused, NoGemsNoWriteNoPopupNoSound) {
     setGems(7);
     openEncyclopedia();
     choose(c.position);
-    if (c.emptySlot) tap("ShowEncyclopediaSlot" + std::to_string(c.emptySlot));
+    if (c.emptySlot) tapShown(d, "ShowEncyclopediaSlot" + std::to_string(c.emptySlot));
     const std::vector<unsigned char> before = encyclopediaBytes();
     EXPECT_FALSE(engine().isEnableGem);
-    tap("ShowEncyclopediaGemButton");
+    tapShown(d, "ShowEncyclopediaGemButton");
     EXPECT_FALSE(d.shown("popupReceiveGem"));
     EXPECT_EQ(gems(), 7);
     EXPECT_EQ(d.text("textGem"), "7");
@@ -337,14 +334,14 @@ TEST_F(CityFixture, AnEmptySlotKeepsTheCardAndSwitchesTheClaimOffUntilAFilledSlo
     openEncyclopedia();
     choose(last);
     ASSERT_TRUE(engine().isEnableGem);
-    tap("ShowEncyclopediaSlot5");
+    tapShown(d, "ShowEncyclopediaSlot5");
     EXPECT_FALSE(engine().isEnableGem);
     EXPECT_EQ(d.sprite("ShowEncyclopediaGemButton"), sprite::kEquipDisabled);
     EXPECT_EQ(d.text("cardGuardianName"), order()[last].name);
     EXPECT_EQ(engine().selectedID, order()[last].id);
-    tap("ShowEncyclopediaSlot3");
+    tapShown(d, "ShowEncyclopediaSlot3");
     EXPECT_TRUE(engine().isEnableGem);
-    tap("ShowEncyclopediaGemButton");
+    tapShown(d, "ShowEncyclopediaGemButton");
     EXPECT_EQ(gems(), 20);
 }
 
@@ -357,8 +354,8 @@ TEST_F(CityFixture, ASpeciesRecordedTwiceIsClaimedOnceAndSaidSo) {
     choose(position);
     EXPECT_EQ(d.text("gemSlotText" + std::to_string(position % 5 + 1)), "Get 20");
     EXPECT_TRUE(d.logged("ENCYCLOPEDIA: species 42 has 2 records"));
-    tap("ShowEncyclopediaGemButton");
-    tap("ShowEncyclopediaGemButton");
+    tapShown(d, "ShowEncyclopediaGemButton");
+    tapShown(d, "ShowEncyclopediaGemButton");
     EXPECT_EQ(gems(), 20);
     EXPECT_EQ(savedRecords(), (std::vector<GuardianRecord>{{42, 1, true}, {42, 2, true}}));
 }
@@ -369,7 +366,7 @@ TEST_F(CityFixture, ABonusTakenSinceTheCardWasShownIsNotPaid) {
     choose(positionOf(42));
     ASSERT_TRUE(engine().isEnableGem);
     records({{42, 1, true}});
-    tap("ShowEncyclopediaGemButton");
+    tapShown(d, "ShowEncyclopediaGemButton");
     EXPECT_EQ(gems(), 0);
     EXPECT_FALSE(d.shown("popupReceiveGem"));
     EXPECT_FALSE(engine().isEnableGem);
@@ -417,14 +414,14 @@ TEST_P(CityHub, EachButtonShowsItsTipsAndLoadsItsSceneTwoSecondsLater) {
     for (const char* tips :
          {"tipsScreenHome", "tipsScreenAcademy", "tipsScreenSummon", "tipsScreenShop", "tipsScreenMap"})
         EXPECT_FALSE(d.shown(tips)) << tips;
-    tap(c.button);
+    tapShown(d, c.button);
     EXPECT_TRUE(d.shown(c.tips));
     EXPECT_TRUE(d.flag(c.button, "isClicked"));
     EXPECT_TRUE(d.flag("animatorClose", "isClosed"));
     // A second way out while leaving changes nothing: the first tap's scene loads.
     const bool home = std::string(c.button) == "ToHome";
     const std::string other = home ? "ToShop" : "ToHome";
-    tap(other);
+    tapShown(d, other);
     EXPECT_FALSE(d.shown(home ? "tipsScreenShop" : "tipsScreenHome"));
     EXPECT_FALSE(d.flag(other, "isClicked"));
     d.runFrames(2 * 60 - 2);
@@ -443,7 +440,7 @@ TEST_F(CityFixture, ATipsScreenTakesTheTouchesMeantForTheHubBeneathIt) {
     Element* before = hitTest(d.engine().scene()->root(), encyclopediaButton);
     ASSERT_NE(before, nullptr);
     EXPECT_EQ(before->name(), "ButtonEncyclopedia");
-    tap("ToShop");
+    tapShown(d, "ToShop");
     Element* after = hitTest(d.engine().scene()->root(), encyclopediaButton);
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->name(), "tipsScreenShop");

@@ -120,9 +120,9 @@ Driver::Options optionsAt(DateTime start, std::optional<std::filesystem::path> f
 }
 
 void setEnergy(int energy) {
-    const PlayerData p = SaveSystem::LoadPlayer();
-    SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                           p.gem, energy, p.maxSlot);
+    PlayerData p = SaveSystem::LoadPlayer();
+    p.energy = energy;
+    SaveSystem::SavePlayer(p);
 }
 
 void setEnergyClock(DateTime next, DateTime lastAdded) {
@@ -143,9 +143,11 @@ struct HeaderAcrossRestarts : ::testing::Test {
 TEST(HeaderInHub, ShowsGoldGemsAndEnergyInTheBand) {
     Driver d(optionsAt(T));
     registerHub(d);
-    const PlayerData p = SaveSystem::LoadPlayer();
-    SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, 12345, 67,
-                           20, p.maxSlot);
+    PlayerData p = SaveSystem::LoadPlayer();
+    p.gold = 12345;
+    p.gem = 67;
+    p.energy = 20;
+    SaveSystem::SavePlayer(p);
     ASSERT_TRUE(d.load(kHub));
     EXPECT_EQ(d.text("CurrencyHeader/textGold"), "12345");
     EXPECT_EQ(d.text("CurrencyHeader/textGem"), "67");

@@ -93,59 +93,20 @@ TEST(GuardianCatalogue, WholeRowsOfNote) {
                               "Effect", 999999, "Gem", "UNKNOWN",
                               "Known as Legendary Binary Dragon.\nOne of dragon that save Numeria from Nemesis.\n"
                               "Have a Light element and unbeatable Territory."));
-    const Guardian& dog = t[42];
-    EXPECT_EQ(dog.name, "Minus Dog");
-    EXPECT_EQ(dog.grade, "C");
-    EXPECT_EQ(dog.typeIcon, "-");
-    EXPECT_EQ(dog.hp, 40);
-    EXPECT_EQ(dog.sp, 25);
-    EXPECT_EQ(dog.atk, 3);
-    EXPECT_EQ(dog.time, 80.0f);
-    EXPECT_EQ(dog.strong, 2);
-    EXPECT_EQ(dog.weak, 1);
-    EXPECT_EQ(dog.skill, "Dog Paw");
-    EXPECT_EQ(dog.skillDesc, "Damage 200% Normal Attack.");
-    EXPECT_EQ(dog.skillType, "Direct");
-    EXPECT_EQ(dog.price, 8000);
-    EXPECT_EQ(dog.costType, "Gold");
-    EXPECT_EQ(dog.habitat, "Grassland");
-
-    const Guardian& fungi = t[55];
-    EXPECT_EQ(fungi.name, "Mutiply Fungi");
-    EXPECT_EQ(fungi.grade, "C");
-    EXPECT_EQ(fungi.typeIcon, kTimes);
-    EXPECT_EQ(fungi.hp, 40);
-    EXPECT_EQ(fungi.sp, 20);
-    EXPECT_EQ(fungi.atk, 3);
-    EXPECT_EQ(fungi.time, 90.0f);
-    EXPECT_EQ(fungi.strong, 3);
-    EXPECT_EQ(fungi.weak, 4);
-    EXPECT_EQ(fungi.skill, "Regeneration Spore");
-    EXPECT_EQ(fungi.skillDesc, "Heal 3 HP every 2s during skill activated.");
-    EXPECT_EQ(fungi.skillType, "Effect");
-    EXPECT_EQ(fungi.price, 9000);
-    EXPECT_EQ(fungi.costType, "Gold");
-    EXPECT_EQ(fungi.habitat, "UNKNOWN");
+    EXPECT_EQ(t[42], Guardian(42, "Minus Dog", "C", "-", 40, 25, 3, 80.0f, 2, 1, "Dog Paw", "Damage 200% Normal Attack.",
+                              "Direct", 8000, "Gold", "Grassland",
+                              "A loyal monster that runs across open fields.\n"
+                              "Barks once for every right Minus(-) answer."));
+    EXPECT_EQ(t[55], Guardian(55, "Mutiply Fungi", "C", kTimes, 40, 20, 3, 90.0f, 3, 4, "Regeneration Spore",
+                              "Heal 3 HP every 2s during skill activated.", "Effect", 9000, "Gold", "UNKNOWN",
+                              "Grows in damp shade where sunlight rarely reaches.\n"
+                              "Spreads healing spores while it thinks about Multiply(\u00d7) Math."));
     EXPECT_EQ(t[53].name, "Plus Fungi");
     EXPECT_EQ(t[54].name, "Minus Fungi");
     EXPECT_EQ(t[56].name, "Divide Fungi");
-
-    const Guardian& mantis = t[149];
-    EXPECT_EQ(mantis.name, "Plus Mantis");
-    EXPECT_EQ(mantis.grade, "S");
-    EXPECT_EQ(mantis.typeIcon, "+");
-    EXPECT_EQ(mantis.hp, 90);
-    EXPECT_EQ(mantis.sp, 10);
-    EXPECT_EQ(mantis.atk, 11);
-    EXPECT_EQ(mantis.time, 150.0f);
-    EXPECT_EQ(mantis.strong, 1);
-    EXPECT_EQ(mantis.weak, 2);
-    EXPECT_EQ(mantis.skill, "Sharp Cutter");
-    EXPECT_EQ(mantis.skillDesc, "Damage 150% Normal Attack.");
-    EXPECT_EQ(mantis.skillType, "Direct");
-    EXPECT_EQ(mantis.price, 2500);
-    EXPECT_EQ(mantis.costType, "gem");
-    EXPECT_EQ(mantis.habitat, "UNKNOWN");
+    EXPECT_EQ(t[149], Guardian(149, "Plus Mantis", "S", "+", 90, 10, 11, 150.0f, 1, 2, "Sharp Cutter",
+                               "Damage 150% Normal Attack.", "Direct", 2500, "gem", "UNKNOWN",
+                               "Rarely seen on Numeria.\nCuts any Plus(+) question into pieces with its blades."));
 
     EXPECT_EQ(t[161], Guardian(161, "Legend Bun", "S", "-", 100, 20, 12, 150.0f, 2, 1, "Bun Dark Bone",
                                "Gives 50% Attack Damage every 2s, give 300% Normal Damage after effect end.", "Effect",

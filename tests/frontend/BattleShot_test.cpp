@@ -111,7 +111,7 @@ TEST_F(BattleShot, AtTheStartTheStageTheEnemyAndTheGuardianStandAtTheirPlaces) {
     draw("battle-start");
     const Color forestSky = at(620, 1000);
     EXPECT_FALSE(near(forestSky, SceneRenderer::kGround, 10)) << "a backdrop, not the bare canvas";
-    // The one enemy fighting stands in the middle; nobody stands where enemy 3 used to.
+    // The one enemy fighting stands in the middle, and nobody stands to its right.
     EXPECT_GT(drawnBy("ShowEnemy1", kEnemyPlace), 300);
     EXPECT_EQ(drawnBy("ShowEnemy1", kRightOfEnemy), 0);
     EXPECT_FALSE(d.find("ShowEnemy2")->isShown() && d.find("Enemy2")->position.x < 1700);

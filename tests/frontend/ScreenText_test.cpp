@@ -18,6 +18,7 @@
 #include "frontend/SceneRenderer.h"
 #include "save/SaveSystem.h"
 #include "support/QuestionOnScreen.h"
+#include "support/TapShown.h"
 
 namespace numeria {
 namespace {
@@ -53,9 +54,14 @@ struct ScreenState {
 void PrintTo(const ScreenState& s, std::ostream* os) { *os << s.name; }
 
 void savePlayer(int wins, int gold, int gem, int energy, int maxSlot = 48, const char* grade = nullptr) {
-    const PlayerData p = SaveSystem::LoadPlayer();
-    SaveSystem::SavePlayer(wins, p.totalLOSE, grade ? grade : p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, gold,
-                           gem, energy, maxSlot);
+    PlayerData p = SaveSystem::LoadPlayer();
+    p.totalWIN = wins;
+    if (grade) p.grade = grade;
+    p.gold = gold;
+    p.gem = gem;
+    p.energy = energy;
+    p.maxSlot = maxSlot;
+    SaveSystem::SavePlayer(p);
 }
 
 // The starter equipped, then thirteen more species, a few levels apart.
@@ -89,9 +95,9 @@ void prepare(Player player) {
             // Species 4 (grade B) with its two abilities.
             const std::vector<GuardianOwn> owned{GuardianOwn(0, 4, true, 0, 23, 24, 0, 0, 0)};
             SaveSystem::SaveGuardian(1, owned);
-            const GameData g = SaveSystem::LoadGameProgress();
-            SaveSystem::SaveGameProgress(g.progress, 1, g.item2, g.item3, g.item4, g.item5, g.item6, g.item7, g.item8,
-                                         g.item9);
+            GameData g = SaveSystem::LoadGameProgress();
+            g.item1 = 1;
+            SaveSystem::SaveGameProgress(g);
             return;
         }
         case Player::Senior: savePlayer(500, 10000, 0, 20, 48, "A"); return;
@@ -124,11 +130,6 @@ void prepare(Player player) {
     }
 }
 
-void tapOrFail(Driver& d, const std::string& element) {
-    const Result r = d.tap(element);
-    ASSERT_TRUE(r) << r.error;
-}
-
 // Types the right answer to every question the band shows until the result popup
 // stands, as a player would.
 void winTheBattle(Driver& d) {
@@ -138,14 +139,13 @@ void winTheBattle(Driver& d) {
             d.runFor(0.1);
             continue;
         }
-        const int value = *right < 0 ? -*right : *right;
-        for (const char c : std::to_string(value)) tapOrFail(d, std::string("AnswerPad/Button") + c);
-        if (*right < 0) tapOrFail(d, "AnswerPad/ButtonMinus");
-        tapOrFail(d, "AnswerPad/ButtonOK");
+        const Result typed = typeAnswer(d, *right);
+        ASSERT_TRUE(typed) << typed.error;
+        tapShown(d, "AnswerPad/ButtonOK");
         d.runFor(1.0);
     }
     d.runFor(2);
-    ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+    ASSERT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
 }
 
 // Answers nothing: the enemies' blows or the clock end it.
@@ -153,14 +153,14 @@ void loseTheBattle(Driver& d) {
     for (int s = 0; s < 600 && !d.shown("PopupResult"); ++s) d.runFor(1);
     d.runFor(2);
     ASSERT_TRUE(d.shown("PopupResult"));
-    ASSERT_NE(d.text("PopupResultTitle"), "BATTLE WIN!");
+    ASSERT_NE(d.text("TextLevelEnd"), "BATTLE WIN!");
 }
 
 // After the loss, the revive's video is asked for while none is ready.
 void loseWithNoVideo(Driver& d) {
     loseTheBattle(d);
     if (::testing::Test::HasFatalFailure()) return;
-    tapOrFail(d, "ButtonRewardRevive");
+    tapShown(d, "ButtonRewardRevive");
     d.runFor(1);
     ASSERT_TRUE(d.shown("PopupAdsNotReady"));
 }

@@ -52,7 +52,7 @@ protected:
     void openAbilities() {
         openHome();
         openTab("Equip");
-        tap("ButtonDetail");
+        tapShown(d, "ButtonDetail");
     }
     Color titleColour(int slot) { return d.find("textAbilityTitle" + std::to_string(slot))->txt().color; }
 };
@@ -68,9 +68,9 @@ TEST_F(HomeAbility, AGradeDGuardianHasNoUsableSlot) {
     }
     EXPECT_EQ(d.sprite("ShowResetButton"), sprite::kEquipDisabled);
     EXPECT_FALSE(home().isEnableReset);
-    tap("ShowAbility1");
+    tapShown(d, "ShowAbility1");
     EXPECT_FALSE(d.flag("ShowAbility1", "isClicked"));
-    tap("ShowResetButton");
+    tapShown(d, "ShowResetButton");
     EXPECT_FALSE(d.shown("boxPopupConfirmReset"));
 }
 
@@ -89,14 +89,14 @@ TEST_F(HomeAbility, AResetWithTheLastTicket) {
     EXPECT_EQ(d.text("boxEquipAbility/textTotalReset"), "1");
     EXPECT_EQ(d.sprite("ShowResetButton"), sprite::kEquipEnabled);
 
-    tap("ShowResetButton");
+    tapShown(d, "ShowResetButton");
     ASSERT_TRUE(d.shown("boxPopupConfirmReset"));
     EXPECT_EQ(d.text("textResetAbilityConfirmation"), titleOf(23));
 
     // A "B" roll, first candidate: 23 and 24 are held, so 25 comes.
     d.test().random().push(40);
     d.test().random().push(0);
-    tap("ButtonYesReset");
+    tapShown(d, "ButtonYesReset");
     const GuardianOwn after = saved()[0];
     EXPECT_EQ(after.abilityId1, 25);
     EXPECT_EQ(after.abilityId2, 24);
@@ -111,9 +111,9 @@ TEST_F(HomeAbility, AResetWithTheLastTicket) {
     const auto& played = d.test().audio().played();
     EXPECT_NE(std::find(played.begin(), played.end(), "getReward"), played.end());
 
-    tap("ButtonCloseResetSuccess");
+    tapShown(d, "ButtonCloseResetSuccess");
     EXPECT_FALSE(d.shown("PopupResetSuccess"));
-    tap("ShowResetButton");
+    tapShown(d, "ShowResetButton");
     EXPECT_FALSE(d.shown("boxPopupConfirmReset"));
 }
 
@@ -133,7 +133,7 @@ TEST_F(HomeAbility, PickingASlotShowsItsAbility) {
     own({guardian(12, true, 0, {71, 0, 9, 0})});
     setTickets(2);
     openAbilities();
-    tap("ShowAbility3");
+    tapShown(d, "ShowAbility3");
     EXPECT_EQ(home().selectedAbility, 3);
     EXPECT_EQ(d.sprite("ShowAbility3"), sprite::kEquipDark);
     EXPECT_EQ(d.sprite("ShowAbility1"), sprite::kEquipEnabled);
@@ -144,10 +144,10 @@ TEST_F(HomeAbility, PickingASlotShowsItsAbility) {
     EXPECT_TRUE(home().isEnableReset);
 
     // An empty usable slot: nothing to reset, tickets or not.
-    tap("ShowAbility2");
+    tapShown(d, "ShowAbility2");
     EXPECT_EQ(d.text("textAbilityDescription"), "");
     EXPECT_EQ(d.sprite("ShowResetButton"), sprite::kEquipDisabled);
-    tap("ShowResetButton");
+    tapShown(d, "ShowResetButton");
     EXPECT_FALSE(d.shown("boxPopupConfirmReset"));
 }
 
@@ -156,9 +156,9 @@ TEST_F(HomeAbility, WithoutTicketsTheResetNeverOpens) {
     openAbilities();
     EXPECT_EQ(d.sprite("ShowResetButton"), sprite::kEquipDisabled);
     for (const char* slot : {"ShowAbility1", "ShowAbility2", "ShowAbility4"}) {
-        tap(slot);
+        tapShown(d, slot);
         EXPECT_FALSE(home().isEnableReset) << slot;
-        tap("ShowResetButton");
+        tapShown(d, "ShowResetButton");
         EXPECT_FALSE(d.shown("boxPopupConfirmReset")) << slot;
     }
 }
@@ -169,12 +169,12 @@ TEST_F(HomeAbility, TheResetRerollsTheSlotItsPopupNamed) {
     own({guardian(12, true, 0, {71}), guardian(13, false, 0, {72})});
     setTickets(2);
     openAbilities();
-    tap("ShowResetButton");
+    tapShown(d, "ShowResetButton");
     ASSERT_TRUE(d.shown("boxPopupConfirmReset"));
-    tap("SlotSelect2");
+    tapShown(d, "SlotSelect2");
     d.test().random().push(1);  // "S"
     d.test().random().push(0);
-    tap("ButtonYesReset");
+    tapShown(d, "ButtonYesReset");
     const std::vector<GuardianOwn> list = saved();
     EXPECT_NE(list[0].abilityId1, 71);
     EXPECT_EQ(ability(list[0].abilityId1).grade, "S");
@@ -182,13 +182,13 @@ TEST_F(HomeAbility, TheResetRerollsTheSlotItsPopupNamed) {
     EXPECT_EQ(tickets(), 1);
 
     // An empty slot selected: the reset stays closed and nothing is written or spent.
-    tap("PopupResetSuccess/ButtonCloseResetSuccess");
-    tap("SlotSelect1");
-    tap("SlotSelect5");
+    tapShown(d, "PopupResetSuccess/ButtonCloseResetSuccess");
+    tapShown(d, "SlotSelect1");
+    tapShown(d, "SlotSelect5");
     const auto before = Files::read(SaveSystem::kGuardianFile);
-    tap("ShowResetButton");
+    tapShown(d, "ShowResetButton");
     EXPECT_FALSE(d.shown("boxPopupConfirmReset"));
-    tap("ShowAbility1");
+    tapShown(d, "ShowAbility1");
     EXPECT_FALSE(d.flag("ShowAbility1", "isClicked"));
     EXPECT_EQ(Files::read(SaveSystem::kGuardianFile), before);
     EXPECT_EQ(tickets(), 1);
@@ -198,10 +198,10 @@ TEST_F(HomeAbility, ATicketSpentElsewhereStopsTheConfirmedReset) {
     own({guardian(12, true, 0, {71})});
     setTickets(1);
     openAbilities();
-    tap("ShowResetButton");
+    tapShown(d, "ShowResetButton");
     setTickets(0);
     const std::size_t draws = d.test().random().pending();
-    tap("ButtonYesReset");
+    tapShown(d, "ButtonYesReset");
     EXPECT_EQ(saved()[0].abilityId1, 71);
     EXPECT_EQ(tickets(), 0);
     EXPECT_FALSE(d.shown("PopupResetSuccess"));
@@ -216,10 +216,10 @@ TEST_F(HomeAbility, ARollThatFindsNothingKeepsTheAbilityAndTheTicket) {
     own({guardian(12, true, 0, {71})});
     setTickets(1);
     openAbilities();
-    tap("ShowResetButton");
+    tapShown(d, "ShowResetButton");
     ASSERT_TRUE(d.shown("boxPopupConfirmReset"));
     d.test().random().push(1);  // "S"
-    tap("ButtonYesReset");
+    tapShown(d, "ButtonYesReset");
     EXPECT_EQ(saved()[0].abilityId1, 71);
     EXPECT_EQ(tickets(), 1);
     EXPECT_FALSE(d.shown("boxPopupConfirmReset"));
@@ -227,10 +227,10 @@ TEST_F(HomeAbility, ARollThatFindsNothingKeepsTheAbilityAndTheTicket) {
     EXPECT_TRUE(d.logged("GUARDIAN: no ability of grade S is left to roll"));
 
     // An "A" roll still works from the same file.
-    tap("ShowResetButton");
+    tapShown(d, "ShowResetButton");
     d.test().random().push(15);
     d.test().random().push(0);
-    tap("ButtonYesReset");
+    tapShown(d, "ButtonYesReset");
     EXPECT_EQ(saved()[0].abilityId1, 47);
     EXPECT_EQ(tickets(), 0);
 }
@@ -239,8 +239,8 @@ TEST_F(HomeAbility, ClosingTheResetPopupSpendsNothing) {
     own({guardian(12, true, 0, {71})});
     setTickets(1);
     openAbilities();
-    tap("ShowResetButton");
-    tap("ButtonNoReset");
+    tapShown(d, "ShowResetButton");
+    tapShown(d, "ButtonNoReset");
     EXPECT_FALSE(d.shown("boxPopupConfirmReset"));
     EXPECT_EQ(saved()[0].abilityId1, 71);
     EXPECT_EQ(tickets(), 1);

@@ -34,7 +34,7 @@ TEST_F(HomeCollectionStart, TheScreenOpensAtRestOnPageOne) {
     openHome();
     const HomeCollection& h = home();
     EXPECT_EQ(h.page, 1);
-    EXPECT_EQ(h.selectedIndex, 0);
+    EXPECT_EQ(h.selection, HomeSelection::inList(0));
     EXPECT_EQ(h.totalSelectEnhance, 0);
     EXPECT_EQ(h.selectIdBase, -1);
     EXPECT_EQ(h.selectIdOffer1, -1);

@@ -50,7 +50,7 @@ TEST_F(HomeDetail, ShowsTheChosenGuardiansStatsAndBonuses) {
     EXPECT_EQ(d.sprite("ShowCardGrade"), "cardGradeC");
     expectDetailShows(0);
 
-    tap("SlotSelect2");
+    tapShown(d, "SlotSelect2");
     const Guardian& s = guardianSpecies(12);
     EXPECT_EQ(d.text("selectedGuardianName"), s.name);
     EXPECT_EQ(d.text("selectedGuardianStatusAdditional"), "\n\n\n");
@@ -64,9 +64,9 @@ TEST_F(HomeDetail, EquipMovesTheOneEquippedGuardian) {
     own({guardian(42, true), guardian(5), guardian(0)});
     openHome();
     openTab("Equip");
-    tap("SlotSelect3");
+    tapShown(d, "SlotSelect3");
     EXPECT_EQ(d.sprite("ButtonEquip"), sprite::kEquipEnabled);
-    tap("ButtonEquip");
+    tapShown(d, "ButtonEquip");
 
     const std::vector<GuardianOwn> list = saved();
     ASSERT_EQ(list.size(), 3u);
@@ -81,7 +81,7 @@ TEST_F(HomeDetail, EquipMovesTheOneEquippedGuardian) {
 
     // Equipping it again changes nothing and does not animate.
     const auto before = Files::read(SaveSystem::kGuardianFile);
-    tap("ButtonEquip");
+    tapShown(d, "ButtonEquip");
     EXPECT_FALSE(d.flag("ButtonEquip", "isClicked"));
     EXPECT_EQ(Files::read(SaveSystem::kGuardianFile), before);
 }
@@ -95,13 +95,13 @@ TEST_F(HomeDetail, SellingCreditsTheGradesPriceAndRenumbers) {
     openTab("Equip");
     ASSERT_EQ(saved()[1].id, 12);
 
-    tap("SlotSelect2");
-    tap("ButtonSell");
+    tapShown(d, "SlotSelect2");
+    tapShown(d, "ButtonSell");
     EXPECT_TRUE(d.shown("boxPopupConfirmation"));
     EXPECT_TRUE(d.shown("buttonYesDiscard"));
     EXPECT_EQ(d.text("popupConfirmationText"), saleQuestion(guardianSpecies(12).name, 10000));
     EXPECT_TRUE(d.flag("ButtonSell", "isClicked"));
-    tap("buttonYesDiscard");
+    tapShown(d, "buttonYesDiscard");
 
     std::vector<GuardianOwn> list = saved();
     ASSERT_EQ(list.size(), 3u);
@@ -119,9 +119,9 @@ TEST_F(HomeDetail, SellingCreditsTheGradesPriceAndRenumbers) {
     EXPECT_NE(std::find(played.begin(), played.end(), "getCoin"), played.end());
 
     // A grade "D" one brings 500.
-    tap("SlotSelect3");
-    tap("ButtonSell");
-    tap("buttonYesDiscard");
+    tapShown(d, "SlotSelect3");
+    tapShown(d, "ButtonSell");
+    tapShown(d, "buttonYesDiscard");
     EXPECT_EQ(gold(), 20500);
     EXPECT_EQ(saved().size(), 2u);
 }
@@ -129,12 +129,12 @@ TEST_F(HomeDetail, SellingCreditsTheGradesPriceAndRenumbers) {
 TEST_F(HomeDetail, TheEquippedGuardianIsNeverForSale) {
     openHome();
     openTab("Equip");
-    tap("ButtonSell");
+    tapShown(d, "ButtonSell");
     EXPECT_TRUE(d.shown("boxPopupRestrictEquip"));
     EXPECT_EQ(d.text("restrictSelectEquip"), "You can't sell equiped guardian");
     EXPECT_FALSE(d.shown("boxPopupConfirmation"));
     EXPECT_TRUE(d.flag("ButtonSell", "isClicked"));
-    tap("ButtonCloseRestrict");
+    tapShown(d, "ButtonCloseRestrict");
     EXPECT_FALSE(d.shown("boxPopupRestrictEquip"));
     EXPECT_EQ(saved().size(), 1u);
 }
@@ -143,9 +143,9 @@ TEST_F(HomeDetail, SellingTheLastPagesOnlyGuardianTurnsBack) {
     own(collection(13));
     openHome();
     openTab("Equip");
-    tap("ArrowRight");
-    tap("ButtonSell");
-    tap("buttonYesDiscard");
+    tapShown(d, "ArrowRight");
+    tapShown(d, "ButtonSell");
+    tapShown(d, "buttonYesDiscard");
     EXPECT_EQ(home().page, 1);
     EXPECT_EQ(home().pageMax, 1);
     EXPECT_EQ(d.text("selectedPage"), "Page 1 of 1");
@@ -158,9 +158,9 @@ TEST_F(HomeDetail, SellingFromTheFirstOfTwoPagesStaysThere) {
     own(collection(13));
     openHome();
     openTab("Equip");
-    tap("SlotSelect4");
-    tap("ButtonSell");
-    tap("buttonYesDiscard");
+    tapShown(d, "SlotSelect4");
+    tapShown(d, "ButtonSell");
+    tapShown(d, "buttonYesDiscard");
     EXPECT_EQ(home().page, 1);
     EXPECT_EQ(home().pageMax, 1);
     EXPECT_EQ(saved().size(), 12u);
@@ -170,14 +170,14 @@ TEST_F(HomeDetail, AnEmptySlotCanBeNeitherSoldNorEquipped) {
     own({guardian(42, true), guardian(5), guardian(0)});
     openHome();
     openTab("Equip");
-    tap("SlotSelect2");
-    tap("SlotSelect7");
+    tapShown(d, "SlotSelect2");
+    tapShown(d, "SlotSelect7");
     const auto before = Files::read(SaveSystem::kGuardianFile);
-    tap("ButtonSell");
+    tapShown(d, "ButtonSell");
     EXPECT_FALSE(d.shown("boxPopupConfirmation"));
     EXPECT_FALSE(d.shown("boxPopupRestrictEquip"));
     EXPECT_FALSE(d.flag("ButtonSell", "isClicked"));
-    tap("ButtonEquip");
+    tapShown(d, "ButtonEquip");
     EXPECT_FALSE(d.flag("ButtonEquip", "isClicked"));
     EXPECT_EQ(Files::read(SaveSystem::kGuardianFile), before);
     EXPECT_EQ(gold(), 10000);
@@ -188,10 +188,10 @@ TEST_F(HomeDetail, TheSaleSellsTheGuardianThePopupNamed) {
     own({guardian(42, true), guardian(12), guardian(4), guardian(0)});
     openHome();
     openTab("Equip");
-    tap("SlotSelect2");  // species 12, "S"
-    tap("ButtonSell");
-    tap("SlotSelect3");  // species 4, "B", chosen while the popup is up
-    tap("buttonYesDiscard");
+    tapShown(d, "SlotSelect2");  // species 12, "S"
+    tapShown(d, "ButtonSell");
+    tapShown(d, "SlotSelect3");  // species 4, "B", chosen while the popup is up
+    tapShown(d, "buttonYesDiscard");
     const std::vector<GuardianOwn> list = saved();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].id, 42);
@@ -204,10 +204,10 @@ TEST_F(HomeDetail, AGuardianEquippedWhileItsSalePopupIsUpIsKept) {
     own({guardian(42, true), guardian(12)});
     openHome();
     openTab("Equip");
-    tap("SlotSelect2");
-    tap("ButtonSell");
-    tap("ButtonEquip");
-    tap("buttonYesDiscard");
+    tapShown(d, "SlotSelect2");
+    tapShown(d, "ButtonSell");
+    tapShown(d, "ButtonEquip");
+    tapShown(d, "buttonYesDiscard");
     const std::vector<GuardianOwn> list = saved();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(list[1].isEquip);
@@ -220,9 +220,9 @@ TEST_F(HomeDetail, ClosingTheSalePopupSellsNothing) {
     own({guardian(42, true), guardian(12)});
     openHome();
     openTab("Equip");
-    tap("SlotSelect2");
-    tap("ButtonSell");
-    tap("ButtonNoDiscard");
+    tapShown(d, "SlotSelect2");
+    tapShown(d, "ButtonSell");
+    tapShown(d, "ButtonNoDiscard");
     EXPECT_FALSE(d.shown("boxPopupConfirmation"));
     EXPECT_EQ(saved().size(), 2u);
     EXPECT_EQ(gold(), 10000);

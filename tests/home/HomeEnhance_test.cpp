@@ -69,9 +69,9 @@ protected:
     }
     // Taps slot N of the enhance grid and confirms the pick.
     void pick(int slot) {
-        tap("EnhanceSlot" + std::to_string(slot));
+        tapShown(d, "EnhanceSlot" + std::to_string(slot));
         ASSERT_TRUE(d.shown("boxPopupSelectEnhance")) << "slot " << slot;
-        tap("ButtonYesSelectEnhance");
+        tapShown(d, "ButtonYesSelectEnhance");
         EXPECT_FALSE(d.shown("boxPopupSelectEnhance"));
     }
     bool picked(int slot) {
@@ -94,20 +94,20 @@ TEST_F(HomeEnhance, APerfectEnhancementOfThreePlusCalcu) {
     openEnhance();
     ASSERT_EQ(saved()[1].id, 4);
 
-    tap("EnhanceSlot2");
+    tapShown(d, "EnhanceSlot2");
     EXPECT_EQ(d.text("popupSelectedEnhanceText"), "Are you sure to select\nPlus Calcu (Lv.1)\nas Base Guardian?");
-    tap("ButtonYesSelectEnhance");
+    tapShown(d, "ButtonYesSelectEnhance");
     EXPECT_EQ(d.sprite("ShowEnhancePreviewBase"), fitOf(4));
     EXPECT_EQ(d.sprite("ShowEnhanceBase"), iconOf(4));
     EXPECT_TRUE(d.shown("dropGuardianBase"));
-    tap("EnhanceSlot3");
+    tapShown(d, "EnhanceSlot3");
     EXPECT_EQ(d.text("popupSelectedEnhanceText"), "Are you sure to select\nPlus Calcu (Lv.1)\nas Offer 1 Guardian?");
-    tap("ButtonYesSelectEnhance");
+    tapShown(d, "ButtonYesSelectEnhance");
     EXPECT_FALSE(d.shown("dropGuardianBase"));
     EXPECT_TRUE(d.shown("dropGuardianOffer1"));
-    tap("EnhanceSlot4");
+    tapShown(d, "EnhanceSlot4");
     EXPECT_EQ(d.text("popupSelectedEnhanceText"), "Are you sure to select\nPlus Calcu (Lv.1)\nas Offer 2 Guardian?");
-    tap("ButtonYesSelectEnhance");
+    tapShown(d, "ButtonYesSelectEnhance");
 
     EXPECT_EQ(d.text("textEnhanceStatus"), "Category: Perfect!");
     EXPECT_EQ(d.text("textEnhanceStatusDesc"),
@@ -120,7 +120,7 @@ TEST_F(HomeEnhance, APerfectEnhancementOfThreePlusCalcu) {
 
     d.test().random().push(15);  // an "A" ability
     d.test().random().push(0);   // the first of them
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
 
     const std::vector<GuardianOwn> list = saved();
     ASSERT_EQ(list.size(), 3u);
@@ -151,7 +151,7 @@ TEST_F(HomeEnhance, APerfectEnhancementOfThreePlusCalcu) {
     EXPECT_EQ(d.sprite("ShowEnhanceBase"), sprite::kBlankGuardian);
     expectGridsShowSavedPage(1);
     for (int slot = 1; slot <= 12; ++slot) EXPECT_FALSE(picked(slot)) << slot;
-    tap("ButtonCloseSuccess");
+    tapShown(d, "ButtonCloseSuccess");
     EXPECT_FALSE(d.shown("PopupSuccess"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(HomeEnhance, ANormalEnhancementWithTheGoldToTheLastCoin) {
     EXPECT_EQ(d.text("textEnhanceCost"), "Enhancement Cost: 105000 gold");
 
     const std::size_t draws = d.test().random().pending();
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     EXPECT_EQ(d.test().random().pending(), draws);  // a normal enhancement rolls nothing
     EXPECT_EQ(gold(), 0);
     const std::vector<GuardianOwn> list = saved();
@@ -201,7 +201,7 @@ TEST_F(HomeEnhance, OneGoldShortChangesNothingAndKeepsThePicks) {
     pick(2);
     pick(3);
     const auto before = Files::read(SaveSystem::kGuardianFile);
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     EXPECT_TRUE(d.shown("PopupOffer"));
     EXPECT_FALSE(d.shown("PopupSuccess"));
     EXPECT_TRUE(d.flag("ShowEnhanceButton", "isClicked"));
@@ -209,9 +209,9 @@ TEST_F(HomeEnhance, OneGoldShortChangesNothingAndKeepsThePicks) {
     EXPECT_EQ(Files::read(SaveSystem::kGuardianFile), before);
     EXPECT_EQ(home().totalSelectEnhance, 3);
 
-    tap("ButtonCloseOffer");
+    tapShown(d, "ButtonCloseOffer");
     setGold(105000);
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     EXPECT_TRUE(d.shown("PopupSuccess"));
     EXPECT_EQ(saved().size(), 1u);
 }
@@ -220,11 +220,11 @@ TEST_F(HomeEnhance, TheEquippedGuardianIsNeverAnOffer) {
     own({guardian(42, true), guardian(12), guardian(0), guardian(1)});
     openEnhance();
     pick(2);
-    tap("EnhanceSlot1");
+    tapShown(d, "EnhanceSlot1");
     EXPECT_TRUE(d.shown("boxPopupRestrictEquip"));
     EXPECT_EQ(d.text("restrictSelectEquip"), "You can't set equiped guardian as Offer");
     EXPECT_FALSE(d.shown("boxPopupSelectEnhance"));
-    tap("ButtonCloseRestrict");
+    tapShown(d, "ButtonCloseRestrict");
     EXPECT_FALSE(picked(1));
     EXPECT_EQ(home().totalSelectEnhance, 1);
 }
@@ -233,12 +233,12 @@ TEST_F(HomeEnhance, AnEquippedBaseTappedAgainIsRefusedToo) {
     own({guardian(42, true), guardian(12), guardian(0)});
     openEnhance();
     pick(1);
-    tap("EnhanceSlot1");
+    tapShown(d, "EnhanceSlot1");
     EXPECT_TRUE(d.shown("boxPopupRestrictEquip"));
-    tap("ButtonCloseRestrict");
+    tapShown(d, "ButtonCloseRestrict");
     // A picked guardian that is not equipped: nothing at all.
     pick(2);
-    tap("EnhanceSlot2");
+    tapShown(d, "EnhanceSlot2");
     EXPECT_FALSE(d.shown("boxPopupSelectEnhance"));
     EXPECT_FALSE(d.shown("boxPopupRestrictEquip"));
     EXPECT_EQ(home().totalSelectEnhance, 2);
@@ -250,11 +250,11 @@ TEST_F(HomeEnhance, AConfirmedPickRecordsTheGuardianItsPopupNamed) {
     own({guardian(42, true), guardian(12), guardian(0), guardian(1)});
     openEnhance();
     pick(2);
-    tap("EnhanceSlot3");
+    tapShown(d, "EnhanceSlot3");
     ASSERT_TRUE(d.shown("boxPopupSelectEnhance"));
-    tap("EnhanceSlot1");  // the equipped one
+    tapShown(d, "EnhanceSlot1");  // the equipped one
     ASSERT_TRUE(d.shown("boxPopupRestrictEquip"));
-    tap("ButtonYesSelectEnhance");
+    tapShown(d, "ButtonYesSelectEnhance");
     EXPECT_EQ(home().selectIdOffer1, 2);
     EXPECT_TRUE(picked(3));
     EXPECT_FALSE(picked(1));
@@ -264,7 +264,7 @@ TEST_F(HomeEnhance, AnEmptySlotIsNoOffer) {
     own({guardian(42, true), guardian(12), guardian(0)});
     openEnhance();
     pick(2);
-    tap("EnhanceSlot5");
+    tapShown(d, "EnhanceSlot5");
     EXPECT_FALSE(d.shown("boxPopupSelectEnhance"));
     EXPECT_FALSE(d.shown("boxPopupRestrictEquip"));
     EXPECT_EQ(home().totalSelectEnhance, 1);
@@ -276,10 +276,10 @@ TEST_F(HomeEnhance, TwoGuardiansCannotMakeAThirdPick) {
     openEnhance();
     pick(1);
     pick(2);
-    tap("EnhanceSlot3");
+    tapShown(d, "EnhanceSlot3");
     EXPECT_FALSE(d.shown("boxPopupSelectEnhance"));
     const auto before = Files::read(SaveSystem::kGuardianFile);
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     EXPECT_FALSE(d.flag("ShowEnhanceButton", "isClicked"));
     EXPECT_FALSE(d.shown("PopupSuccess"));
     EXPECT_EQ(Files::read(SaveSystem::kGuardianFile), before);
@@ -300,7 +300,7 @@ TEST_F(HomeEnhance, TheBaseMovesUpWhenOffersBeforeItGo) {
     EXPECT_EQ(d.text("textEnhanceStatus"), "Category: Perfect!");
     d.test().random().push(1);  // "S"
     d.test().random().push(0);
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
 
     const std::vector<GuardianOwn> list = saved();
     ASSERT_EQ(list.size(), 5u);
@@ -326,7 +326,7 @@ TEST_F(HomeEnhance, APerfectBaseWithoutAFreeSlotLearnsNothing) {
               "Your Guardian will receive 1000 EXP. Your guardian already have max ability slot.");
     d.test().random().push(50);
     d.test().random().push(0);
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     EXPECT_EQ(d.text("enhanceNewAbility"), "- No Ability learned.");
     const std::vector<GuardianOwn> list = saved();
     ASSERT_EQ(list.size(), 2u);
@@ -345,7 +345,7 @@ TEST_F(HomeEnhance, APerfectRollThatFindsNothingTeachesNothing) {
     pick(3);
     pick(4);
     d.test().random().push(1);  // "S"
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     const std::vector<GuardianOwn> list = saved();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].curExp, 100000);
@@ -364,11 +364,11 @@ TEST_F(HomeEnhance, PicksSurviveAPageTurnAndTheLastPageGoes) {
     pick(2);
     pick(3);
     pick(4);
-    tap("ArrowEnhanceRight");
+    tapShown(d, "ArrowEnhanceRight");
     EXPECT_EQ(home().page, 2);
     for (int slot = 1; slot <= 12; ++slot) EXPECT_FALSE(picked(slot)) << slot;
     EXPECT_EQ(d.text("textEnhanceStatus").rfind("Category: ", 0), 0u);
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     EXPECT_EQ(saved().size(), 11u);
     EXPECT_EQ(home().page, 1);
     EXPECT_EQ(home().pageMax, 1);
@@ -384,7 +384,7 @@ TEST_F(HomeEnhance, FromPageOneOfThreeThePageStays) {
     pick(2);
     pick(3);
     pick(4);
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     EXPECT_EQ(saved().size(), 23u);
     EXPECT_EQ(home().page, 1);
     EXPECT_EQ(home().pageMax, 2);
@@ -396,11 +396,11 @@ TEST_F(HomeEnhance, MarkersFollowThePicksAcrossPages) {
     openEnhance();
     pick(3);
     EXPECT_TRUE(picked(3));
-    tap("ArrowEnhanceRight");
+    tapShown(d, "ArrowEnhanceRight");
     for (int slot = 1; slot <= 12; ++slot) EXPECT_FALSE(picked(slot)) << slot;
     pick(2);  // offer 1 on page 2
     EXPECT_TRUE(picked(2));
-    tap("ArrowEnhanceLeft");
+    tapShown(d, "ArrowEnhanceLeft");
     EXPECT_TRUE(picked(3));
     EXPECT_FALSE(picked(2));
 }
@@ -411,7 +411,7 @@ TEST_F(HomeEnhance, DroppingUndoesTheLatestPick) {
     pick(2);
     pick(3);
     pick(4);
-    tap("dropGuardianOffer2");
+    tapShown(d, "dropGuardianOffer2");
     expectRestTexts();
     EXPECT_EQ(d.sprite("ShowEnhanceButton"), sprite::kEquipDisabled);
     EXPECT_EQ(d.sprite("ShowEnhanceOffer2"), sprite::kBlankGuardian);
@@ -419,16 +419,16 @@ TEST_F(HomeEnhance, DroppingUndoesTheLatestPick) {
     EXPECT_TRUE(d.shown("dropGuardianOffer1"));
     EXPECT_FALSE(d.shown("dropGuardianBase"));
     EXPECT_FALSE(picked(4));
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     EXPECT_FALSE(d.flag("ShowEnhanceButton", "isClicked"));
 
     pick(5);  // two "D" offers now
     EXPECT_EQ(d.text("textEnhanceStatus"), "Category: Normal!");
     EXPECT_EQ(d.text("textEnhanceCost"), "Enhancement Cost: 10000 gold");
 
-    tap("dropGuardianOffer2");
-    tap("dropGuardianOffer1");
-    tap("dropGuardianBase");
+    tapShown(d, "dropGuardianOffer2");
+    tapShown(d, "dropGuardianOffer1");
+    tapShown(d, "dropGuardianBase");
     EXPECT_EQ(home().totalSelectEnhance, 0);
     EXPECT_EQ(d.sprite("ShowEnhancePreviewBase"), sprite::kBlankGuardian);
     for (int slot = 1; slot <= 12; ++slot) EXPECT_FALSE(picked(slot)) << slot;

@@ -18,6 +18,7 @@
 #include "data/GuardianCatalogue.h"
 #include "save/SaveCodec.h"
 #include "save/SaveSystem.h"
+#include "support/TapShown.h"
 
 namespace numeria {
 
@@ -41,19 +42,19 @@ protected:
     static int gold() { return SaveSystem::LoadPlayer().gold; }
     static int tickets() { return SaveSystem::LoadGameProgress().item1; }
     static void setGold(int value) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, value,
-                               p.gem, p.energy, p.maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.gold = value;
+        SaveSystem::SavePlayer(p);
     }
     static void setMaxSlot(int value) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                               p.gem, p.energy, value);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.maxSlot = value;
+        SaveSystem::SavePlayer(p);
     }
     static void setTickets(int value) {
-        const GameData g = SaveSystem::LoadGameProgress();
-        SaveSystem::SaveGameProgress(g.progress, value, g.item2, g.item3, g.item4, g.item5, g.item6, g.item7,
-                                     g.item8, g.item9);
+        GameData g = SaveSystem::LoadGameProgress();
+        g.item1 = value;
+        SaveSystem::SaveGameProgress(g);
     }
     // An ability file that reads well but whose rows of `grade` carry another letter, as
     // an edited or foreign file may: a roll of that grade then finds nothing to give.
@@ -76,12 +77,8 @@ protected:
         ASSERT_TRUE(d.load("HomeScene"));
         d.runFor(1.1);
     }
-    void tap(const std::string& name) {
-        const Result result = d.tap(name);
-        ASSERT_TRUE(result) << result.error;
-    }
     void openTab(const std::string& tab) {
-        tap("Menu" + tab);
+        tapShown(d, "Menu" + tab);
         d.runFor(0.2);
     }
     HomeCollection& home() { return *d.engine().scene()->findObjectOfType<HomeCollection>(); }

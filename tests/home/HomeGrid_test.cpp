@@ -35,6 +35,30 @@ TEST(HomeGridRules, RemovalStepsBackOnlyFromAVanishedLastPage) {
             << c.page << "/" << c.pageMax << " -> " << c.newCount;
 }
 
+// A selection counted as a page slot and as a list position names the same guardian on
+// the page shown; on another page the slot lies outside 0 to 11.
+TEST(HomeGridRules, ASelectionCountsSlotsOrListPositions) {
+    struct Case {
+        HomeSelection selection;
+        int page;
+        int position;
+        int slot;
+    };
+    const Case cases[] = {
+        {HomeSelection::slotOnPage(0),  1, 0,  0},
+        {HomeSelection::slotOnPage(2),  3, 26, 2},
+        {HomeSelection::slotOnPage(11), 2, 23, 11},
+        {HomeSelection::inList(26),     3, 26, 2},
+        {HomeSelection::inList(26),     1, 26, 26},
+        {HomeSelection::inList(5),      2, 5,  -7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.selection.position(c.page), c.position) << c.selection.index << " on page " << c.page;
+        EXPECT_EQ(c.selection.slot(c.page), c.slot) << c.selection.index << " on page " << c.page;
+        EXPECT_EQ(c.selection.inListOn(c.page), HomeSelection::inList(c.position));
+    }
+}
+
 TEST(HomeGridRules, ArrowsByPage) {
     struct Case {
         int page, pageMax;
@@ -66,7 +90,7 @@ TEST_F(HomeTabs, EachTabShowsItsPanelAndHandsOverItsFlag) {
     EXPECT_TRUE(d.flag("MenuStatus", "isActive"));
     EXPECT_FALSE(d.text("textGrade").empty());  // the status panel is filled
 
-    tap("MenuEquip");
+    tapShown(d, "MenuEquip");
     EXPECT_TRUE(d.flag("MenuEquip", "isActive"));
     EXPECT_TRUE(d.flag("MenuStatus", "isActive"));  // drops 0.1 s after the switch
     d.runFor(0.1);
@@ -93,16 +117,16 @@ TEST_F(HomeTabs, TappingTheOpenTabKeepsPageAndSelection) {
     own(collection(25));
     openHome();
     openTab("Equip");
-    tap("ArrowRight");
-    tap("SlotSelect3");
+    tapShown(d, "ArrowRight");
+    tapShown(d, "SlotSelect3");
     openTab("Equip");
     EXPECT_EQ(home().page, 2);
-    EXPECT_EQ(home().selectedIndex, 14);
+    EXPECT_EQ(home().selection, HomeSelection::inList(14));
     // Another tab and back: sorted again, page 1.
     openTab("Enhance");
     openTab("Equip");
     EXPECT_EQ(home().page, 1);
-    EXPECT_EQ(home().selectedIndex, 0);
+    EXPECT_EQ(home().selection, HomeSelection::inList(0));
 }
 
 TEST_F(HomeTabs, OpeningATabSavesTheDefaultOrder) {
@@ -145,7 +169,7 @@ TEST_F(HomePaging, ThirtyGuardiansByArrow) {
     EXPECT_FALSE(d.flag("ArrowLeft", "isIddle"));
     EXPECT_TRUE(d.flag("ArrowRight", "isIddle"));
 
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     expectPage(2);
     EXPECT_TRUE(d.flag("ArrowRight", "isClicked"));
     EXPECT_TRUE(d.flag("ArrowEnhanceRight", "isClicked"));
@@ -154,7 +178,7 @@ TEST_F(HomePaging, ThirtyGuardiansByArrow) {
     EXPECT_TRUE(d.flag("ArrowLeft", "isIddle"));
     EXPECT_TRUE(d.flag("ArrowRight", "isIddle"));
 
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     expectPage(3);
     EXPECT_EQ(d.text("selectedMaxSlot"), "Slot: 30/48");
     EXPECT_EQ(d.find("selectedMaxSlot")->txt().color, (Color{0, 0, 0, 255}));
@@ -163,15 +187,15 @@ TEST_F(HomePaging, ThirtyGuardiansByArrow) {
     d.runFor(0.2);
 
     // The last page is the last: no turn, no click.
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     expectPage(3);
     EXPECT_FALSE(d.flag("ArrowRight", "isClicked"));
 
-    tap("ArrowLeft");
-    tap("ArrowLeft");
+    tapShown(d, "ArrowLeft");
+    tapShown(d, "ArrowLeft");
     expectPage(1);
     d.runFor(0.2);
-    tap("ArrowLeft");
+    tapShown(d, "ArrowLeft");
     expectPage(1);
     EXPECT_FALSE(d.flag("ArrowLeft", "isClicked"));
 }
@@ -198,27 +222,27 @@ TEST_F(HomePaging, ThirtyGuardiansBySwipe) {
 }
 
 TEST_F(HomePaging, AnEmptySlotKeepsTheDetailPanel) {
-    tap("ArrowRight");
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
+    tapShown(d, "ArrowRight");
     const std::string shown = d.text("selectedGuardianName");
-    tap("SlotSelect7");
+    tapShown(d, "SlotSelect7");
     EXPECT_EQ(d.sprite("SlotSelect7"), sprite::kSlotItemSelected);
     EXPECT_EQ(d.sprite("SlotSelect1"), sprite::kSlotItem);
-    EXPECT_EQ(home().selectedIndex, 30);
+    EXPECT_EQ(home().selection, HomeSelection::inList(30));
     EXPECT_EQ(d.text("selectedGuardianName"), shown);
     expectDetailShows(24);
 }
 
 TEST_F(HomePaging, TheAbilityPanelBlanksTheArrowsUntilThePageTurns) {
-    tap("ButtonDetail");
+    tapShown(d, "ButtonDetail");
     EXPECT_EQ(d.text("buttonAbility"), "List");
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kBlank);
     EXPECT_EQ(d.sprite("ArrowRight"), sprite::kBlank);
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     EXPECT_EQ(home().page, 2);
     EXPECT_TRUE(d.shown("boxEquipAbility"));
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kSlotNavigationEnabled);
-    tap("ButtonDetail");
+    tapShown(d, "ButtonDetail");
     EXPECT_EQ(d.text("buttonAbility"), "Ability");
     EXPECT_FALSE(d.shown("boxEquipAbility"));
 }
@@ -227,28 +251,28 @@ TEST_F(HomePaging, TheAbilityPanelBlanksTheArrowsUntilThePageTurns) {
 TEST_F(HomePaging, NoPageTurnsWhileAPopupIsUp) {
     const char* popups[] = {"boxPopupConfirmation", "boxPopupConfirmReset", "boxPopupSelectEnhance",
                             "boxPopupRestrictEquip", "PopupOffer", "PopupSuccess", "PopupResetSuccess"};
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     for (const char* popup : popups) {
         d.find(popup)->setShown(true);
-        tap("ArrowRight");
+        tapShown(d, "ArrowRight");
         d.swipe(true);
         d.swipe(false);
-        tap("ArrowLeft");
+        tapShown(d, "ArrowLeft");
         EXPECT_EQ(home().page, 2) << popup;
         d.find(popup)->setShown(false);
     }
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     EXPECT_EQ(home().page, 3);
 }
 
 TEST_F(HomePaging, TheSalePopupHoldsThePageAgainstSwipes) {
-    tap("SlotSelect2");
-    tap("ButtonSell");
+    tapShown(d, "SlotSelect2");
+    tapShown(d, "ButtonSell");
     ASSERT_TRUE(d.shown("boxPopupConfirmation"));
     d.swipe(false);
     EXPECT_EQ(home().page, 1);
-    EXPECT_EQ(home().selectedIndex, 1);
-    tap("ButtonNoDiscard");
+    EXPECT_EQ(home().selection, HomeSelection::inList(1));
+    tapShown(d, "ButtonNoDiscard");
     d.swipe(false);
     EXPECT_EQ(home().page, 2);
 }
@@ -261,7 +285,7 @@ TEST_F(HomeGridContents, ThirteenGuardiansLeaveOneOnPageTwo) {
     own(collection(13));
     openHome();
     openTab("Equip");
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     expectGridsShowSavedPage(2);
     EXPECT_EQ(d.sprite("ShowSlotGrade2"), sprite::kBlankGuardian);
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kSlotNavigationEnabled);
@@ -277,7 +301,7 @@ TEST_F(HomeGridContents, TwelveGuardiansFitOnePage) {
     EXPECT_EQ(d.sprite("ArrowLeft"), sprite::kSlotNavigationDisabled);
     EXPECT_EQ(d.sprite("ArrowRight"), sprite::kSlotNavigationDisabled);
     EXPECT_FALSE(d.flag("ArrowRight", "isIddle"));
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
     d.swipe(false);
     EXPECT_EQ(home().page, 1);
     expectGridsShowSavedPage(1);

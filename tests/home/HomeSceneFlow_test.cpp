@@ -11,7 +11,7 @@ class HomeSceneFlow : public HomeFixture {};
 TEST_F(HomeSceneFlow, FromTheCityToHomeAndBack) {
     ASSERT_TRUE(d.load("CityScene"));
     d.runFor(1.1);
-    tap("ToHome");
+    tapShown(d, "ToHome");
     d.runFor(2.0);
     ASSERT_EQ(d.sceneName(), "HomeScene");
 
@@ -23,9 +23,9 @@ TEST_F(HomeSceneFlow, FromTheCityToHomeAndBack) {
     EXPECT_TRUE(d.logged("====Open Transition"));
 
     openTab("Equip");
-    tap("BackToCity");
+    tapShown(d, "BackToCity");
     EXPECT_TRUE(d.flag("animatorClose", "isClosed"));
-    tap("BackToCity");  // a second tap starts no second change
+    tapShown(d, "BackToCity");  // a second tap starts no second change
     d.runFor(1.8);
     EXPECT_EQ(d.sceneName(), "HomeScene");
     d.runFor(0.3);
@@ -36,7 +36,7 @@ TEST_F(HomeSceneFlow, FromTheCityToHomeAndBack) {
 
 TEST_F(HomeSceneFlow, OnToTheShop) {
     openHome();
-    tap("ButtonShop");
+    tapShown(d, "ButtonShop");
     EXPECT_TRUE(d.flag("animatorClose", "isClosed"));
     d.runFor(2.1);
     EXPECT_EQ(d.sceneName(), "ShopScene");
@@ -47,13 +47,13 @@ TEST_F(HomeSceneFlow, AChangeMadeAtHomeIsThereOnTheNextVisit) {
     own({guardian(42, true), guardian(12), guardian(0)});
     openHome();
     openTab("Equip");
-    tap("SlotSelect2");
-    tap("ButtonEquip");
-    tap("BackToCity");
+    tapShown(d, "SlotSelect2");
+    tapShown(d, "ButtonEquip");
+    tapShown(d, "BackToCity");
     d.runFor(2.1);
     ASSERT_EQ(d.sceneName(), "CityScene");
     d.runFor(1.1);
-    tap("ToHome");
+    tapShown(d, "ToHome");
     d.runFor(3.1);
     ASSERT_EQ(d.sceneName(), "HomeScene");
     openTab("Equip");
@@ -84,8 +84,8 @@ TEST_F(HomeSceneFlow, APlayersVisit) {
     openTab("Equip");
     ASSERT_EQ(saved().size(), 33u);
     EXPECT_EQ(d.text("selectedPage"), "Page 1 of 3");
-    tap("ArrowRight");
-    tap("ArrowRight");
+    tapShown(d, "ArrowRight");
+    tapShown(d, "ArrowRight");
     expectGridsShowSavedPage(3);
     d.swipe(true);
     d.swipe(true);
@@ -101,24 +101,24 @@ TEST_F(HomeSceneFlow, APlayersVisit) {
     const auto goTo = [this](int position) {
         const int page = position / 12 + 1;
         const bool equipTab = d.shown("ArrowRight");
-        for (int turns = 0; turns < 3 && home().page < page; ++turns) tap(equipTab ? "ArrowRight" : "ArrowEnhanceRight");
-        for (int turns = 0; turns < 3 && home().page > page; ++turns) tap(equipTab ? "ArrowLeft" : "ArrowEnhanceLeft");
+        for (int turns = 0; turns < 3 && home().page < page; ++turns) tapShown(d, equipTab ? "ArrowRight" : "ArrowEnhanceRight");
+        for (int turns = 0; turns < 3 && home().page > page; ++turns) tapShown(d, equipTab ? "ArrowLeft" : "ArrowEnhanceLeft");
         ASSERT_EQ(home().page, page);
     };
 
     // Equip the third guardian.
-    tap("SlotSelect3");
+    tapShown(d, "SlotSelect3");
     expectDetailShows(2);
-    tap("ButtonEquip");
+    tapShown(d, "ButtonEquip");
     EXPECT_TRUE(saved()[2].isEquip);
     EXPECT_FALSE(saved()[0].isEquip);
     expectGridsShowSavedPage(1);
 
     // Sell the fourth.
     const GuardianOwn sold = saved()[3];
-    tap("SlotSelect4");
-    tap("ButtonSell");
-    tap("buttonYesDiscard");
+    tapShown(d, "SlotSelect4");
+    tapShown(d, "ButtonSell");
+    tapShown(d, "buttonYesDiscard");
     EXPECT_EQ(saved().size(), 32u);
     EXPECT_EQ(gold(), 500000 + salePrice(gradeOf(guardianSpecies(sold.id).grade)));
     EXPECT_EQ(d.text("textGold"), std::to_string(gold()));
@@ -127,45 +127,45 @@ TEST_F(HomeSceneFlow, APlayersVisit) {
     // Reset the ability of the species-4 guardian with the one ticket.
     const int withAbility = positionOf(4, 28);
     goTo(withAbility);
-    tap("SlotSelect" + std::to_string(withAbility % 12 + 1));
-    tap("ButtonDetail");
-    tap("ShowResetButton");
+    tapShown(d, "SlotSelect" + std::to_string(withAbility % 12 + 1));
+    tapShown(d, "ButtonDetail");
+    tapShown(d, "ShowResetButton");
     d.test().random().push(40);
     d.test().random().push(0);
-    tap("ButtonYesReset");
+    tapShown(d, "ButtonYesReset");
     EXPECT_EQ(saved()[static_cast<std::size_t>(withAbility)].abilityId1, 24);
     EXPECT_EQ(d.text("textAbilityTitle1"), "(B) " + SaveSystem::LoadAbilityGuardian().ability[24].name);
     EXPECT_EQ(tickets(), 0);
-    tap("ButtonCloseResetSuccess");
+    tapShown(d, "ButtonCloseResetSuccess");
 
     // A perfect enhancement of the three Minus Calcu, then a normal one.
     openTab("Enhance");
     const int base = positionOf(5, 3), offer1 = positionOf(5, 2), offer2 = positionOf(5, 1);
     for (const int position : {base, offer1, offer2}) {
         goTo(position);
-        tap("EnhanceSlot" + std::to_string(position % 12 + 1));
-        tap("ButtonYesSelectEnhance");
+        tapShown(d, "EnhanceSlot" + std::to_string(position % 12 + 1));
+        tapShown(d, "ButtonYesSelectEnhance");
     }
     EXPECT_EQ(d.text("textEnhanceStatus"), "Category: Perfect!");
     const int goldBefore = gold();
     d.test().random().push(5);
     d.test().random().push(0);
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     EXPECT_EQ(gold(), goldBefore - 50000);
     EXPECT_EQ(saved().size(), 30u);
     const GuardianOwn enhanced = saved()[static_cast<std::size_t>(positionOf(5, 3 + 100000))];
     EXPECT_EQ(enhanced.plusStat, 1);
     EXPECT_EQ(SaveSystem::LoadAbilityGuardian().ability[static_cast<std::size_t>(enhanced.abilityId1)].grade, "S");
     expectGridsShowSavedPage(home().page);
-    tap("ButtonCloseSuccess");
+    tapShown(d, "ButtonCloseSuccess");
 
     goTo(0);
     for (int slot : {5, 6, 7}) {
-        tap("EnhanceSlot" + std::to_string(slot));
-        tap("ButtonYesSelectEnhance");
+        tapShown(d, "EnhanceSlot" + std::to_string(slot));
+        tapShown(d, "ButtonYesSelectEnhance");
     }
     EXPECT_EQ(d.text("textEnhanceStatus"), "Category: Normal!");
-    tap("ShowEnhanceButton");
+    tapShown(d, "ShowEnhanceButton");
     EXPECT_EQ(saved().size(), 28u);
     expectGridsShowSavedPage(1);
 

@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "frontend/HitTest.h"
 #include "map/TouchControllerQuest.h"
+#include "support/TapShown.h"
 
 namespace numeria {
 namespace {
@@ -26,9 +27,9 @@ protected:
         d.runFor(1.1);
     }
     static void setEnergy(int energy) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                               p.gem, energy, p.maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.energy = energy;
+        SaveSystem::SavePlayer(p);
         Settings::setInt("lastEnergy", energy);
         // The next point is three minutes away: none comes back during a test.
         Settings::setString("sys_nextEnergyTime", Clock::toText(Clock::addSeconds(Clock::now(), 170)));
@@ -36,10 +37,6 @@ protected:
     }
     static int energy() { return SaveSystem::LoadPlayer().energy; }
     static int progress() { return SaveSystem::LoadGameProgress().progress; }
-    void tap(const std::string& name) {
-        const Result result = d.tap(name);
-        ASSERT_TRUE(result) << result.error;
-    }
     StageInfoEngine& stage() { return *d.engine().scene()->findObjectOfType<StageInfoEngine>(); }
     TouchControllerQuest& ctrl() { return *d.engine().scene()->findObjectOfType<TouchControllerQuest>(); }
     // The three-step route of a battle start: tap, wait the two seconds, look.
@@ -68,7 +65,7 @@ TEST_F(MapScreen, ANewGamesFirstBattleGoesThroughTheStoryWithoutCharging) {
     open();
     d.test().random().push(100);  // the stage button's roll
     d.test().random().push(100);  // and that of the "Easy" it ends with: no rare encounter
-    tap("flagStage1_grassland");
+    tapShown(d, "flagStage1_grassland");
     EXPECT_TRUE(d.shown("stagePopup"));
     EXPECT_EQ(d.text("infoStageName"), "Stage: Grassland");
     EXPECT_EQ(Settings::getString("sel_enemy3"), "plusSlime");
@@ -80,7 +77,7 @@ TEST_F(MapScreen, ANewGamesFirstBattleGoesThroughTheStoryWithoutCharging) {
 TEST_F(MapScreen, AWonFirstLevelStartsTheBattleAndCharges) {
     open(with(0, {2, "Easy"}));
     const int before = progress();
-    tap("flagStage1_grassland");
+    tapShown(d, "flagStage1_grassland");
     ASSERT_TRUE(d.tap("buttonBattle"));
     EXPECT_TRUE(d.shown("tipsScreenBattle"));
     ASSERT_TRUE(d.tap("buttonBattle")) << "the button is still there under the closing transition";
@@ -94,8 +91,8 @@ TEST_F(MapScreen, AWonFirstLevelStartsTheBattleAndCharges) {
 
 TEST_F(MapScreen, NormalNeverGoesThroughTheStory) {
     open(with(0, {1, "Normal"}));
-    tap("flagStage1_grassland");
-    tap("buttonNormal");
+    tapShown(d, "flagStage1_grassland");
+    tapShown(d, "buttonNormal");
     EXPECT_EQ(ctrl().difficulty, "Normal");
     EXPECT_EQ(Settings::getString("sel_difficulty"), "Normal");
     const int before = progress();
@@ -109,8 +106,8 @@ TEST_F(MapScreen, TheVolcanoBossGoesThroughItsStoryOrAsksForEnergy) {
     for (int n = 0; n < 5; ++n) p[static_cast<std::size_t>(n)] = {1, "Normal"};
     p[5] = {8, "Easy"};
     open(p, 3);
-    tap("flagStage6_volcano");
-    tap("buttonLevel8");
+    tapShown(d, "flagStage6_volcano");
+    tapShown(d, "buttonLevel8");
     EXPECT_EQ(d.text("costEnergy"), "3");
     EXPECT_EQ(startBattle(), "DialogScene");
     EXPECT_EQ(progress(), 19);
@@ -122,8 +119,8 @@ TEST_F(MapScreen, ShortEnergyShowsTheOfferAndChangesNothing) {
     for (int n = 0; n < 5; ++n) p[static_cast<std::size_t>(n)] = {1, "Normal"};
     p[5] = {8, "Easy"};
     open(p, 2);
-    tap("flagStage6_volcano");
-    tap("buttonLevel8");
+    tapShown(d, "flagStage6_volcano");
+    tapShown(d, "buttonLevel8");
     const int before = progress();
     ASSERT_TRUE(d.tap("buttonBattle"));
     EXPECT_TRUE(d.shown("PopupOffer"));
@@ -131,7 +128,7 @@ TEST_F(MapScreen, ShortEnergyShowsTheOfferAndChangesNothing) {
     EXPECT_EQ(d.sceneName(), "MapScene");
     EXPECT_EQ(progress(), before);
     EXPECT_EQ(energy(), 2);
-    tap("PopupOfferClose");
+    tapShown(d, "PopupOfferClose");
     EXPECT_FALSE(d.shown("PopupOffer"));
     EXPECT_TRUE(d.shown("stagePopup"));
 }
@@ -141,7 +138,7 @@ TEST_F(MapScreen, TheIslandCostsFourAndThePortalFive) {
     p[0] = {1, "Normal"};
     p[1] = {1, "Easy"};
     open(p, 4);
-    tap("flagStage0_island");
+    tapShown(d, "flagStage0_island");
     EXPECT_EQ(d.text("costEnergy"), "4");
     EXPECT_EQ(startBattle(), "BattleScene");
     EXPECT_EQ(energy(), 0);
@@ -149,7 +146,7 @@ TEST_F(MapScreen, TheIslandCostsFourAndThePortalFive) {
     ASSERT_TRUE(d.load("MapScene"));
     setEnergy(4);
     d.runFor(1.1);
-    tap("flagStage0_portal");
+    tapShown(d, "flagStage0_portal");
     EXPECT_EQ(d.text("costEnergy"), "5");
     ASSERT_TRUE(d.tap("buttonBattle"));
     EXPECT_TRUE(d.shown("PopupOffer"));
@@ -158,10 +155,10 @@ TEST_F(MapScreen, TheIslandCostsFourAndThePortalFive) {
 
 TEST_F(MapScreen, ARefusedDifficultyOnlyPlaysItsClick) {
     open(with(0, {3, "Easy"}));
-    tap("flagStage1_grassland");
-    tap("buttonLevel3");
+    tapShown(d, "flagStage1_grassland");
+    tapShown(d, "buttonLevel3");
     ASSERT_EQ(stage().level, 3);
-    tap("buttonHard");
+    tapShown(d, "buttonHard");
     EXPECT_TRUE(d.flag("buttonHard", "isClicked"));
     EXPECT_EQ(stage().level, 3);
     EXPECT_EQ(stage().difficulty, "Easy");
@@ -173,10 +170,10 @@ TEST_F(MapScreen, ARefusedDifficultyOnlyPlaysItsClick) {
 
 TEST_F(MapScreen, ALockedLevelChangesNothing) {
     open(with(0, {4, "Easy"}));
-    tap("flagStage1_grassland");
-    tap("buttonLevel4");
+    tapShown(d, "flagStage1_grassland");
+    tapShown(d, "buttonLevel4");
     EXPECT_TRUE(d.find("selectFlagCard4")->active);
-    tap("buttonLevel5");
+    tapShown(d, "buttonLevel5");
     EXPECT_EQ(stage().level, 4);
     EXPECT_EQ(Settings::getInt("sel_level"), 4);
     EXPECT_TRUE(d.find("selectFlagCard4")->active);
@@ -190,30 +187,30 @@ TEST_F(MapScreen, TheIslandAndThePortalNeverInheritTheLevelsOfTheStageBefore) {
     p[0] = {8, "Easy"};
     p[1] = {1, "Easy"};  // the Forest found, no story stage past "Easy" yet
     open(p);
-    tap("flagStage1_grassland");
+    tapShown(d, "flagStage1_grassland");
     ASSERT_EQ(stage().maxLevel, 8);
-    tap("buttonClosePopup");
-    tap("flagStage0_island");
+    tapShown(d, "buttonClosePopup");
+    tapShown(d, "flagStage0_island");
     EXPECT_EQ(stage().maxLevel, 0);
-    tap("buttonLevel5");
+    tapShown(d, "buttonLevel5");
     EXPECT_EQ(stage().level, 1) << "a locked Island level was chosen";
     EXPECT_TRUE(d.shown("lockLevel5"));
     EXPECT_TRUE(d.shown("lockLevel1"));
 
-    tap("buttonClosePopup");
-    tap("flagStage1_grassland");
-    tap("buttonClosePopup");
-    tap("flagStage0_portal");
+    tapShown(d, "buttonClosePopup");
+    tapShown(d, "flagStage1_grassland");
+    tapShown(d, "buttonClosePopup");
+    tapShown(d, "flagStage0_portal");
     EXPECT_EQ(stage().maxLevel, 1) << "the Portal has one level";
     EXPECT_FALSE(stage().checkAccessLevel(2));
 }
 
 TEST_F(MapScreen, TheBossCostsThreeUntilAnAcceptedDifficultyGoesBackToLevelOne) {
     open(with(0, {1, "Normal"}));
-    tap("flagStage1_grassland");
-    tap("buttonLevel8");
+    tapShown(d, "flagStage1_grassland");
+    tapShown(d, "buttonLevel8");
     EXPECT_EQ(d.text("costEnergy"), "3");
-    tap("buttonNormal");
+    tapShown(d, "buttonNormal");
     EXPECT_EQ(stage().level, 1);
     EXPECT_EQ(d.text("costEnergy"), "2");
     EXPECT_TRUE(d.shown("selectFlag1"));
@@ -222,7 +219,7 @@ TEST_F(MapScreen, TheBossCostsThreeUntilAnAcceptedDifficultyGoesBackToLevelOne) 
 
 TEST_F(MapScreen, TheStadiumStartsLevelOneThoughEveryLockShows) {
     open();
-    tap("buttonStadium");
+    tapShown(d, "buttonStadium");
     EXPECT_EQ(stage().maxLevel, 0);
     EXPECT_EQ(startBattle(), "BattleScene");
     EXPECT_EQ(Settings::getString("sel_stage"), "Stadium");
@@ -234,19 +231,19 @@ TEST_F(MapScreen, FullSlotsWarnOnStageAndEasyTapsOnly) {
     Progress p = newGame();
     p[0] = {1, "Hard"};
     storeProgress(p);
-    const PlayerData pl = SaveSystem::LoadPlayer();
-    SaveSystem::SavePlayer(pl.totalWIN, pl.totalLOSE, pl.grade, pl.answerTRUE, pl.answerFALSE, pl.streaksTRUE,
-                           pl.gold, pl.gem, pl.energy, 1);  // the starter guardian fills the only slot
+    PlayerData pl = SaveSystem::LoadPlayer();
+    pl.maxSlot = 1;
+    SaveSystem::SavePlayer(pl);  // the starter guardian fills the only slot
     open(p);
-    tap("flagStage1_grassland");
+    tapShown(d, "flagStage1_grassland");
     EXPECT_TRUE(d.shown("PopupWarningLimitSlot"));
-    tap("PopupWarningLimitSlotClose");
+    tapShown(d, "PopupWarningLimitSlotClose");
     EXPECT_FALSE(d.shown("PopupWarningLimitSlot"));
-    tap("buttonNormal");
+    tapShown(d, "buttonNormal");
     EXPECT_FALSE(d.shown("PopupWarningLimitSlot"));
-    tap("buttonEasy");
+    tapShown(d, "buttonEasy");
     EXPECT_TRUE(d.shown("PopupWarningLimitSlot"));
-    tap("PopupWarningLimitSlotClose");
+    tapShown(d, "PopupWarningLimitSlotClose");
     EXPECT_EQ(startBattle(), "BattleScene") << "a full collection does not block the battle";
 }
 
@@ -259,7 +256,7 @@ TEST_F(MapScreen, TheOpenPopupShieldsTheFlagsBeneathIt) {
     ASSERT_TRUE(flag && d.shown("flagStage5_ruins"));
     const Vec2 at{flag->worldPosition().x, flag->worldPosition().y};
     EXPECT_EQ(hitTest(d.engine().scene()->root(), at), flag);
-    tap("flagStage1_grassland");
+    tapShown(d, "flagStage1_grassland");
     Element* hit = hitTest(d.engine().scene()->root(), at);
     ASSERT_NE(hit, nullptr);
     EXPECT_NE(hit, flag) << "a tap on the popup must not pick another stage";
@@ -267,9 +264,9 @@ TEST_F(MapScreen, TheOpenPopupShieldsTheFlagsBeneathIt) {
 
 TEST_F(MapScreen, ClosingThePopupKeepsTheSelection) {
     open(with(0, {5, "Easy"}));
-    tap("flagStage1_grassland");
-    tap("buttonLevel5");
-    tap("buttonClosePopup");
+    tapShown(d, "flagStage1_grassland");
+    tapShown(d, "buttonLevel5");
+    tapShown(d, "buttonClosePopup");
     EXPECT_FALSE(d.shown("stagePopup"));
     EXPECT_EQ(stage().level, 5);
     EXPECT_EQ(Settings::getInt("sel_level"), 5);
@@ -283,7 +280,7 @@ TEST_F(MapScreen, TheExitsLeadToTheCityShopAndHome) {
     for (const auto& [button, scene] : ways) {
         ASSERT_TRUE(d.load("MapScene"));
         d.runFor(1.1);
-        tap(button);
+        tapShown(d, button);
         EXPECT_TRUE(d.shown(tipsOf[i++])) << button;
         EXPECT_TRUE(d.flag("animatorClose", "isClosed")) << button;
         d.runFor(1.9);

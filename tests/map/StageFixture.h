@@ -20,6 +20,7 @@
 #include "map/StagePanel.h"
 #include "map/StageTable.h"
 #include "save/SaveSystem.h"
+#include "support/SavedRecords.h"
 #include "common/TransitionOverlay.h"
 
 namespace numeria {
@@ -38,12 +39,7 @@ inline Progress newGame() {
     return p;
 }
 
-inline void storeProgress(const Progress& v) {
-    SaveSystem::SaveStageProgress(false, v[0].level, v[0].difficulty, v[1].level, v[1].difficulty, v[2].level,
-                                  v[2].difficulty, v[3].level, v[3].difficulty, v[4].level, v[4].difficulty,
-                                  v[5].level, v[5].difficulty, v[6].level, v[6].difficulty, v[7].level,
-                                  v[7].difficulty, v[8].level, v[8].difficulty, v[9].level, v[9].difficulty);
-}
+inline void storeProgress(const Progress& v) { SaveSystem::SaveStageProgress(stageRecordOf(v)); }
 
 class StageFixture : public ::testing::Test {
 protected:

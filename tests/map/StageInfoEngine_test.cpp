@@ -116,9 +116,9 @@ TEST_F(StageInfo, LockLevelZeroLocksEverythingAndEightNothing) {
 
 TEST_F(StageInfo, TheSlotCheckReadsTheOwnedListAndTheSlotLimit) {
     open();
-    const PlayerData p = SaveSystem::LoadPlayer();
-    SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                           p.gem, p.energy, 48);
+    PlayerData p = SaveSystem::LoadPlayer();
+    p.maxSlot = 48;
+    SaveSystem::SavePlayer(p);
     std::vector<GuardianOwn> owned;
     for (int i = 0; i < 48; ++i) owned.emplace_back(i, 42, i == 0, 0, 0, 0, 0, 0, 0);
     SaveSystem::SaveGuardian(48, owned);

@@ -10,13 +10,14 @@
 #include "engine/Settings.h"
 #include "opening/LogoStoryPages.h"
 #include "save/SaveSystem.h"
+#include "support/SavedRecords.h"
 
 namespace numeria {
 namespace {
 
 constexpr int kFrames(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
 
-void setProgress(int progress) { SaveSystem::SaveGameProgress(progress, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
+void setProgress(int progress) { saveGameAt(progress); }
 
 bool same(const CameraState& a, const CameraState& b) { return a.enabled == b.enabled && a.rect == b.rect; }
 

@@ -7,6 +7,7 @@
 
 #include "app/HeadlessPlatform.h"
 #include "save/SaveSystem.h"
+#include "support/SavedRecords.h"
 
 namespace numeria {
 namespace {
@@ -21,18 +22,13 @@ const char* const kStages[] = {"Grassland", "Forest", "River", "Desert", "Ruins"
                                "Volcano", "Castle", "Island", "Portal", "Stadium"};
 
 std::vector<StageState> stages(const StageLevelData& s) {
-    return {{s.stageLevel1, s.stageDifficulties1},           {s.stageLevel2, s.stageDifficulties2},
-            {s.stageLevel3, s.stageDifficulties3},           {s.stageLevel4, s.stageDifficulties4},
-            {s.stageLevel5, s.stageDifficulties5},           {s.stageLevel6, s.stageDifficulties6},
-            {s.stageLevel7, s.stageDifficulties7},           {s.stageLevelIsland, s.stageDifficultiesIsland},
-            {s.stageLevelPortal, s.stageDifficultiesPortal}, {s.stageLevelStadium, s.stageDifficultiesStadium}};
+    std::vector<StageState> v;
+    for (const StageFields& f : kStageFields) v.push_back({s.*f.level, s.*f.difficulty});
+    return v;
 }
 
 void store(const std::vector<StageState>& v, bool isEnd = false) {
-    SaveSystem::SaveStageProgress(isEnd, v[0].level, v[0].difficulty, v[1].level, v[1].difficulty, v[2].level,
-                                  v[2].difficulty, v[3].level, v[3].difficulty, v[4].level, v[4].difficulty,
-                                  v[5].level, v[5].difficulty, v[6].level, v[6].difficulty, v[7].level,
-                                  v[7].difficulty, v[8].level, v[8].difficulty, v[9].level, v[9].difficulty);
+    SaveSystem::SaveStageProgress(stageRecordOf(v, isEnd));
 }
 
 int indexOf(std::string_view stage) {
@@ -41,7 +37,7 @@ int indexOf(std::string_view stage) {
     return -1;
 }
 
-void setProgress(int progress) { SaveSystem::SaveGameProgress(progress, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
+void setProgress(int progress) { saveGameAt(progress); }
 
 int companionFragments() {
     for (const FragmentOwn& f : SaveSystem::LoadFragment().fragmentOwn)
@@ -224,8 +220,7 @@ TEST_F(StageRule, ExtraStagesBossOnEasyHasNoFirstClearEffects) {
 
 TEST_F(StageRule, TheTutorialBattlesDoNotOpenGrasslandLevelTwo) {
     for (const int progress : {0, 1, 2, 3, 4}) {
-        SaveSystem::SaveStageProgress(false, 1, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0,
-                                      "Easy", 0, "Easy", 0, "Easy", 0, "Easy");
+        SaveSystem::SaveStageProgress(SaveSystem::newGameStage());
         setProgress(progress);
         SaveSystem::SaveChangesStageLevel(false, "Grassland", 1, "Easy");
         EXPECT_EQ(SaveSystem::LoadStageProgress().stageLevel1, progress >= 3 ? 2 : 1) << "progress " << progress;
@@ -268,7 +263,8 @@ TEST_F(StageRule, AnotherStageNameChangesNothingButTheFileIsRewritten) {
     EXPECT_EQ(SaveSystem::LoadStageProgress(), expected);
 }
 
-// [SECTION] Mended faults
+// [SECTION] Save files already out of the usual order: stages open out of turn, fragment
+// lists without the granted species' entry or with it sorted elsewhere
 
 TEST_F(StageRule, EachStageOfAnOpeningOpensOnlyIfItIsItselfClosed) {
     // Portal already open while Forest is closed: Forest opens, Portal keeps its place.

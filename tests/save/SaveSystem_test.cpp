@@ -125,6 +125,24 @@ TEST_F(SaveSystemTest, SavedRecordsLoadBackEqual) {
     EXPECT_EQ(bytesOf("encyclopedia.ksv"), fixture("populated/encyclopedia.ksv"));
 }
 
+// A record saved whole is the file its fields give in the positional form: the same
+// bytes, so neither form can put a field in another's place.
+TEST_F(SaveSystemTest, ARecordSavedWholeIsTheFileItsFieldsGive) {
+    SaveSystem::SavePlayer(PlayerData(37, 12, "B", {101, 202, 303, 404}, {5, 6, 7, 8}, 19, 123456, 789, 13, 60));
+    EXPECT_EQ(bytesOf("player.ksv"), fixture("populated/player.ksv"));
+
+    SaveSystem::SaveStageProgress(StageLevelData(true, 8, "Hard", 6, "Normal", 5, "Normal", 4, "Easy", 3, "Easy", 2,
+                                                 "Easy", 1, "Hard", 7, "Normal", 0, "Easy", 1, "Hard"));
+    EXPECT_EQ(bytesOf("stage.ksv"), fixture("populated/stage.ksv"));
+
+    const GameData game(14, 3, 22, 23, 24, 25, 26, 27, 28, 29);
+    SaveSystem::SaveGameProgress(game);
+    const std::vector<std::uint8_t> whole = bytesOf("game.ksv");
+    SaveSystem::SaveGameProgress(14, 3, 22, 23, 24, 25, 26, 27, 28, 29);
+    EXPECT_EQ(bytesOf("game.ksv"), whole);
+    EXPECT_EQ(SaveSystem::LoadGameProgress(), game);
+}
+
 TEST_F(SaveSystemTest, AnEmptyListStaysEmpty) {
     SaveSystem::SaveGuardian(0, {});
     EXPECT_EQ(bytesOf("guardian.ksv"), fixture("edge/guardian-empty.ksv"));

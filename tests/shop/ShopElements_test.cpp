@@ -10,9 +10,10 @@ namespace {
 
 TEST(ShopElements, TheCardStoreAndAPurchase) {
     Driver d;
-    const PlayerData p = SaveSystem::LoadPlayer();
-    SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, 1000000,
-                           100000, p.energy, p.maxSlot);
+    PlayerData p = SaveSystem::LoadPlayer();
+    p.gold = 1000000;
+    p.gem = 100000;
+    SaveSystem::SavePlayer(p);
     ASSERT_TRUE(d.load("ShopScene"));
     d.runFor(1.5);
     tapThrough(d, {"ButtonCardStore", "ShopArrowRight", "ShopArrowLeft", "ShopSlot2", "ButtonNoBuy", "ShopSlot1",

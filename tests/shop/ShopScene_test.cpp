@@ -11,6 +11,7 @@
 #include "shop/ShopOffers.h"
 #include "data/GuardianCatalogue.h"
 #include "save/SaveSystem.h"
+#include "support/TapShown.h"
 
 namespace numeria {
 namespace {
@@ -21,9 +22,12 @@ protected:
 
     // [SECTION] Save files
     static void setPlayer(const std::string& grade, int gold, int gem, int maxSlot = 48) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, gold, gem,
-                               p.energy, maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.grade = grade;
+        p.gold = gold;
+        p.gem = gem;
+        p.maxSlot = maxSlot;
+        SaveSystem::SavePlayer(p);
     }
     static PlayerData player() { return SaveSystem::LoadPlayer(); }
     static std::vector<GuardianOwn> owned() { return SaveSystem::LoadGuardianPlayer().guardiansOwn; }
@@ -41,11 +45,7 @@ protected:
     }
     void openStore() {
         openShop();
-        tap("ButtonCardStore");
-    }
-    void tap(const std::string& name) {
-        const Result result = d.tap(name);
-        ASSERT_TRUE(result) << result.error;
+        tapShown(d, "ButtonCardStore");
     }
     ShopCard& card() { return *d.engine().scene()->findObjectOfType<ShopCard>(); }
 
@@ -101,7 +101,7 @@ TEST_F(ShopScreen, OpensOnTheMainMenuWhereSwipesDoNothing) {
     EXPECT_EQ(card().page, 1);
     EXPECT_TRUE(d.shown("CurrencyHeader"));
 
-    tap("ButtonCardStore");
+    tapShown(d, "ButtonCardStore");
     EXPECT_FALSE(d.shown("showMainMenu"));
     EXPECT_TRUE(d.shown("showCardStore"));
     EXPECT_EQ(card().pageMax, 7);
@@ -117,11 +117,11 @@ TEST_F(ShopScreen, GradeEPagesByArrowAndSwipeWithoutWrapping) {
     expectPageShows("E", 1);
     expectArrows(false, true);
 
-    tap("ShopArrowLeft");  // nothing before page 1
+    tapShown(d, "ShopArrowLeft");  // nothing before page 1
     EXPECT_EQ(card().page, 1);
     EXPECT_FALSE(d.flag("ShopArrowLeft", "isClicked"));
 
-    tap("ShopArrowRight");
+    tapShown(d, "ShopArrowRight");
     EXPECT_EQ(card().page, 2);
     expectPageShows("E", 2);
     expectArrows(true, false);
@@ -146,28 +146,28 @@ TEST_F(ShopScreen, GradeSHasSevenPagesWithBothArrowsInTheMiddle) {
     setPlayer("S", 0, 0);
     openStore();
     for (int page = 2; page <= 7; ++page) {
-        tap("ShopArrowRight");
+        tapShown(d, "ShopArrowRight");
         ASSERT_EQ(card().page, page);
         expectPageShows("S", page);
         if (page < 7) expectArrows(true, true);
     }
     expectArrows(true, false);
-    tap("ShopArrowRight");
+    tapShown(d, "ShopArrowRight");
     EXPECT_EQ(card().page, 7);
 }
 
 TEST_F(ShopScreen, BackToTheMenuAndInAgainStartsOnPageOne) {
     setPlayer("B", 0, 0);
     openStore();
-    tap("ShopArrowRight");
-    tap("ShopArrowRight");
+    tapShown(d, "ShopArrowRight");
+    tapShown(d, "ShopArrowRight");
     ASSERT_EQ(card().page, 3);
-    tap("ButtonBackMainMenu");
+    tapShown(d, "ButtonBackMainMenu");
     EXPECT_TRUE(d.shown("showMainMenu"));
     EXPECT_FALSE(d.shown("showCardStore"));
     d.swipe(false);
     d.step();
-    tap("ButtonCardStore");
+    tapShown(d, "ButtonCardStore");
     EXPECT_EQ(card().page, 1);
     expectPageShows("B", 1);
     expectArrows(false, true);
@@ -179,12 +179,12 @@ TEST_F(ShopScreen, BuyingWithGemsChargesAndStoresTheGuardianTheSlotShows) {
     setPlayer("E", 0, 2500);
     openStore();
     ASSERT_EQ(d.text("ShopCardName2"), "Minus Mantis");
-    tap("ShopSlot2");
+    tapShown(d, "ShopSlot2");
     ASSERT_TRUE(d.shown("boxPopupConfirmation"));
     EXPECT_EQ(d.text("ConfirmationCardBuy"), "Buy card\nMinus Mantis\n for 2100 Gem?");
     EXPECT_EQ(player().gem, 2500) << "nothing charged before Yes";
 
-    tap("ButtonYesBuy");
+    tapShown(d, "ButtonYesBuy");
     expectNoPopup();
     EXPECT_EQ(player().gem, 400);
     EXPECT_EQ(player().gold, 0);
@@ -203,21 +203,21 @@ TEST_F(ShopScreen, BuyingWithGemsChargesAndStoresTheGuardianTheSlotShows) {
 TEST_F(ShopScreen, GoldEqualToThePriceBuysAndOneLessIsRefused) {
     setPlayer("E", 4999, 0);
     openStore();
-    tap("ShopArrowRight");
+    tapShown(d, "ShopArrowRight");
     ASSERT_EQ(d.text("ShopCardName5"), "Divide Slime");
-    tap("ShopSlot5");
+    tapShown(d, "ShopSlot5");
     EXPECT_FALSE(d.shown("boxPopupConfirmation"));
     ASSERT_TRUE(d.shown("PopupOffer"));
     EXPECT_EQ(d.text("ConfirmationOffer"), "You doesn't have enough golds.");
-    tap("ButtonCloseOffer");
+    tapShown(d, "ButtonCloseOffer");
     expectNoPopup();
     EXPECT_EQ(player().gold, 4999);
     EXPECT_EQ(owned().size(), 1u);
 
     setPlayer("E", 5000, 0);
-    tap("ShopSlot5");
+    tapShown(d, "ShopSlot5");
     ASSERT_TRUE(d.shown("boxPopupConfirmation"));
-    tap("ButtonYesBuy");
+    tapShown(d, "ButtonYesBuy");
     EXPECT_EQ(player().gold, 0);
     ASSERT_EQ(owned().size(), 2u);
     EXPECT_EQ(owned()[1].id, 3);
@@ -229,7 +229,7 @@ TEST_F(ShopScreen, GoldEqualToThePriceBuysAndOneLessIsRefused) {
 TEST_F(ShopScreen, ShortOfGemsShowsTheGemLine) {
     setPlayer("E", 999999, 2099);
     openStore();
-    tap("ShopSlot2");
+    tapShown(d, "ShopSlot2");
     ASSERT_TRUE(d.shown("PopupOffer"));
     EXPECT_EQ(d.text("ConfirmationOffer"), "You doesn't have enough gems.");
     EXPECT_EQ(player().gem, 2099);
@@ -247,13 +247,13 @@ TEST_P(ShopSnakePrice, TheSlotThePopupAndTheChargeAgree) {
     const SnakeCase c = GetParam();
     setPlayer(c.grade, 0, 1000);
     openStore();
-    tap("ShopArrowRight");
+    tapShown(d, "ShopArrowRight");
     ASSERT_EQ(d.text("ShopCardName1"), "Plus Snake");
     const std::string price = std::to_string(c.price) + " Gem";
     EXPECT_EQ(d.text("ShopCardPrice1"), price);
-    tap("ShopSlot1");
+    tapShown(d, "ShopSlot1");
     EXPECT_EQ(d.text("ConfirmationCardBuy"), "Buy card\nPlus Snake\n for " + price + "?");
-    tap("ButtonYesBuy");
+    tapShown(d, "ButtonYesBuy");
     EXPECT_EQ(player().gem, 1000 - c.price);
     EXPECT_EQ(owned().back().id, 101);
 }
@@ -264,18 +264,18 @@ INSTANTIATE_TEST_SUITE_P(Grades, ShopSnakePrice, ::testing::Values(SnakeCase{"E"
 TEST_F(ShopScreen, TheSameOfferCanBeBoughtAgainAndNoChargesNothing) {
     setPlayer("E", 20000, 0);
     openStore();
-    tap("ShopArrowRight");
+    tapShown(d, "ShopArrowRight");
     ASSERT_EQ(d.text("ShopCardName4"), "Multiply Dog");
-    tap("ShopSlot4");
-    tap("ButtonNoBuy");
+    tapShown(d, "ShopSlot4");
+    tapShown(d, "ButtonNoBuy");
     expectNoPopup();
     EXPECT_EQ(player().gold, 20000);
     EXPECT_EQ(owned().size(), 1u);
 
-    tap("ShopSlot4");
-    tap("ButtonYesBuy");
-    tap("ShopSlot4");
-    tap("ButtonYesBuy");
+    tapShown(d, "ShopSlot4");
+    tapShown(d, "ButtonYesBuy");
+    tapShown(d, "ShopSlot4");
+    tapShown(d, "ButtonYesBuy");
     EXPECT_EQ(player().gold, 4000);
     ASSERT_EQ(owned().size(), 3u);
     EXPECT_EQ(owned()[1].id, 43);
@@ -288,11 +288,11 @@ TEST_F(ShopScreen, WithEverySlotTakenAnyTapShowsTheSlotLimitAndChargesNothing) {
     setPlayer("E", 999999, 99999, 1);  // the starter fills the one slot
     openStore();
     for (int slot = 1; slot <= 5; ++slot) {
-        tap("ShopSlot" + std::to_string(slot));
+        tapShown(d, "ShopSlot" + std::to_string(slot));
         EXPECT_TRUE(d.shown("PopupLimitSlot")) << slot;
         EXPECT_FALSE(d.shown("boxPopupConfirmation")) << slot;
         EXPECT_FALSE(d.shown("PopupOffer")) << slot;
-        tap("ButtonCloseLimitSlot");
+        tapShown(d, "ButtonCloseLimitSlot");
         expectNoPopup();
     }
     EXPECT_EQ(player().gold, 999999);
@@ -305,20 +305,20 @@ TEST_F(ShopScreen, WithEverySlotTakenAnyTapShowsTheSlotLimitAndChargesNothing) {
 TEST_F(ShopScreen, YesRefusesWhatCanNoLongerBePaidOrHeld) {
     setPlayer("E", 0, 3000);
     openStore();
-    tap("ShopSlot1");
+    tapShown(d, "ShopSlot1");
     ASSERT_TRUE(d.shown("boxPopupConfirmation"));
     setPlayer("E", 0, 2999);
-    tap("ButtonYesBuy");
+    tapShown(d, "ButtonYesBuy");
     EXPECT_TRUE(d.shown("PopupOffer"));
     EXPECT_EQ(d.text("ConfirmationOffer"), "You doesn't have enough gems.");
     EXPECT_EQ(player().gem, 2999);
-    tap("ButtonCloseOffer");
+    tapShown(d, "ButtonCloseOffer");
 
     setPlayer("E", 0, 3000);
-    tap("ShopSlot1");
+    tapShown(d, "ShopSlot1");
     ASSERT_TRUE(d.shown("boxPopupConfirmation"));
     setPlayer("E", 0, 3000, 1);
-    tap("ButtonYesBuy");
+    tapShown(d, "ButtonYesBuy");
     EXPECT_TRUE(d.shown("PopupLimitSlot"));
     EXPECT_EQ(player().gem, 3000);
     EXPECT_EQ(owned().size(), 1u);
@@ -327,12 +327,12 @@ TEST_F(ShopScreen, YesRefusesWhatCanNoLongerBePaidOrHeld) {
 TEST_F(ShopScreen, NoPagingUnderAPopupAndThePopupBuysWhatItNamed) {
     setPlayer("E", 0, 5000);
     openStore();
-    tap("ShopSlot2");
+    tapShown(d, "ShopSlot2");
     ASSERT_TRUE(d.shown("boxPopupConfirmation"));
     d.swipe(false);
     d.step();
     EXPECT_EQ(card().page, 1);
-    tap("ButtonYesBuy");
+    tapShown(d, "ButtonYesBuy");
     EXPECT_EQ(owned().back().id, 150);
     d.swipe(false);
     d.step();
@@ -346,7 +346,7 @@ TEST_F(ShopScreen, AGradeOfNoListShowsBlankSlotsThatSellNothing) {
     expectPageShows("e", 1);
     expectArrows(false, false);
     EXPECT_TRUE(d.logged("SHOP: player grade \"e\""));
-    tap("ShopSlot1");
+    tapShown(d, "ShopSlot1");
     expectNoPopup();
     EXPECT_FALSE(d.tap("ButtonYesBuy")) << "no popup to say Yes to";
     EXPECT_EQ(owned().size(), 1u);
@@ -357,9 +357,9 @@ TEST_F(ShopScreen, AGradeOfNoListShowsBlankSlotsThatSellNothing) {
 
 TEST_F(ShopScreen, TheHomeButtonLeavesThroughTheTransitionOnce) {
     openShop();
-    tap("ButtonHome");
+    tapShown(d, "ButtonHome");
     EXPECT_TRUE(d.flag("animatorClose", "isClosed"));
-    tap("BackToCity");  // a second way out is ignored
+    tapShown(d, "BackToCity");  // a second way out is ignored
     d.runFor(1.9);
     EXPECT_EQ(d.sceneName(), "ShopScene");
     d.runFor(0.2);
@@ -369,11 +369,11 @@ TEST_F(ShopScreen, TheHomeButtonLeavesThroughTheTransitionOnce) {
 TEST_F(ShopScreen, FromTheCityToTheShopAndBack) {
     ASSERT_TRUE(d.load("CityScene"));
     d.runFor(1.1);
-    tap("ToShop");
+    tapShown(d, "ToShop");
     d.runFor(2.1);
     ASSERT_EQ(d.sceneName(), "ShopScene");
     d.runFor(1.1);
-    tap("BackToCity");
+    tapShown(d, "BackToCity");
     d.runFor(2.1);
     EXPECT_EQ(d.sceneName(), "CityScene");
 }

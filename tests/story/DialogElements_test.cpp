@@ -13,7 +13,7 @@ TEST(DialogElements, TheGamesDialogSceneFindsEveryElementItLooksFor) {
     for (const int progress : {0, 3, 21}) {
         SCOPED_TRACE(progress);
         Driver d;
-        SaveSystem::SaveGameProgress(progress, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        saveGameAt(progress);
         ASSERT_TRUE(d.load("DialogScene"));
         d.runFor(1.5);
         tapThrough(d, {"DialogBox", progress == 21 ? "buttonToCity" : "buttonSkip"});

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
+#include "support/SavedRecords.h"
 #include "story/DialogEngine.h"
 #include "story/DialogScene.h"
 #include "story/StoryScript.h"
@@ -99,7 +100,7 @@ protected:
 
     // Stores what the scene reads at its start and loads it (the screen opens 1 s later).
     void start(int progress, const std::string& curScene = "", const std::string& nextGrade = "") {
-        SaveSystem::SaveGameProgress(progress, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        saveGameAt(progress);
         Settings::setString("cur_scene", curScene);
         Settings::setString("sel_nextGrade", nextGrade);
         ASSERT_TRUE(d.load("DialogScene"));
@@ -128,9 +129,9 @@ protected:
     bool playing(const std::string& element) { return story_queries::playing(d, element); }
     std::vector<std::string> shownBackdrops() { return story_queries::shownBackdrops(d); }
     static void setEnergy(int energy) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                               p.gem, energy, p.maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.energy = energy;
+        SaveSystem::SavePlayer(p);
     }
     static int energy() { return SaveSystem::LoadPlayer().energy; }
     static int progress() { return SaveSystem::LoadGameProgress().progress; }

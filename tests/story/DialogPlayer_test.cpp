@@ -1,8 +1,9 @@
 // The story dialog player played headless on the fixture's small script: the event
 // it picks, the opening after its wait, one step per tap with the typewriter, the
-// actions of a step in their order, the exits, the skip, and the faults mended on the
-// way (taps before the screen opened, a repeated skip, a story battle the player can
-// no longer pay).
+// actions of a step in their order, the exits, the skip, and the edges of each: taps
+// before the screen has opened, a repeated skip, a story battle the player cannot pay,
+// an exam talk for a grade the talks do not know.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
@@ -74,7 +75,7 @@ TEST_F(DialogFixture, TheLabelsShowTheStartValuesBeforeTheFirstStep) {
         EXPECT_EQ(d.scale(p), (Vec3{0, 0, 0})) << p;
 }
 
-// [SECTION] Mended: nothing is taken before the screen has opened
+// [SECTION] Nothing is taken before the screen has opened
 TEST_F(DialogFixture, TapsAndSkipBeforeTheScreenOpensAreIgnoredAndTheScreenStillOpens) {
     setEnergy(20);
     start(3, "map");
@@ -468,7 +469,9 @@ TEST_F(DialogFixture, TheRewardGuardianIsStoredEvenWithEverySlotTaken) {
     EXPECT_EQ(after[48].id, 161);
 }
 
-TEST_F(DialogFixture, AnExamTalkOfAnotherGradeShowsTheAcademyAndPlaysNothing) {
+// A grade the talks do not know (a hand-edited or damaged "sel_nextGrade") plays no talk,
+// says so in one log line, and the City button leads the player out.
+TEST_F(DialogFixture, AnExamTalkOfAnotherGradeShowsTheAcademyPlaysNothingAndTheCityButtonLeads) {
     startOpened(12, "battle_exam", "XWIN");
     tapAndType();
     skip();
@@ -476,6 +479,14 @@ TEST_F(DialogFixture, AnExamTalkOfAnotherGradeShowsTheAcademyAndPlaysNothing) {
     EXPECT_EQ(player().chartext, "....");
     EXPECT_TRUE(player().isEnableClick);
     EXPECT_FALSE(d.flag("animatorClose", "isClosed"));
+    const auto said = std::count_if(d.logLines().begin(), d.logLines().end(), [](const std::string& line) {
+        return line.find("DIALOG: no exam talk for the grade \"XWIN\"") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(d.shown("buttonToCity"));
+    ASSERT_TRUE(d.press("toCity"));
+    d.runFor(2.05);
+    EXPECT_EQ(d.sceneName(), "CityScene");
 }
 
 // [SECTION] No story event

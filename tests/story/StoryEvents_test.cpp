@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
+#include "support/SavedRecords.h"
 #include "story/DialogEngine.h"
 #include "support/StoryQueries.h"
 
@@ -64,10 +65,10 @@ public:
     // What the scene that loads the dialog has stored: the progress, the energy and, for
     // a story battle, the map's hand-over of the level.
     void arrive(int progress, const std::string& curScene) {
-        SaveSystem::SaveGameProgress(progress, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                               p.gem, kEnergy, p.maxSlot);
+        saveGameAt(progress);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.energy = kEnergy;
+        SaveSystem::SavePlayer(p);
         Settings::setString("cur_scene", curScene);
         Settings::setString("sel_nextGrade", "");
         if (curScene == "map") {

@@ -1,17 +1,20 @@
-// The story as a player meets it, played through the driver scene by scene: a new game
-// from the cover through the opening to the city, then each chapter from the quest map,
-// with its story battles (level 1 after the Enter event, the boss after the BeforeBoss
-// event) fought and won on the keyboard, up to the to-be-continued popup of the last
-// chapter. After each chapter the save files hold the next stage's progress, the
-// dragon's fragments and the stages it opened.
+// The story as a player meets it, through the driver, in two parts.
 //
-// The two tutorial battles cannot be fought through the driver yet (they have no
-// tutorial of their own so far), so the opening leaves each of them by its result
-// button's own way out, which moves the progress on and takes the lent dragon back.
-// Levels 2 to 7 of each stage, which the story does not tell of, are opened in the
-// stage record instead of being fought, and the chapters are played by a player who has
-// grown on the way (the dragon equipped at its highest level), as the starter alone
-// does not outlast the later bosses.
+// The opening is played whole: a new game from the cover through its three talks, tapped
+// through, and both tutorial battles fought on the pad (the guide's lines tapped
+// through, the skill button used in the second) to the city at game progress 3.
+//
+// The chapters start from a game that is set up, not played: progress 3 written to the
+// save files, the dragon written in at its highest level and equipped (the starter
+// alone does not outlast the later bosses), energy refilled before each chapter, and
+// levels 2 to 7 of each stage written as won. What is played is each chapter's story
+// from the quest map: the Enter talk, the level 1 battle, the BeforeBoss talk, the boss
+// battle (both fought with right answers typed on the pad) and the AfterBoss talk, up
+// to the to-be-continued popup of the last chapter. After each chapter the save files
+// hold the next stage's progress, the dragon's fragments and the stages it opened.
+//
+// The whole game played as a player plays it, every level and exam included, is the
+// end-to-end run (scripts/e2e.py).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -23,8 +26,10 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
+#include "support/SavedRecords.h"
 #include "battle/TutorialBattle.h"
 #include "story/DialogEngine.h"
+#include "support/TapShown.h"
 
 namespace numeria {
 namespace {
@@ -39,10 +44,6 @@ protected:
     bool reach(const std::string& scene, double seconds = 5) {
         for (int f = 0; f < static_cast<int>(seconds * 60) && d.sceneName() != scene; ++f) d.step();
         return d.sceneName() == scene;
-    }
-    void tap(const std::string& element) {
-        const Result r = d.tap(element);
-        ASSERT_TRUE(r) << r.error;
     }
     DialogEngine* dialog() { return d.engine().scene()->findObjectOfType<DialogEngine>(); }
 
@@ -64,7 +65,7 @@ protected:
         const int energy = SaveSystem::LoadPlayer().energy;
         for (int f = 0; f < 60 * 600 && p->isEnableClick; ++f) {
             if (p->isWaitingForTap()) {
-                tap("DialogBox");
+                tapShown(d, "DialogBox");
                 ++told.steps;
             } else {
                 d.step();
@@ -84,17 +85,16 @@ protected:
             d.runFor(0.1);
             return;
         }
-        const std::string digits = std::to_string(*right < 0 ? -*right : *right);
-        for (char c : digits) tap(std::string("AnswerPad/Button") + c);
-        if (*right < 0) tap("AnswerPad/ButtonMinus");
+        const Result typed = typeAnswer(d, *right);
+        ASSERT_TRUE(typed) << typed.error;
         if (d.text("QuestionBand/Answer") != std::to_string(*right)) {
             // Typed while the last hit still played: clear it and try again.
             while (!d.text("QuestionBand/Answer").empty() && d.shown("AnswerPad/ButtonDelete"))
-                tap("AnswerPad/ButtonDelete");
+                tapShown(d, "AnswerPad/ButtonDelete");
             d.runFor(0.1);
             return;
         }
-        tap("AnswerPad/ButtonOK");
+        tapShown(d, "AnswerPad/ButtonOK");
         for (int f = 0; f < 60 * 4 && !d.text("QuestionBand/Answer").empty() && !d.shown("PopupResult"); ++f)
             d.step();
     }
@@ -103,14 +103,14 @@ protected:
         for (int i = 0; i < maxAnswers && !d.shown("PopupResult"); ++i) answerOnce();
         d.runFor(1.0);
         ASSERT_TRUE(d.shown("PopupResult"));
-        ASSERT_EQ(d.text("PopupResultTitle"), "BATTLE WIN!");
+        ASSERT_EQ(d.text("TextLevelEnd"), "BATTLE WIN!");
     }
     ShowTutorialBattleEvent* guide() { return d.engine().scene()->findObjectOfType<ShowTutorialBattleEvent>(); }
     // The guide's taps, each once its line has typed.
     void tapThrough(int taps) {
         for (int i = 0; i < taps; ++i) {
             for (int f = 0; f < 300 && guide()->isType; ++f) d.step();
-            tap("TutorialPanel");
+            tapShown(d, "TutorialPanel");
         }
     }
 
@@ -121,24 +121,24 @@ protected:
         ASSERT_TRUE(d.press("PressStartBattle"));
         d.runFor(3.5);
         answerToTheWin();
-        tap("ButtonResult");
+        tapShown(d, "ButtonResult");
     }
 
     // The map's battle button on a story stage's level, from the city.
     void startLevel(const std::string& flag, int level) {
         if (d.sceneName() != "MapScene") {
-            tap("ToMap");
+            tapShown(d, "ToMap");
             ASSERT_TRUE(reach("MapScene"));
         }
         d.runFor(1.1);
-        tap(flag);
-        if (level != 1) tap("buttonLevel" + std::to_string(level));
-        tap("buttonBattle");
+        tapShown(d, flag);
+        if (level != 1) tapShown(d, "buttonLevel" + std::to_string(level));
+        tapShown(d, "buttonBattle");
     }
     static void fillEnergy() {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                               p.gem, 20, p.maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.energy = 20;
+        SaveSystem::SavePlayer(p);
     }
     static int dragonFragments() {
         for (const FragmentOwn& f : SaveSystem::LoadFragment().fragmentOwn)
@@ -150,7 +150,7 @@ protected:
 TEST_F(StoryPlaythrough, ANewGamePlaysTheOpeningFromTheCoverToTheCityAtProgressThree) {
     ASSERT_TRUE(d.load("CoverScene"));
     d.runFor(1);
-    tap("CoverTap");
+    tapShown(d, "CoverTap");
     ASSERT_TRUE(reach("LogoStoryScene"));
     ASSERT_TRUE(reach("DialogScene", 50)) << "the story is told first";
 
@@ -166,7 +166,7 @@ TEST_F(StoryPlaythrough, ANewGamePlaysTheOpeningFromTheCoverToTheCityAtProgressT
     tapThrough(19);  // the guide's 18 lines, and the tap that lets the fight begin
     ASSERT_FALSE(d.shown("ShowTutorial"));
     answerToTheWin(200);
-    tap("ButtonResult");
+    tapShown(d, "ButtonResult");
     ASSERT_TRUE(reach("DialogScene"));
     EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 1);
 
@@ -183,9 +183,9 @@ TEST_F(StoryPlaythrough, ANewGamePlaysTheOpeningFromTheCoverToTheCityAtProgressT
     ASSERT_TRUE(d.shown("ShowTutorial"));
     tapThrough(8);  // up to the line that opens the skill button
     ASSERT_TRUE(d.shown("ButtonUseSkill"));
-    tap("ButtonUseSkill");
+    tapShown(d, "ButtonUseSkill");
     answerToTheWin(400);
-    tap("ButtonResult");
+    tapShown(d, "ButtonResult");
     ASSERT_TRUE(reach("DialogScene"));
     EXPECT_EQ(SaveSystem::LoadGameProgress().progress, 2);
 
@@ -217,7 +217,7 @@ struct Chapter {
 };
 
 TEST_F(StoryPlaythrough, EachChapterFromTheMapThroughItsEventsAndBattlesToTheToBeContinuedPopup) {
-    SaveSystem::SaveGameProgress(3, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    saveGameAt(3);
     // A player who has grown on the way: the dragon, merged from its fragments, equipped
     // at its highest level.
     std::vector<GuardianOwn> owned = SaveSystem::LoadGuardianPlayer().guardiansOwn;
@@ -255,12 +255,7 @@ TEST_F(StoryPlaythrough, EachChapterFromTheMapThroughItsEventsAndBattlesToTheToB
         int* levels[] = {&s.stageLevel1, &s.stageLevel2, &s.stageLevel3, &s.stageLevel4, &s.stageLevel5, &s.stageLevel6};
         ASSERT_EQ(*levels[n], 2) << "level 1 won";
         *levels[n] = 8;
-        SaveSystem::SaveStageProgress(s.isEnd, s.stageLevel1, s.stageDifficulties1, s.stageLevel2, s.stageDifficulties2,
-                                      s.stageLevel3, s.stageDifficulties3, s.stageLevel4, s.stageDifficulties4,
-                                      s.stageLevel5, s.stageDifficulties5, s.stageLevel6, s.stageDifficulties6,
-                                      s.stageLevel7, s.stageDifficulties7, s.stageLevelIsland, s.stageDifficultiesIsland,
-                                      s.stageLevelPortal, s.stageDifficultiesPortal, s.stageLevelStadium,
-                                      s.stageDifficultiesStadium);
+        SaveSystem::SaveStageProgress(s);
         ASSERT_TRUE(d.load("MapScene"));
 
         startLevel(c.flag, 8);

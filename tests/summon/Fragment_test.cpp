@@ -73,9 +73,9 @@ protected:
         return std::vector<int>(ids.begin(), ids.begin() + static_cast<long>(counts.size()));
     }
     static void setMaxSlot(int maxSlot) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, p.gold,
-                               p.gem, p.energy, maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.maxSlot = maxSlot;
+        SaveSystem::SavePlayer(p);
     }
     void open() {
         d.engine().registerScene("SummonScene", buildSummonScene);

@@ -132,9 +132,11 @@ protected:
         (void)SaveSystem::LoadGuardianRecord();
     }
     static void setPurse(int gold, int gem, int maxSlot = 48) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE, gold, gem,
-                               p.energy, maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.gold = gold;
+        p.gem = gem;
+        p.maxSlot = maxSlot;
+        SaveSystem::SavePlayer(p);
     }
     static std::vector<GuardianOwn> owned() { return SaveSystem::LoadGuardianPlayer().guardiansOwn; }
     static int totalOf(int species) {

@@ -50,9 +50,11 @@ protected:
     Driver& now() { return *driver; }
 
     static void setPurse(Money money) {
-        const PlayerData p = SaveSystem::LoadPlayer();
-        SaveSystem::SavePlayer(p.totalWIN, p.totalLOSE, p.grade, p.answerTRUE, p.answerFALSE, p.streaksTRUE,
-                               money.gold, money.gem, p.energy, money.maxSlot);
+        PlayerData p = SaveSystem::LoadPlayer();
+        p.gold = money.gold;
+        p.gem = money.gem;
+        p.maxSlot = money.maxSlot;
+        SaveSystem::SavePlayer(p);
     }
     static int gold() { return SaveSystem::LoadPlayer().gold; }
     static int gem() { return SaveSystem::LoadPlayer().gem; }
