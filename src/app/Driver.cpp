@@ -45,9 +45,11 @@ Result Driver::load(std::string_view scene) {
 }
 
 void Driver::step() {
+    if (beforeFrame_) beforeFrame_();
     engine_->step(Engine::kFixedStep);
     platform_->clock().advance(Engine::kFixedStep);
     if (awaitSaves_) platform().files().waitForCommits();
+    if (afterFrame_) afterFrame_();
     if (afterEachFrame_) afterEachFrame_();
 }
 

@@ -71,6 +71,11 @@ public:
     static constexpr double kMaxRunSeconds = 7 * 24 * 3600;  // longer waits: jumpClock
     void runFrames(int frames);
     void step();  // one frame of 1/60 s
+    // Called around every frame the driver steps (a benchmark draws and times each one).
+    void watchFrames(std::function<void()> before, std::function<void()> after) {
+        beforeFrame_ = std::move(before);
+        afterFrame_ = std::move(after);
+    }
     std::string sceneName();
 
     // Actions.
@@ -100,6 +105,7 @@ public:
 private:
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<Engine> engine_;
+    std::function<void()> beforeFrame_, afterFrame_;
     bool awaitSaves_ = true;
     std::function<void()> afterEachFrame_;
 };

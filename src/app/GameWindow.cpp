@@ -1,12 +1,17 @@
 // The windowed game: one resizable portrait window, the real platform, the frame loop.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include <SDL_opengl.h>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "frontend/CanvasSpace.h"
 #include "app/WindowModes.h"
@@ -34,6 +39,17 @@ struct SdlVideo {
     ~SdlVideo() { SDL_Quit(); }
 };
 
+// Whether SDL would pick an OpenGL renderer (its first choice on desktops): the window is
+// then made for OpenGL from the start, since SDL otherwise destroys and makes it again
+// when the renderer comes.
+bool rendererWantsOpenGl() {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen) return std::string_view(chosen).starts_with("opengl");
+    SDL_RendererInfo first{};
+    return SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &first) == 0 && first.name &&
+           std::string_view(first.name).starts_with("opengl");
+}
+
 // A portrait window that fits the screen it opens on.
 WindowPtr openWindow() {
     int height = kCanvasHeight;
@@ -41,15 +57,52 @@ WindowPtr openWindow() {
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) height = std::min(height, usable.h - 60);
     height = std::max(height, 640);
     const int width = height * kCanvasWidth / kCanvasHeight;
+    const Uint32 gl = rendererWantsOpenGl() ? SDL_WINDOW_OPENGL : 0;
     return WindowPtr(SDL_CreateWindow("Numeria", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | gl));
 }
 
-RendererPtr openRenderer(SDL_Window* window) {
+// A "hardware" renderer that is a rasteriser on the CPU: a software renderer by its own
+// account, or OpenGL served by Mesa's llvmpipe, softpipe or swrast (a machine without a
+// graphics card, a virtual display). There a battle cost two cores through OpenGL and a
+// fifth of one through SDL's own software renderer.
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string_view name = info.name ? info.name : "";
+    if (name == "software") return false;  // already SDL's own
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (!name.starts_with("opengl")) return false;
+    // The renderer's context is current: ask OpenGL who draws.
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* who = getString ? getString(GL_RENDERER) : nullptr;
+    if (!who) return false;
+    std::string lower(reinterpret_cast<const char*>(who));
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+// `cpuDriver` tells whether a CPU-drawn OpenGL was set aside.
+RendererPtr openRenderer(SDL_Window* window, bool& cpuDriver) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     RendererPtr r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    cpuDriver = r && drawsOnTheCpu(r.get());
+    if (cpuDriver) {
+        r.reset();
+        // The software renderer's picture then goes to the window as it is (X11's shared
+        // memory), not through the same CPU-drawn OpenGL as a texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     return r;
+}
+
+std::string rendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "unknown";
 }
 
 // Without X11 or Wayland SDL would fall back to a driver that shows nothing (after the
@@ -71,7 +124,8 @@ int runWindowed(const LaunchOptions& options) {
     if (driver == "dummy" || driver == "offscreen") return noDisplay("the video driver is \"" + driver + "\"");
     WindowPtr window = openWindow();
     if (!window) return noDisplay(SDL_GetError());
-    RendererPtr sdlRenderer = openRenderer(window.get());
+    bool cpuDriver = false;
+    RendererPtr sdlRenderer = openRenderer(window.get(), cpuDriver);
     if (!sdlRenderer) return noDisplay(SDL_GetError());
     SDL_RenderSetLogicalSize(sdlRenderer.get(), kCanvasWidth, kCanvasHeight);
 
@@ -97,6 +151,8 @@ int runWindowed(const LaunchOptions& options) {
     Platform platform(std::move(parts));
     Platform::Binding bound(platform);
     if (!folderLine.empty()) Log::player(folderLine);
+    Log::line("FRONTEND: drawing with SDL's " + rendererName(sdlRenderer.get()) + " renderer" +
+              (cpuDriver ? " (the OpenGL driver draws on the CPU)" : ""));
     sound.start();
 
     Engine engine(platform);
@@ -108,6 +164,7 @@ int runWindowed(const LaunchOptions& options) {
     engine.loadScene(options.firstScene);
     InputBridge input(engine, &video);
     SceneRenderer renderer(sdlRenderer.get());
+    renderer.spreadWork(true);
 
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -137,7 +194,9 @@ int runWindowed(const LaunchOptions& options) {
         if (SDL_GetRendererOutputSize(sdlRenderer.get(), &w, &h) == 0 && h > 0) platform.screen().displayHeight = h;
 
         engine.step(static_cast<float>(dt));
-        if (const std::uint64_t key = renderer.frameKey(engine.scene(), platform); redraw || key != shownKey) {
+        // A frame that left pictures to make is followed by another that makes them.
+        if (const std::uint64_t key = renderer.frameKey(engine.scene(), platform);
+            redraw || key != shownKey || renderer.pending()) {
             renderer.drawFrame(engine.scene(), platform, engine.time().time);
             SDL_RenderPresent(sdlRenderer.get());
             shownKey = key;

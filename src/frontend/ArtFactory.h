@@ -21,7 +21,8 @@ float panelCorner(float width, float height);
 
 class ArtFactory {
 public:
-    explicit ArtFactory(FontBook& fonts, std::filesystem::path emojiFont = {}) : fonts_(fonts), emoji_(std::move(emojiFont)) {}
+    explicit ArtFactory(FontBook& fonts, std::filesystem::path emojiFont = {})
+        : fonts_(fonts), emoji_(std::move(emojiFont), fonts.openingLock()) {}
 
     SurfacePtr paint(const SpriteArt& art, int width, int height);
     // A white rounded panel, tinted by the element's colour when drawn.

@@ -26,7 +26,8 @@ std::filesystem::path findEmojiFont() {
 
 }  // namespace
 
-EmojiBook::EmojiBook(std::filesystem::path file) : file_(file.empty() ? findEmojiFont() : std::move(file)) {}
+EmojiBook::EmojiBook(std::filesystem::path file, std::mutex* opening)
+    : file_(file.empty() ? findEmojiFont() : std::move(file)), opening_(opening) {}
 
 bool EmojiBook::available() { return font() != nullptr; }
 
@@ -38,7 +39,11 @@ TTF_Font* EmojiBook::font() {
         Log::player("FRONTEND: no NotoColorEmoji.ttf (install fonts-noto-color-emoji); pictures are drawn as plain shapes");
         return nullptr;
     }
-    font_.reset(TTF_OpenFont(file_.c_str(), kBitmapSize));
+    {
+        std::unique_lock<std::mutex> lock;
+        if (opening_) lock = std::unique_lock(*opening_);
+        font_.reset(TTF_OpenFont(file_.c_str(), kBitmapSize));
+    }
     if (!font_) {
         Log::line("FRONTEND: cannot open " + file_.string() + " (" + TTF_GetError() +
                   "); pictures are drawn as plain shapes");

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 
 #include "frontend/SdlHandles.h"
@@ -16,7 +17,8 @@ namespace numeria {
 class EmojiBook {
 public:
     // Looks for the font in the usual places; `file` overrides them (tests).
-    explicit EmojiBook(std::filesystem::path file = {});
+    // `opening`: the lock held while a font is opened (see FontBook).
+    explicit EmojiBook(std::filesystem::path file = {}, std::mutex* opening = nullptr);
 
     bool available();
     // The glyph fitted into a side x side square (aspect kept, centred), ARGB8888;
@@ -31,6 +33,7 @@ private:
     std::filesystem::path file_;
     FontPtr font_;
     bool tried_ = false;
+    std::mutex* opening_;
 };
 
 // A copy of `source` scaled into a width x height ARGB surface with bilinear filtering.

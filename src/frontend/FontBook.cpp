@@ -27,7 +27,8 @@ std::filesystem::path findFont(const char* file) {
 
 }  // namespace
 
-FontBook::FontBook() : regular_(findFont("DejaVuSans.ttf")), bold_(findFont("DejaVuSans-Bold.ttf")) {
+FontBook::FontBook(std::mutex* opening)
+    : regular_(findFont("DejaVuSans.ttf")), bold_(findFont("DejaVuSans-Bold.ttf")), opening_(opening) {
     if (bold_.empty()) bold_ = regular_;
     if (regular_.empty()) {
         Log::player("FRONTEND: no DejaVuSans.ttf in /usr/share/fonts (install fonts-dejavu-core); texts are not drawn");
@@ -40,7 +41,12 @@ TTF_Font* FontBook::font(int size, bool bold) {
     size = std::clamp(size, 6, 400);
     const auto key = std::make_pair(size, bold);
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
-    FontPtr opened(TTF_OpenFont((bold ? bold_ : regular_).c_str(), size));
+    FontPtr opened;
+    {
+        std::unique_lock<std::mutex> lock;
+        if (opening_) lock = std::unique_lock(*opening_);
+        opened.reset(TTF_OpenFont((bold ? bold_ : regular_).c_str(), size));
+    }
     if (!opened && !reported_) {
         Log::line(std::string("FRONTEND: cannot open ") + (bold ? bold_ : regular_).string() + " (" + TTF_GetError() +
                   "); texts in that font are not drawn");

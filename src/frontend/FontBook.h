@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "frontend/SdlHandles.h"
@@ -15,15 +16,19 @@ namespace numeria {
 
 class FontBook {
 public:
-    FontBook();
+    // `opening`, when given, is held while a font is opened: fonts on other threads take
+    // the same lock (FreeType opens one face at a time).
+    explicit FontBook(std::mutex* opening = nullptr);
     // Null when no font could be opened. Sizes are clamped to 6..400.
     TTF_Font* font(int size, bool bold);
     bool available() const { return !regular_.empty(); }
+    std::mutex* openingLock() const { return opening_; }
 
 private:
     std::filesystem::path regular_, bold_;
     std::map<std::pair<int, bool>, FontPtr> open_;
     bool reported_ = false;
+    std::mutex* opening_;
 };
 
 }  // namespace numeria

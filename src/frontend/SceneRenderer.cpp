@@ -38,7 +38,7 @@ std::filesystem::path defaultAssetFolder() {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetDir)
-    : renderer_(renderer), sprites_(renderer, fonts_, std::move(assetDir)), texts_(renderer, fonts_) {}
+    : renderer_(renderer), fonts_(&fontOpening_), sprites_(renderer, fonts_, std::move(assetDir)), texts_(renderer, fonts_) {}
 
 void SceneRenderer::dropTextures() {
     sprites_.clear();
@@ -47,6 +47,10 @@ void SceneRenderer::dropTextures() {
 }
 
 void SceneRenderer::drawFrame(Scene* scene, Platform& platform, double seconds) {
+    pending_ = false;
+    makeUntil_ = SDL_GetPerformanceCounter() +
+                 static_cast<Uint64>(kMakeSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    sprites_.takePainted(makeUntil_);
     touch_.reset();
     if (platform.input().touchCount() > 0) {
         const Touch t = platform.input().getTouch(0);
@@ -88,6 +92,36 @@ void SceneRenderer::drawFrame(Scene* scene, Platform& platform, double seconds) 
     // Over everything: a player whose progress is not being saved must be told so.
     if (const std::string& notice = platform.files().notice(); !notice.empty()) drawNotice(notice);
     texts_.endFrame();
+    sprites_.endFrame();
+}
+
+bool SceneRenderer::mayMake() {
+    if (!spread_ || SDL_GetPerformanceCounter() < makeUntil_) return true;
+    pending_ = true;
+    return false;
+}
+
+// Found the way drawElement places elements: the last plain opaque fill over the whole
+// canvas (a closed transition's curtain, a full-width panel has no rounded corners).
+// Buttons and what they hold are left out: a pressed one sinks.
+const Element* SceneRenderer::coverOf(const Element& root) const {
+    const Element* cover = nullptr;
+    const auto visit = [&](const auto& self, const Element& e, Vec3 parentPosition, Vec3 parentScale) -> void {
+        if (!e.active || e.scale.x == 0 || e.scale.y == 0 || e.button) return;
+        const Vec3 position{parentPosition.x + e.position.x * parentScale.x,
+                            parentPosition.y + e.position.y * parentScale.y, 0};
+        const Vec3 scale{e.scale.x * parentScale.x, e.scale.y * parentScale.y, 1};
+        const Vec2 size{e.size.x * std::abs(scale.x), e.size.y * std::abs(scale.y)};
+        if (e.image && e.image->sprite.empty() && e.image->color.a == 255 && std::isfinite(position.x) &&
+            std::isfinite(position.y) && std::isfinite(size.x) && std::isfinite(size.y) &&
+            (!e.image->panel || panelCorner(size.x, size.y) == 0)) {
+            const SDL_Rect r = logicalRect(Vec2{position.x, position.y}, size);
+            if (r.x <= 0 && r.y <= 0 && r.x + r.w >= kCanvasWidth && r.y + r.h >= kCanvasHeight) cover = &e;
+        }
+        for (const auto& child : e.children()) self(self, *child, position, scale);
+    };
+    visit(visit, root, Vec3{0, 0, 0}, Vec3{1, 1, 1});
+    return cover;
 }
 
 // A dark red band across the top of the canvas with one line of white text.
@@ -170,7 +204,11 @@ void SceneRenderer::drawScene(Scene& scene) {
     SDL_RenderFillRect(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (audit_) frameAudit_.emplace(renderer_, softwareTarget_, fonts_, *audit_);
+    // An audit looks at every text, hidden ones too.
+    cover_ = audit_ ? nullptr : coverOf(scene.root());
+    hidden_ = cover_ != nullptr;
     drawElement(scene.root(), Vec3{0, 0, 0}, Vec3{1, 1, 1});
+    hidden_ = false;
     if (frameAudit_) {
         frameAudit_->finish();
         frameAudit_.reset();
@@ -195,7 +233,17 @@ void SceneRenderer::drawElement(const Element& e, Vec3 parentPosition, Vec3 pare
     const bool pressed = placed && e.button && isPressed(e, centre, size);
     const bool selected = e.animator && e.animator->getBool("isActive");
     const Vec2 at{centre.x, pressed ? centre.y - kPressDepth : centre.y};
-    if (placed && size.x > 0 && size.y > 0) {
+    if (&e == cover_) hidden_ = false;
+    // Under the cover nothing shows: its pictures and texts are only made ready, in
+    // this frame's share, when work is spread.
+    if (hidden_) {
+        if (spread_) {
+            preparing_ = true;
+            if (placed && size.x > 0 && size.y > 0 && e.image) drawImage(e, logicalRect(at, size), SDL_FLIP_NONE);
+            if (placed && e.text && !e.text->value.empty()) drawText(e, at, size, scale, SDL_FLIP_NONE);
+            preparing_ = false;
+        }
+    } else if (placed && size.x > 0 && size.y > 0) {
         const SDL_Rect rect = logicalRect(at, size);
         const bool draws = (e.image && e.image->color.a > 0) || e.slider || selected;
         if (frameAudit_ && draws) frameAudit_->drawing(e, rect);
@@ -211,7 +259,8 @@ void SceneRenderer::drawElement(const Element& e, Vec3 parentPosition, Vec3 pare
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
     }
-    if (placed && e.text && !e.text->value.empty()) drawText(e, at, size, scale, static_cast<SDL_RendererFlip>(flip));
+    if (!hidden_ && placed && e.text && !e.text->value.empty())
+        drawText(e, at, size, scale, static_cast<SDL_RendererFlip>(flip));
 
     // What a pressed button holds (its icon, its price) sinks and darkens with it.
     const Vec3 base{position.x, pressed ? position.y - kPressDepth : position.y, position.z};
@@ -242,8 +291,17 @@ void SceneRenderer::drawImage(const Element& e, const SDL_Rect& rect, SDL_Render
         }
         return;
     }
-    const SpriteTexture st = sprites_.sprite(image.sprite, roundedSize(e.size.x), roundedSize(e.size.y), e.button != nullptr);
-    if (!st.texture) return;
+    const int w = roundedSize(e.size.x), h = roundedSize(e.size.y);
+    // Pictures painted aside are only asked for here: asking costs nothing.
+    if (!sprites_.paintsAside() && !sprites_.has(image.sprite, w, h, e.button != nullptr) && !mayMake()) return;
+    const SpriteTexture st = sprites_.sprite(image.sprite, w, h, e.button != nullptr);
+    if (!st.texture) return;  // nothing to draw, or not painted yet
+    const bool small = e.size.x <= 200 && e.size.y <= 200;
+    const bool labelled = st.labelled && !e.text && (e.button || small);
+    if (preparing_) {
+        if (labelled) drawLabel(e, labelFor(e.name()), rect);
+        return;
+    }
     SDL_SetTextureColorMod(st.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(st.texture, tint.a);
     // An opaque backdrop needs no blending, which the software renderer does per pixel.
@@ -251,8 +309,7 @@ void SceneRenderer::drawImage(const Element& e, const SDL_Rect& rect, SDL_Render
     copy(renderer_, st.texture, rect, flip);
     // Buttons always say what they are; a frame or panel only while it is small enough
     // that a label names it rather than sits in the middle of what it holds.
-    const bool small = e.size.x <= 200 && e.size.y <= 200;
-    if (st.labelled && !e.text && (e.button || small)) drawLabel(e, labelFor(e.name()), rect);
+    if (labelled) drawLabel(e, labelFor(e.name()), rect);
 }
 
 void SceneRenderer::drawSlider(const Element& e, const SDL_Rect& rect, bool mirrored) {
@@ -274,14 +331,10 @@ void SceneRenderer::drawSlider(const Element& e, const SDL_Rect& rect, bool mirr
 void SceneRenderer::drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scale, SDL_RendererFlip flip) {
     const Text& text = *e.text;
     if (text.color.a == 0) return;
-    TextStyle style;
-    style.size = std::max(1, static_cast<int>(std::lround(text.fontSize)));
-    style.color = text.ground ? legibleInk(text.color, *text.ground) : text.color;
-    style.wrapWidth = e.size.x > 0 ? roundedSize(e.size.x) : 0;
-    style.bold = text.bold;
-    style.align = text.align;
+    const TextStyle style = textStyle(e);
+    if (!texts_.has(text.value, style) && !mayMake()) return;
     const TextTexture t = texts_.get(text.value, style);
-    if (!t.texture) return;
+    if (!t.texture || preparing_) return;
     const float w = static_cast<float>(t.width) * std::abs(scale.x);
     const float h = static_cast<float>(t.height) * std::abs(scale.y);
     float cx = centre.x;
@@ -302,6 +355,17 @@ void SceneRenderer::drawText(const Element& e, Vec2 centre, Vec2 size, Vec3 scal
     if (frameAudit_) frameAudit_->beforeText(e, text.value, rect, size, style, t.width, t.height);
     copy(renderer_, t.texture, rect, flip);
     if (frameAudit_) frameAudit_->afterText();
+}
+
+TextStyle SceneRenderer::textStyle(const Element& e) const {
+    const Text& text = *e.text;
+    TextStyle style;
+    style.size = std::max(1, static_cast<int>(std::lround(text.fontSize)));
+    style.color = text.ground ? legibleInk(text.color, *text.ground) : text.color;
+    style.wrapWidth = e.size.x > 0 ? roundedSize(e.size.x) : 0;
+    style.bold = text.bold;
+    style.align = text.align;
+    return style;
 }
 
 // A rounded panel: three plain fills and four tinted corners. A translucent one is
@@ -373,8 +437,9 @@ void SceneRenderer::drawLabel(const Element& e, std::string_view label, const SD
     style.size = std::clamp(rect.h * 2 / 5, 12, 22);
     style.color = kLabelInk;
     style.wrapWidth = rect.w - 8;
+    if (!texts_.has(label, style) && !mayMake()) return;
     const TextTexture t = texts_.get(label, style);
-    if (!t.texture || t.height > rect.h - 4) return;  // a label that does not fit is left out
+    if (!t.texture || preparing_ || t.height > rect.h - 4) return;  // a label that does not fit is left out
     const SDL_Rect at{rect.x + (rect.w - t.width) / 2, rect.y + (rect.h - t.height) / 2, t.width, t.height};
     if (frameAudit_) {
         const Vec2 size{static_cast<float>(rect.w), static_cast<float>(rect.h)};

@@ -21,10 +21,17 @@
 // width, aligned as asked and centred vertically.
 //
 // The window and the screenshot share this class; it keeps its textures between frames,
-// so an unchanged frame only copies them.
+// so an unchanged frame only copies them (within the caches' bounds).
+//
+// What an opaque element over the whole canvas hides (a closed screen transition) is
+// not drawn. With spreadWork on (the window), making pictures and texts is held to a
+// few milliseconds a frame: what a closed transition hides is made in its frames, so
+// the scene is ready when it opens, and what is still missing when a frame's share is
+// spent (a popup's first showing, a page of new cards) is drawn in the next frames.
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -60,6 +67,15 @@ public:
     std::uint64_t frameKey(Scene* scene, Platform& platform);
     // The canvas alone, onto the renderer's current target.
     void drawScene(Scene& scene);
+    // Holds the making of new textures to a share of each frame (see above). Off: every
+    // frame is drawn whole (the screenshot).
+    void spreadWork(bool on) {
+        spread_ = on;
+        sprites_.paintAside(on);
+    }
+    // The last frame left something to make: draw again even if nothing changed.
+    bool pending() const { return pending_ || sprites_.waiting(); }
+    static constexpr double kMakeSeconds = 0.006;  // a frame's share for making textures
     // After the GPU lost its textures (SDL_RENDER_DEVICE_RESET).
     void dropTextures();
 
@@ -86,6 +102,9 @@ private:
     void drawVideoOverlay(double elapsed);
     void drawNotice(std::string_view notice);
     bool blendDirectly(const SDL_Rect& rect, Color tint);
+    const Element* coverOf(const Element& root) const;
+    bool mayMake();
+    TextStyle textStyle(const Element& e) const;
     const std::string& labelFor(std::string_view elementName);
 
     SdlLibraries libraries_;  // first: fonts close before SDL_ttf does
@@ -93,6 +112,7 @@ private:
     SDL_Surface* softwareTarget_ = nullptr;
     std::vector<TextReport>* audit_ = nullptr;
     std::optional<TextAudit> frameAudit_;  // while a frame is audited
+    std::mutex fontOpening_;  // held while any font is opened, here or on the painter's thread
     FontBook fonts_;
     SpriteCache sprites_;
     TextCache texts_;
@@ -102,6 +122,12 @@ private:
     float shade_ = 1.0f;         // the image tint's brightness (a pressed button's is lower)
     int insidePressed_ = 0;      // pressed buttons around the element being drawn
     std::uint64_t videoFrames_ = 0;
+    bool spread_ = false;
+    bool pending_ = false;
+    Uint64 makeUntil_ = 0;             // the performance counter at which this frame's share ends
+    const Element* cover_ = nullptr;   // the last element hiding the whole canvas, if any
+    bool hidden_ = false;              // the element being drawn lies under cover_
+    bool preparing_ = false;           // making textures for hidden elements, not drawing
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "frontend/CacheBound.h"
+
 namespace numeria {
+
+bool TextCache::has(std::string_view text, const TextStyle& style) const {
+    if (text.empty()) return true;
+    const auto it = entries_.find(text);
+    return it != entries_.end() &&
+           std::any_of(it->second.begin(), it->second.end(), [&](const Variant& v) { return v.style == style; });
+}
 
 TextTexture TextCache::get(std::string_view text, const TextStyle& style) {
     if (text.empty()) return {};
@@ -34,6 +43,8 @@ TextTexture TextCache::get(std::string_view text, const TextStyle& style) {
             made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
             made.width = surface->w;
             made.height = surface->h;
+            made.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+            bytes_ += made.bytes;
             if (made.texture) {
                 SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
                 SDL_SetTextureAlphaMod(made.texture.get(), style.color.a);
@@ -47,10 +58,31 @@ TextTexture TextCache::get(std::string_view text, const TextStyle& style) {
 
 void TextCache::endFrame() {
     ++frame_;
+    if (bytes_ > kMaxBytes) dropOldest();
     if (frame_ % kKeepFrames != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto& variants = it->second;
-        std::erase_if(variants, [&](const Variant& v) { return frame_ - v.lastUsed > kKeepFrames; });
+        std::erase_if(variants, [&](const Variant& v) {
+            if (frame_ - v.lastUsed <= kKeepFrames) return false;
+            bytes_ -= v.bytes;
+            return true;
+        });
+        it = variants.empty() ? entries_.erase(it) : std::next(it);
+    }
+}
+
+void TextCache::dropOldest() {
+    std::vector<CachedUse> uses;
+    for (const auto& [text, variants] : entries_)
+        for (const Variant& v : variants) uses.push_back({v.lastUsed, v.bytes});
+    const std::int64_t cut = dropUpTo(std::move(uses), bytes_, kMaxBytes, frame_ - 1);
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto& variants = it->second;
+        std::erase_if(variants, [&](const Variant& v) {
+            if (v.lastUsed > cut) return false;
+            bytes_ -= v.bytes;
+            return true;
+        });
         it = variants.empty() ? entries_.erase(it) : std::next(it);
     }
 }
