@@ -10,7 +10,9 @@
 // driver does not wait for each one), and the run's wall time ends once the last unit
 // is on disk. No frame waits for the disk, so the disk's run should come within 10% of
 // the memory's by wall clock. The CPU figure (timesRealTimeCpu) counts the game's thread
-// only, so it does not depend on the disk.
+// only; it still feels the disk, since the kernel handles the writer's flushes on
+// whichever core is running, often the game's (the writer gathers units for a moment
+// so that a fast run makes few flushes).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>

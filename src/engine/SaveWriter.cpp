@@ -131,6 +131,10 @@ void SaveWriter::hand(std::uint64_t unit, std::vector<FileChange> changes) {
 
 void SaveWriter::waitUntilSettled() {
     std::unique_lock lock(mutex_);
+    if (!waiting_.empty()) {
+        hurry_ = true;  // no gathering: someone waits for these
+        wake_.notify_one();
+    }
     settled_.wait(lock, [this] { return waiting_.empty() && !busy_; });
 }
 
@@ -139,6 +143,8 @@ void SaveWriter::run() {
     for (;;) {
         wake_.wait(lock, [this] { return ending_ || !waiting_.empty(); });
         if (waiting_.empty()) return;  // ending, and nothing left to commit
+        wake_.wait_for(lock, kGatherFor, [this] { return ending_ || hurry_; });
+        hurry_ = false;
         // Everything waiting becomes one commit: the later content of a file wins.
         std::map<std::string, Bytes> merged;
         std::uint64_t last = 0;

@@ -13,6 +13,7 @@
 // A unit of one file skips the journal: its rename is already all or nothing.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -45,6 +46,12 @@ std::vector<std::string> recoverFolder(StepGate& gate, const std::filesystem::pa
 
 class SaveWriter {
 public:
+    // A unit waits this long for the units after it, and all of them are committed
+    // together: a burst of frames (a screen's opening writes, a fast headless run) costs
+    // one set of flushes instead of one a frame, and a unit is still on disk within a
+    // few frames. Someone waiting for the units (waitUntilSettled, the end) cuts it short.
+    static constexpr std::chrono::milliseconds kGatherFor{50};
+
     using Report = std::function<void(const CommitReport&)>;  // called on the writer's thread
 
     SaveWriter(std::filesystem::path folder, StepGate& gate, Report report);
@@ -71,6 +78,7 @@ private:
     std::deque<Unit> waiting_;
     bool busy_ = false;
     bool ending_ = false;
+    bool hurry_ = false;  // a caller waits: commit without gathering
     std::thread thread_;  // last: it starts once everything above is ready
 };
 
