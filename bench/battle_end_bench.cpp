@@ -29,6 +29,7 @@
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "save/SaveSystem.h"
+#include "support/GrasslandBattle.h"
 
 namespace numeria {
 namespace {
@@ -38,36 +39,6 @@ using Seconds = std::chrono::duration<double>;
 constexpr int kSummonFrames = 192;       // start button to the guardian's arrival
 constexpr int kCriticalHitFrames = 42;   // a critical answer's hit picture and box
 constexpr int kMostFramesToTheEnd = 600;  // the last blow to the reward: about 2 s
-
-// The battle's hand-over and the player's files, as the map leaves them for a level 2
-// battle in the Grassland that opens level 3 when won.
-void prepareBattle() {
-    Settings::setInt("sel_rateplus", 100);
-    Settings::setInt("sel_rateminus", 0);
-    Settings::setInt("sel_ratemultiply", 0);
-    Settings::setInt("sel_ratedivide", 0);
-    Settings::setString("sel_difficulty", "Easy");
-    for (const char* key : {"sel_enemy1", "sel_enemy2", "sel_enemy3"}) Settings::setString(key, "plusSlime");
-    Settings::setString("cur_scene", "battle");
-    Settings::setString("sel_stage", "Grassland");
-    Settings::setInt("sel_level", 2);
-    Settings::setInt("sel_gold", 100);
-    Settings::setInt("sel_exp", 10);
-    Settings::setInt("sel_gem", 3);
-    Settings::setString("rareGuardian", "none");
-    Settings::setInt("number_enemy", 3);
-    for (int slot = 1; slot <= 3; ++slot) {
-        Settings::setInt("en" + std::to_string(slot) + "_rate", 0);
-        Settings::setInt("en" + std::to_string(slot) + "_frate", 0);
-    }
-    SaveSystem::ChangeGameProgress(5, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    SaveSystem::SaveStageProgress(false, 2, "Easy", 1, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0, "Easy", 0,
-                                  "Easy", 0, "Easy", 0, "Easy", 0, "Easy");
-    (void)SaveSystem::LoadPlayer();
-    (void)SaveSystem::LoadGuardianPlayer();
-    (void)SaveSystem::LoadFragment();
-    (void)SaveSystem::LoadGuardianRecord();
-}
 
 // All three enemies down; the battle's end is still to come.
 bool fightToTheLastBlow(Driver& d) {
@@ -119,7 +90,7 @@ void BM_BattleEndFrameOnDisk(benchmark::State& state) {
             state.SkipWithError("the data folder cannot be written");
             break;
         }
-        prepareBattle();
+        storeGrasslandBattle();
         if (!fightToTheLastBlow(d)) {
             state.SkipWithError("the battle did not reach its end");
             break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SaveUnits.h"
+#include "support/GrasslandBattle.h"
 #include "battle/enemies/MainEnemy.h"
 #include "battle/enemies/MainEnemyTimer.h"
 #include "battle/tutorial/TutorialBattle.h"
@@ -42,29 +43,7 @@ inline int speciesOfGrade(const char* grade) {
 // [SECTION] Battles
 
 // A map battle of three plus slimes on Grassland level 2, the last one dropping a card.
-inline void storeMapBattle() {
-    for (const char* key : {"sel_enemy1", "sel_enemy2", "sel_enemy3"}) Settings::setString(key, "plusSlime");
-    Settings::setInt("sel_rateplus", 100);
-    for (const char* key : {"sel_rateminus", "sel_ratemultiply", "sel_ratedivide"}) Settings::setInt(key, 0);
-    Settings::setString("sel_difficulty", "Easy");
-    Settings::setString("cur_scene", "battle");
-    Settings::setString("sel_stage", "Grassland");
-    Settings::setInt("sel_level", 2);
-    Settings::setInt("sel_gold", 100);
-    Settings::setInt("sel_exp", 10);
-    Settings::setInt("sel_gem", 3);
-    Settings::setString("rareGuardian", "none");
-    Settings::setInt("number_enemy", 3);
-    for (int slot = 1; slot <= 3; ++slot) {
-        Settings::setInt("en" + std::to_string(slot) + "_rate", slot == 3 ? 100 : 0);
-        Settings::setInt("en" + std::to_string(slot) + "_frate", 0);
-    }
-    SaveSystem::ChangeGameProgress(5, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    StageLevelData stages = SaveSystem::newGameStage();
-    stages.stageLevel1 = 2;
-    stages.stageLevel2 = 1;
-    SaveSystem::SaveStageProgress(stages);
-}
+inline void storeMapBattle() { storeGrasslandBattle(100); }
 
 // The battle's enemy; a test that is not in a battle fails here rather than crash.
 inline MainEnemy& enemyOf(Driver& d) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BattleFixture.h"
+#include "support/GrasslandBattle.h"
 #include "battle/BattlePopups.h"
 #include "battle/rewards/BattleRewards.h"
 #include "data/GuardianCatalogue.h"
@@ -30,32 +31,7 @@ protected:
     static constexpr int kLossPopupFrames = 90;     // 1.5 s
     static constexpr double kVideoSeconds = 3.0;    // the stand-in's video length
 
-    void SetUp() override {
-        handOver(100, 0, 0, 0, "Easy");  // plus slimes: 2 gold and 2 exp each
-        Settings::setString("cur_scene", "battle");
-        Settings::setString("sel_stage", "Grassland");
-        Settings::setInt("sel_level", 2);
-        Settings::setInt("sel_gold", 100);
-        Settings::setInt("sel_exp", 10);
-        Settings::setInt("sel_gem", 3);
-        Settings::setString("rareGuardian", "none");
-        Settings::setInt("number_enemy", 3);
-        for (int slot = 1; slot <= 3; ++slot) {
-            Settings::setInt("en" + std::to_string(slot) + "_rate", 0);
-            Settings::setInt("en" + std::to_string(slot) + "_frate", 0);
-        }
-        progress(5);
-        // Grassland open to level 2 on "Easy", so a level 2 win opens level 3.
-        StageLevelData stages = SaveSystem::newGameStage();
-        stages.stageLevel1 = 2;
-        stages.stageLevel2 = 1;
-        SaveSystem::SaveStageProgress(stages);
-        // The new game's files, so that every snapshot holds all of them.
-        (void)SaveSystem::LoadPlayer();
-        (void)SaveSystem::LoadGuardianPlayer();
-        (void)SaveSystem::LoadFragment();
-        (void)SaveSystem::LoadGuardianRecord();
-    }
+    void SetUp() override { storeGrasslandBattle(); }
 
     void begin() {
         open();
