@@ -6,21 +6,25 @@
 // 16.7 ms, one frame at 60 fps), the scene the longest was in (the label), and the
 // process's peak memory. Run it alone (--benchmark_filter=FrameTimes) for a peak that is
 // its own; NUMERIA_BENCH_SLOWEST=1 lists the twenty longest frames.
+//
+// BM_LongFrameTimesWholeStory plays the whole story the same way (several minutes, so
+// `make bench` leaves it out; a filter naming it runs it). Its peak memory is the
+// whole story's with every frame drawn (goal: under 100 MB); the frames are kept as a
+// histogram and the longest few (FrameTimeRecord), so the record adds almost nothing.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "app/Driver.h"
 #include "engine/Engine.h"
 #include "frontend/OffscreenCanvas.h"
 #include "frontend/SceneRenderer.h"
+#include "frame_time_record.h"
 #include "full_run_player.h"
 
 namespace numeria {
@@ -28,16 +32,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Frame {
-    double ms;
-    std::string scene;
-    double stepMs = 0;
-};
-
-void BM_FrameTimesOpeningAndFirstChapter(benchmark::State& state) {
-    std::vector<Frame> frames;
+// Plays the opening and first chapter, or the whole story, drawing every frame.
+void frameTimes(benchmark::State& state, bool wholeStory) {
+    FrameTimeRecord record;
     for (auto _ : state) {
-        frames.clear();
+        record = FrameTimeRecord{};
         HeadlessPlatform::Options options;
         options.seed = 7;  // the seed and clock start of the end-to-end script
         options.start = numeria::Clock::fromCivil(2026, 3, 2, 9, 0, 0);
@@ -53,45 +52,39 @@ void BM_FrameTimesOpeningAndFirstChapter(benchmark::State& state) {
                                const auto drawStart = Clock::now();
                                renderer.drawFrame(driver.engine().scene(), driver.platform(),
                                                   driver.engine().time().time);
-                               const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                               frames.push_back(Frame{ms, driver.sceneName(), std::chrono::duration<double, std::milli>(drawStart - start).count()});
+                               const auto end = Clock::now();
+                               record.add(std::chrono::duration<double, std::milli>(end - start).count(),
+                                          std::chrono::duration<double, std::milli>(drawStart - start).count(),
+                                          [&] { return driver.sceneName(); });
                            });
         FullRunPlayer player(driver);
-        // NUMERIA_BENCH_WHOLE_STORY set: the whole run instead (minutes), for its peak memory.
-        const bool played = std::getenv("NUMERIA_BENCH_WHOLE_STORY") ? player.play() : player.playFirstChapter();
+        const bool played = wholeStory ? player.play() : player.playFirstChapter();
         if (!played) state.SkipWithError(player.failure().c_str());
         driver.watchFrames(nullptr, nullptr);
     }
-    if (frames.empty()) return;
-    std::vector<double> sorted;
-    sorted.reserve(frames.size());
-    for (const Frame& f : frames) sorted.push_back(f.ms);
-    std::sort(sorted.begin(), sorted.end());
-    const auto at = [&](double q) { return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))]; };
-    const auto longest = std::max_element(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) {
-        return a.ms < b.ms;
-    });
+    if (record.frames() == 0) return;
+    const FrameTimeRecord::Frame& longest = record.longest().front();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["p50ms"] = at(0.50);
-    state.counters["p99ms"] = at(0.99);
-    state.counters["maxms"] = longest->ms;
-    state.counters["over16.7ms"] = static_cast<double>(std::count_if(sorted.begin(), sorted.end(), [](double ms) {
-        return ms > 1000.0 / 60.0;
-    }));
+    state.counters["frames"] = static_cast<double>(record.frames());
+    state.counters["p50ms"] = record.percentileMs(0.50);
+    state.counters["p99ms"] = record.percentileMs(0.99);
+    state.counters["maxms"] = longest.ms;
+    state.counters["over16.7ms"] = static_cast<double>(record.over(1000.0 / 60.0));
     state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     if (std::getenv("NUMERIA_BENCH_SLOWEST")) {
-        // Which frames to look at first: the twenty longest, with their scene and number.
-        std::vector<std::size_t> order(frames.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return frames[a].ms > frames[b].ms; });
-        for (std::size_t i = 0; i < std::min<std::size_t>(20, order.size()); ++i)
-            std::fprintf(stderr, "%8.2f ms (step %.2f)  frame %zu  %s\n", frames[order[i]].ms, frames[order[i]].stepMs, order[i], frames[order[i]].scene.c_str());
+        // Which frames to look at first: the longest, with their scene and number.
+        for (const FrameTimeRecord::Frame& f : record.longest())
+            std::fprintf(stderr, "%8.2f ms (step %.2f)  frame %llu  %s\n", f.ms, f.stepMs,
+                         static_cast<unsigned long long>(f.number), f.scene.c_str());
     }
-    state.SetLabel("longest in " + longest->scene);
+    state.SetLabel("longest in " + longest.scene);
 }
+
+void BM_FrameTimesOpeningAndFirstChapter(benchmark::State& state) { frameTimes(state, false); }
+void BM_LongFrameTimesWholeStory(benchmark::State& state) { frameTimes(state, true); }
 BENCHMARK(BM_FrameTimesOpeningAndFirstChapter)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongFrameTimesWholeStory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace numeria
