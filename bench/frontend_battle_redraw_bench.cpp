@@ -25,6 +25,7 @@
 
 #include "app/Driver.h"
 #include "engine/Engine.h"
+#include "engine/Fnv1a.h"
 #include "frontend/CanvasSpace.h"
 #include "frontend/OffscreenCanvas.h"
 #include "frontend/SceneRenderer.h"
@@ -32,18 +33,6 @@
 
 namespace numeria {
 namespace {
-
-// FNV-1a over plain values.
-struct Fingerprint {
-    std::uint64_t h = 1469598103934665603ull;
-    void bytes(const void* data, std::size_t n) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    }
-    template <class T>
-    void add(const T& v) { bytes(&v, sizeof v); }
-    void add(const std::string& s) { bytes(s.data(), s.size()); }
-};
 
 struct Drawn {
     std::uint64_t look;  // where and how the element draws itself (not its children)
@@ -60,13 +49,13 @@ void collect(const Element& e, Vec3 parentPosition, Vec3 parentScale, std::unord
     const bool draws = (e.image && e.image->color.a > 0) || e.slider || (e.text && !e.text->value.empty());
     if (draws && std::isfinite(position.x) && std::isfinite(position.y) && size.x > 0 && size.y > 0) {
         const SDL_Rect rect = logicalRect(Vec2{position.x, position.y}, size);
-        Fingerprint f;
+        Fnv1a f;
         f.add(rect.x), f.add(rect.y), f.add(rect.w), f.add(rect.h), f.add(scale.x < 0);
         if (e.image) f.add(e.image->sprite), f.add(e.image->color.r), f.add(e.image->color.g), f.add(e.image->color.b), f.add(e.image->color.a);
         if (e.text) f.add(e.text->value), f.add(e.text->color.a), f.add(e.text->color.r), f.add(e.text->fontSize);
         if (e.slider) f.add(e.slider->normalized());
         if (e.animator) f.add(e.animator->getBool("isClicked")), f.add(e.animator->getBool("isActive"));
-        out[&e] = Drawn{f.h, rect, &e.name()};
+        out[&e] = Drawn{f.value(), rect, &e.name()};
     }
     for (const auto& child : e.children()) collect(*child, position, scale, out);
 }

@@ -2,18 +2,17 @@
 
 #include <cstring>
 
+#include "engine/Fnv1a.h"
+
 namespace numeria::journal {
 namespace {
 
 constexpr std::string_view kMagic = "NUMJRNL1";
 
 std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const std::uint8_t b : bytes) {
-        hash ^= b;
-        hash *= 1099511628211ull;
-    }
-    return hash;
+    Fnv1a hash;
+    hash.bytes(bytes.data(), bytes.size());
+    return hash.value();
 }
 
 template <typename T>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Fnv1a.h"
 #include "frontend/ArtFactory.h"
 #include "frontend/CanvasSpace.h"
 #include "frontend/SpriteArt.h"
@@ -144,19 +145,10 @@ void SceneRenderer::drawNotice(std::string_view notice) {
 
 namespace {
 
-// FNV-1a over the bytes of plain values, 64 bits.
-struct KeyHash {
-    std::uint64_t h = 1469598103934665603ull;
-    void bytes(const void* data, std::size_t n) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    }
-    template <class T>
-    void add(const T& v) { bytes(&v, sizeof v); }
-    void add(const std::string& s) {
-        add(s.size());
-        bytes(s.data(), s.size());
-    }
+// A frame's fingerprint: what it shows, hashed.
+struct KeyHash : Fnv1a {
+    using Fnv1a::add;
+    void add(const void* identity) { add(reinterpret_cast<std::uintptr_t>(identity)); }
     void add(Color c) { add(std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a); }
 };
 
@@ -194,7 +186,7 @@ std::uint64_t SceneRenderer::frameKey(Scene* scene, Platform& platform) {
     k.add(platform.files().notice());
     // A showing video counts down every frame.
     if (platform.ads().isShowing()) k.add(++videoFrames_);
-    return k.h;
+    return k.value();
 }
 
 void SceneRenderer::drawScene(Scene& scene) {
