@@ -25,8 +25,7 @@ std::optional<Driver::Options> Driver::forLaunch(const LaunchOptions& launch, st
     return options;
 }
 
-Driver::Driver(Options options)
-    : awaitSaves_(options.awaitSaves), afterEachFrame_(std::move(options.afterEachFrame)) {
+Driver::Driver(Options options) : awaitSaves_(options.awaitSaves) {
     platform_ = std::make_unique<HeadlessPlatform>(options.platform);
     engine_ = std::make_unique<Engine>(platform_->platform());
     if (options.registerGameScenes) registerGameScenes(*engine_);
@@ -50,7 +49,6 @@ void Driver::step() {
     platform_->clock().advance(Engine::kFixedStep);
     if (awaitSaves_) platform().files().waitForCommits();
     if (afterFrame_) afterFrame_();
-    if (afterEachFrame_) afterEachFrame_();
 }
 
 void Driver::runFrames(int frames) {

@@ -46,9 +46,6 @@ public:
         // reads of the folder after any action is settled. A benchmark of the game's own
         // pace turns it off: the saves then trail behind as they do in the window.
         bool awaitSaves = true;
-        // Called after every frame, once its saves are settled: a test that watches the
-        // data folder change frame by frame.
-        std::function<void()> afterEachFrame = {};
     };
 
     // The options of a scripted run of the program (--headless, --screenshot): the given
@@ -71,7 +68,9 @@ public:
     static constexpr double kMaxRunSeconds = 7 * 24 * 3600;  // longer waits: jumpClock
     void runFrames(int frames);
     void step();  // one frame of 1/60 s
-    // Called around every frame the driver steps (a benchmark draws and times each one).
+    // Called around every frame the driver steps (a benchmark draws and times each one;
+    // a test watches the data folder change frame by frame). `after` runs once the
+    // frame's saves are settled, when the driver awaits them.
     void watchFrames(std::function<void()> before, std::function<void()> after) {
         beforeFrame_ = std::move(before);
         afterFrame_ = std::move(after);
@@ -107,7 +106,6 @@ private:
     std::unique_ptr<Engine> engine_;
     std::function<void()> beforeFrame_, afterFrame_;
     bool awaitSaves_ = true;
-    std::function<void()> afterEachFrame_;
 };
 
 }  // namespace numeria

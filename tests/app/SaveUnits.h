@@ -169,14 +169,13 @@ protected:
     Recorded record(const Change& c) {
         Recorded r;
         bool watching = false;
-        Driver::Options options = onRunFolder();
-        options.afterEachFrame = [&] {
-            if (!watching) return;
-            FolderState now = readFolder(run);
-            if (now != r.states.back()) r.states.push_back(std::move(now));
-        };
         {
-            Driver d(options);
+            Driver d(onRunFolder());
+            d.watchFrames(nullptr, [&] {
+                if (!watching) return;
+                FolderState now = readFolder(run);
+                if (now != r.states.back()) r.states.push_back(std::move(now));
+            });
             c.reach(d);
             r.states.push_back(readFolder(run));
             watching = true;
