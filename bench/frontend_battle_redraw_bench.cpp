@@ -27,8 +27,8 @@
 #include "engine/Engine.h"
 #include "engine/Fnv1a.h"
 #include "frontend/CanvasSpace.h"
-#include "frontend/OffscreenCanvas.h"
 #include "frontend/SceneRenderer.h"
+#include "drawn_run.h"
 #include "full_run_player.h"
 
 namespace numeria {
@@ -71,14 +71,9 @@ void BM_BattleRedraw(benchmark::State& state) {
     double area = 0, unchangedArea = 0, boxArea = 0, drawMs = 0;
     std::map<std::string, int> changedNames;
     for (auto _ : state) {
-        HeadlessPlatform::Options options;
-        options.seed = 7;  // the seed and clock start of the end-to-end script
-        options.start = numeria::Clock::fromCivil(2026, 3, 2, 9, 0, 0);
-        Driver driver(Driver::Options{options, true, false});
-        OffscreenCanvas canvas;
-        SceneRenderer renderer(canvas.renderer());
-        renderer.useSoftwareTarget(canvas.surface());
-        renderer.spreadWork(true);
+        DrawnRun run;
+        Driver& driver = run.driver;
+        SceneRenderer& renderer = run.renderer;
         std::unordered_map<const Element*, Drawn> last, now;
         std::uint64_t lastKey = 0;
         driver.watchFrames(nullptr, [&] {

@@ -22,8 +22,7 @@
 
 #include "app/Driver.h"
 #include "engine/Engine.h"
-#include "frontend/OffscreenCanvas.h"
-#include "frontend/SceneRenderer.h"
+#include "drawn_run.h"
 #include "frame_time_record.h"
 #include "full_run_player.h"
 
@@ -37,21 +36,13 @@ void frameTimes(benchmark::State& state, bool wholeStory) {
     FrameTimeRecord record;
     for (auto _ : state) {
         record = FrameTimeRecord{};
-        HeadlessPlatform::Options options;
-        options.seed = 7;  // the seed and clock start of the end-to-end script
-        options.start = numeria::Clock::fromCivil(2026, 3, 2, 9, 0, 0);
-        // The saves trail behind on the writer thread, as in the window.
-        Driver driver(Driver::Options{options, true, false});
-        OffscreenCanvas canvas;
-        SceneRenderer renderer(canvas.renderer());
-        renderer.useSoftwareTarget(canvas.surface());
-        renderer.spreadWork(true);  // as the window draws
+        DrawnRun run;
+        Driver& driver = run.driver;
         Clock::time_point start;
         driver.watchFrames([&] { start = Clock::now(); },
                            [&] {
                                const auto drawStart = Clock::now();
-                               renderer.drawFrame(driver.engine().scene(), driver.platform(),
-                                                  driver.engine().time().time);
+                               run.draw();
                                const auto end = Clock::now();
                                record.add(std::chrono::duration<double, std::milli>(end - start).count(),
                                           std::chrono::duration<double, std::milli>(drawStart - start).count(),

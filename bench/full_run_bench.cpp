@@ -42,9 +42,7 @@ void BM_FullRun(benchmark::State& state) {
     bool ok = true;
     int battles = 0;
     for (auto _ : state) {
-        HeadlessPlatform::Options options;
-        options.seed = 7;  // the seed and clock start of the end-to-end script
-        options.start = Clock::fromCivil(2026, 3, 2, 9, 0, 0);
+        HeadlessPlatform::Options options = FullRunPlayer::platformOptions();
         // Saves on disk as a real run keeps them, or in memory (the run's own speed,
         // without the disk's).
         options.memoryOnly = state.range(0) != 0;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "engine/Clock.h"
 #include "full_run_plan.h"
 
 namespace numeria {
@@ -27,6 +28,15 @@ public:
     // Reads the run from its description file; a file that cannot be played is the
     // failure every play reports.
     explicit FullRunPlayer(Driver& d, const std::string& runFile = standardFullRunFile());
+
+    // The seed and clock start of the end-to-end script, so that a benchmark plays the
+    // run it plays.
+    static HeadlessPlatform::Options platformOptions() {
+        HeadlessPlatform::Options options;
+        options.seed = 7;
+        options.start = Clock::fromCivil(2026, 3, 2, 9, 0, 0);
+        return options;
+    }
 
     // Plays the whole run; false, with failure() set, at the first step that goes wrong.
     bool play();
